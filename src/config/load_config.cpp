@@ -1,0 +1,3 @@
+#include "config/resource_values.h"
+
+void LoadConfig() {}
