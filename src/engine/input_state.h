@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/points.h"
+
+namespace VUZ {
+
+// Keyboard and mouse state that every screen object polls. The window feeds it
+// events (mouse positions already in design coordinates); the game object ages
+// it once per update pass, after the update callback.
+//
+// Button counters: 0 up, 1 pressed since the last ageing, 2..128 held, -1
+// released since the last ageing. Key bytes: 0 up, 1 pressed, 2..127 held,
+// -1 released. Key codes are Windows virtual-key codes.
+class ST_INPUT {
+public:
+    struct INP_MOUSE {
+        JST::iPOINT pos;
+        JST::iPOINT prev;
+        JST::iPOINT move;
+    };
+
+    static constexpr int kCapsLock = 20;
+    static constexpr int kTextUnits = 6;  // five characters and a NUL
+
+    ST_INPUT();
+
+    // Event side.
+    void EventMouseMove(int x, int y);
+    void EventMouseLkm(bool down);
+    void EventMouseRkm(bool down);
+    void EventMouseMkm(bool down);
+    void EventMouseDblClick();
+    // vk: virtual-key code; text: what the key typed with the current
+    // modifiers (the window's translation), NUL-terminated, or null / empty
+    // when it typed nothing. Control characters are dropped.
+    void EventKeyDown(int vk, const wchar_t* text = nullptr);
+    void EventKeyUp(int vk);
+    bool fIsSystemKey(int vk);
+
+    // Ageing, once per update pass. Returns 1.
+    int Update(int);
+
+    // Reader side.
+    int Lkm() const { return lkm; }
+    int Rkm() const { return rkm; }
+    int8_t Key(int vk) const { return (vk >= 0 && vk < 256) ? keys[vk] : 0; }
+    bool Event() const { return keyEvent; }
+    // The text typed in this pass, or null when no key went down in it.
+    const wchar_t* GetLastSumbol() const { return keyEvent ? text : nullptr; }
+    int GetMouseX() const { return mouse.pos.x; }
+    int GetMouseY() const { return mouse.pos.y; }
+    void GetMousePos(int* x, int* y) const;
+    void GetMousePos(float* x, float* y) const;
+    void GetMouseOffset(int* x, int* y) const;
+    bool IsMouseInFrame(int left, int top, int width, int height) const;
+    bool IsMouseNear(float x, float y, float r) const;
+    void DropMouse();
+    void UnLock() { lock = false; }
+
+    // Fields, in the engine's order. Readers use the accessors above.
+    INP_MOUSE mouse;
+    int lkm = 0;
+    int rkm = 0;
+    int mkm = 0;
+    bool lock = false;
+    bool dblClick = false;
+    int8_t keys[256];
+    wchar_t text[kTextUnits];
+    int lastKey = 0;
+    bool keyEvent = false;
+};
+
+}  // namespace VUZ
