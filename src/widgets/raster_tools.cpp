@@ -1,0 +1,299 @@
+#include "widgets/raster_tools.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
+namespace GAMETOOLS {
+
+namespace {
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+void Plot(const PixelBuffer& buf, int x, int y, uint32_t colour) {
+    if (buf.Inside(x, y)) buf.At(x, y) = colour;
+}
+
+int ClampByte(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+
+// Draws a sampled quadratic curve as line segments: t runs from 0 in steps of
+// 0.01 while t < 1, which gives exactly 100 segments.
+template <class Curve>
+void DrawSampled(Curve curve, const PixelBuffer& buf, unsigned long colour) {
+    double t = 0.0;
+    JST::iPOINT prev = curve(t);
+    while (t < 1.0) {
+        t += 0.01;
+        JST::iPOINT cur = curve(t);
+        DrawLineInTex(prev.x, prev.y, cur.x, cur.y, buf, colour);
+        prev = cur;
+    }
+}
+
+JST::iPOINT Mid(JST::iPOINT a, JST::iPOINT b) { return JST::iPOINT((a.x + b.x) / 2, (a.y + b.y) / 2); }
+
+// The control point of a straight lead-in or lead-out: ((a + b) / 2.0), truncated.
+JST::iPOINT MidTrunc(JST::iPOINT a, JST::iPOINT b) {
+    return JST::iPOINT(static_cast<int>((a.x + b.x) / 2.0), static_cast<int>((a.y + b.y) / 2.0));
+}
+
+}  // namespace
+
+int MaxInt(int a, int b) { return a > b ? a : b; }
+int MinInt(int a, int b) { return a < b ? a : b; }
+
+void PillAll(unsigned long colour, const PixelBuffer& buf) {
+    const uint32_t c = static_cast<uint32_t>(colour);
+    for (int y = 0; y < buf.height; ++y)
+        for (int x = 0; x < buf.width; ++x) buf.At(x, y) = c;
+}
+
+void DrawLineInTex(int x0, int y0, int x1, int y1, const PixelBuffer& buf, unsigned long colour) {
+    const uint32_t c = static_cast<uint32_t>(colour);
+    const int sx = Sign(x1 - x0), sy = Sign(y1 - y0);
+    const int ax = std::abs(x1 - x0), ay = std::abs(y1 - y0);
+    const int n = MaxInt(ax, ay);
+    int x = x0, y = y0;
+    Plot(buf, x, y, c);
+    int ex = 0, ey = 0;
+    for (int i = 0; i < n; ++i) {
+        ex += ax;
+        if (ex > n) {
+            ex -= n;
+            x += sx;
+        }
+        ey += ay;
+        if (ey > n) {
+            ey -= n;
+            y += sy;
+        }
+        Plot(buf, x, y, c);
+    }
+}
+
+JST::iPOINT Bezier3(JST::iPOINT p0, JST::iPOINT p1, JST::iPOINT p2, double t) {
+    const double u = 1.0 - t;
+    const double a = u * u, b = 2.0 * t * u, c = t * t;
+    return JST::iPOINT(static_cast<int>(a * p0.x + b * p1.x + c * p2.x),
+                       static_cast<int>(a * p0.y + b * p1.y + c * p2.y));
+}
+
+JST::iPOINT Bezier3ex(JST::iPOINT p0, JST::iPOINT p1, JST::iPOINT p2, double t) {
+    return Bezier3(Mid(p0, p1), p1, Mid(p1, p2), t);
+}
+
+JST::iPOINT Bezier4(JST::iPOINT p0, JST::iPOINT p1, JST::iPOINT p2, JST::iPOINT p3, double t) {
+    const double u = 1.0 - t;
+    const double a = u * u * u, b = 3.0 * t * u * u, c = 3.0 * t * t * u, d = t * t * t;
+    return JST::iPOINT(static_cast<int>(a * p0.x + b * p1.x + c * p2.x + d * p3.x),
+                       static_cast<int>(a * p0.y + b * p1.y + c * p2.y + d * p3.y));
+}
+
+void DrawBezier3(JST::iPOINT p0, JST::iPOINT p1, JST::iPOINT p2, const PixelBuffer& buf, unsigned long colour) {
+    DrawSampled([&](double t) { return Bezier3(p0, p1, p2, t); }, buf, colour);
+}
+
+void DrawBezier3ex(JST::iPOINT p0, JST::iPOINT p1, JST::iPOINT p2, const PixelBuffer& buf, unsigned long colour) {
+    DrawSampled([&](double t) { return Bezier3ex(p0, p1, p2, t); }, buf, colour);
+}
+
+void DrawBezier7(JST::iPOINT start, JST::iPOINT end, const JST::iPOINT* p, const PixelBuffer& buf,
+                 unsigned long colour, int density) {
+    const uint32_t c = static_cast<uint32_t>(colour);
+    const JST::iPOINT m1 = Mid(start, p[0]);
+    const JST::iPOINT m2 = Mid(end, p[6]);
+
+    DrawBezier3(start, MidTrunc(start, m1), m1, buf, colour);
+    DrawBezier3ex(start, p[0], p[1], buf, colour);
+
+    // A step of 0 or less would never reach t = 1.
+    const double step = MaxInt(density, 1) * 0.001 * 2;
+    for (int i = 0; i < 5; ++i) {
+        for (double t = 0.0; t <= 1.0; t += step) {
+            const JST::iPOINT s = Bezier3ex(p[i], p[i + 1], p[i + 2], t);
+            if (!buf.Inside(s.x, s.y)) continue;
+            uint32_t& px = buf.At(s.x, s.y);
+            if (px != 0) px = c;
+        }
+    }
+
+    DrawBezier3ex(p[5], p[6], end, buf, colour);
+    DrawBezier3(m2, MidTrunc(end, m2), end, buf, colour);
+}
+
+void CopyPieceNearPix(int x, int y, std::vector<JST::iPOINT>& frontier, const CopyPieceState& s) {
+    if (!s.source.Inside(x, y) || !s.boundary.Inside(x, y)) return;
+    const int tx = s.targetSize.x - s.origin.x + x;
+    const int ty = s.targetSize.y - s.origin.y + y;
+    const bool targetInside = s.target.Inside(tx, ty);
+    uint32_t& src = s.source.At(x, y);
+    const uint32_t bound = AlphaOf(s.boundary.At(x, y));
+    if (bound == 0) {
+        // A line pixel carries the picture's colour into the piece, transparent.
+        if (targetInside) s.target.At(tx, ty) = src & 0x00FFFFFFu;
+        return;
+    }
+    if (x < s.origin.x && y < s.origin.y && AlphaOf(src) != 0) {
+        if (targetInside) s.target.At(tx, ty) = src | 0xFF000000u;
+        src &= 0x00FFFFFFu;  // taken: no later piece takes it again
+        frontier.push_back(JST::iPOINT(x, y));
+    }
+}
+
+void CopyPieceOneStep(const std::vector<JST::iPOINT>& from, std::vector<JST::iPOINT>& to,
+                      const CopyPieceState& s) {
+    to.clear();
+    for (const JST::iPOINT& p : from) {
+        CopyPieceNearPix(p.x + 1, p.y, to, s);
+        CopyPieceNearPix(p.x - 1, p.y, to, s);
+        CopyPieceNearPix(p.x, p.y + 1, to, s);
+        CopyPieceNearPix(p.x, p.y - 1, to, s);
+    }
+}
+
+void CopyPiece(int seedX, int seedY, const PixelBuffer& source, const PixelBuffer& target,
+               const PixelBuffer& boundary, JST::iPOINT targetSize, int cx, int cy) {
+    CopyPieceState s;
+    s.source = source;
+    s.target = target;
+    s.boundary = boundary;
+    s.targetSize = targetSize;
+    s.origin = JST::iPOINT(cx + targetSize.x / 2, cy + targetSize.y / 2);
+
+    // The picture's frame bounds every fill.
+    const int W = boundary.width, H = boundary.height;
+    for (int x = 0; x < W; ++x) {
+        boundary.At(x, 0) &= 0x00FFFFFFu;
+        if (H > 0) boundary.At(x, H - 1) &= 0x00FFFFFFu;
+    }
+    for (int y = 0; y < H; ++y) {
+        boundary.At(0, y) &= 0x00FFFFFFu;
+        if (W > 0) boundary.At(W - 1, y) &= 0x00FFFFFFu;
+    }
+
+    std::vector<JST::iPOINT> a, b;
+    a.reserve(2000);
+    b.reserve(2000);
+    a.push_back(JST::iPOINT(seedX, seedY));
+    for (;;) {
+        CopyPieceOneStep(a, b, s);
+        if (b.empty()) break;
+        CopyPieceOneStep(b, a, s);
+        if (a.empty()) break;
+    }
+}
+
+void DrawPointInTex(int x, int y, const PixelBuffer& buf, int delta) {
+    if (!buf.Inside(x, y)) return;
+    uint32_t& px = buf.At(x, y);
+    if (AlphaOf(px) == 0) return;
+    const int r = ClampByte(static_cast<int>((px >> 16) & 0xFF) + delta);
+    const int g = ClampByte(static_cast<int>((px >> 8) & 0xFF) + delta);
+    const int b = ClampByte(static_cast<int>(px & 0xFF) + delta);
+    px = (px & 0xFF000000u) | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
+         static_cast<uint32_t>(b);
+}
+
+void DrawPointInTex(int x, int y, const PixelBuffer& buf, unsigned long /*colour*/, double coverage) {
+    if (!buf.Inside(x, y)) return;
+    double k = 1.0 - 2.0 * coverage / 3.0;
+    if (!(k > 0.0)) k = 0.0;  // also catches NaN
+    if (k > 1.0) k = 1.0;
+    const uint32_t a = static_cast<uint32_t>(255.0 * std::sqrt(k));
+    uint32_t& px = buf.At(x, y);
+    px = (px & 0x00FFFFFFu) | (a << 24);
+}
+
+void IpointToCutVector(const JST::iPOINT* points, VUZ::JINCUTVECTOR* anchor, int n) {
+    if (!anchor || !points) return;
+    for (int i = 0; i < n; ++i) {
+        auto* node = new VUZ::JINCUTVECTOR;
+        node->index = i;
+        node->x = static_cast<float>(points[i].x);
+        node->y = static_cast<float>(points[i].y);
+        node->next = anchor->next;
+        anchor->next = node;
+    }
+}
+
+int InsideObj(const VUZ::JINCUTVECTOR* anchor, int ox, int oy, int px, int py) {
+    if (!anchor) return 0;
+    // The 24 points of a piece fit here; longer lists fall back to the heap.
+    JST::iPOINT fixed[32];
+    std::vector<JST::iPOINT> more;
+    JST::iPOINT* pts = fixed;
+    int n = 0;
+    const int count = CutVectorLength(anchor);
+    if (count > 32) {
+        more.resize(count);
+        pts = more.data();
+    }
+    for (const VUZ::JINCUTVECTOR* v = anchor->next; v; v = v->next, ++n)
+        pts[n] = JST::iPOINT(static_cast<int>(v->x), static_cast<int>(v->y));
+    if (n == 0) return 0;
+
+    const int64_t tx = static_cast<int64_t>(px) - ox;
+    const int64_t ty = static_cast<int64_t>(py) - oy;
+    int inside = 0;
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        const int64_t xi = pts[i].x, yi = pts[i].y, xj = pts[j].x, yj = pts[j].y;
+        if (((yi < ty && yj >= ty) || (yj < ty && yi >= ty)) && xi + (xj - xi) * (ty - yi) / (yj - yi) < tx)
+            inside ^= 1;
+    }
+    return inside;
+}
+
+void DrawLineInTexWu(int x0, int y0, int x1, int y1, const PixelBuffer& buf, unsigned long colour) {
+    const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
+    if (steep) {
+        std::swap(x0, y0);
+        std::swap(x1, y1);
+    }
+    if (x0 > x1) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+    }
+    const int dx = x1 - x0, dy = y1 - y0;
+    const double gradient = dx == 0 ? 1.0 : static_cast<double>(dy) / dx;
+    double y = y0;
+    for (int x = x0; x <= x1; ++x, y += gradient) {
+        const int iy = static_cast<int>(std::floor(y));
+        const double f = y - iy;
+        if (steep) {
+            DrawPointInTex(iy, x, buf, colour, f);
+            DrawPointInTex(iy + 1, x, buf, colour, 1.0 - f);
+        } else {
+            DrawPointInTex(x, iy, buf, colour, f);
+            DrawPointInTex(x, iy + 1, buf, colour, 1.0 - f);
+        }
+    }
+}
+
+void DrawCircle(int cx, int cy, int radius, const PixelBuffer& buf, int kind) {
+    const int delta = kind == 0 ? 30 : -30;
+    int x = radius, y = 0, err = 1 - radius;
+    while (x >= y) {
+        const int pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
+        for (const auto& p : pts) DrawPointInTex(cx + p[0], cy + p[1], buf, delta);
+        ++y;
+        if (err < 0) {
+            err += 2 * y + 1;
+        } else {
+            --x;
+            err += 2 * (y - x) + 1;
+        }
+    }
+}
+
+void DrawKub(int cx, int cy, int length, const PixelBuffer& buf, int kind) {
+    const int delta = kind == 0 ? 30 : -30;
+    static const int dirs[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    DrawPointInTex(cx, cy, buf, delta);
+    for (const auto& d : dirs)
+        for (int i = 1; i <= length; ++i) DrawPointInTex(cx + d[0] * i, cy + d[1] * i, buf, delta);
+}
+
+void BlackAndWhite(unsigned long) {}
+
+}  // namespace GAMETOOLS
