@@ -1,0 +1,186 @@
+#include "platform/fs.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+namespace {
+
+// Sets or unsets an environment variable for one test and restores it after.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value->c_str(), 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+}  // namespace
+
+TEST(PlatformFs, ListingIsSortedAndSkipsDotEntries) {
+    for (const char* name : {"b.pzl", "a.pzl", "C.txt", "c.pzl", ".hidden"}) WriteFile(name, "x");
+    fs::create_directory("p2");
+    fs::create_directory("p1");
+
+    EXPECT_EQ(platform::ListFolder(".", "*.*"),
+              (std::vector<std::string>{".hidden", "C.txt", "a.pzl", "b.pzl", "c.pzl", "p1", "p2", "xdg"}));
+    EXPECT_EQ(platform::ListFolder(".", "*.pzl"),
+              (std::vector<std::string>{"a.pzl", "b.pzl", "c.pzl"}));
+    EXPECT_EQ(platform::ListSubfolders(".", "p*"), (std::vector<std::string>{"p1", "p2"}));
+    EXPECT_TRUE(platform::ListFolder("missing", "*.*").empty());
+}
+
+TEST(PlatformFs, ExistenceAndFolders) {
+    WriteFile("file", "x");
+    EXPECT_TRUE(platform::FileExists("file"));
+    EXPECT_FALSE(platform::IsDirectory("file"));
+    EXPECT_FALSE(platform::FileExists("nothing"));
+    EXPECT_FALSE(platform::FileExists(""));
+
+    EXPECT_TRUE(platform::MakeDirectory("dir"));
+    EXPECT_TRUE(platform::MakeDirectory("dir"));  // exists afterwards: still true
+    EXPECT_TRUE(platform::IsDirectory("dir"));
+    EXPECT_FALSE(platform::MakeDirectory("file"));     // a file is in the way
+    EXPECT_FALSE(platform::MakeDirectory("a/b"));      // one level only
+    EXPECT_FALSE(platform::FileExists("a"));
+}
+
+TEST(PlatformFs, ReadWholeFileKeepsEveryByte) {
+    const std::string bytes("a\0b\r\n\x1a\xff", 7);
+    WriteFile("bin", bytes);
+    std::string got = "stale";
+    ASSERT_TRUE(platform::ReadWholeFile("bin", got));
+    EXPECT_EQ(got, bytes);
+
+    EXPECT_FALSE(platform::ReadWholeFile("missing", got));
+    EXPECT_TRUE(got.empty());
+    fs::create_directory("dir");
+    EXPECT_FALSE(platform::ReadWholeFile("dir", got));
+}
+
+TEST(PlatformFs, AtomicWriteReplacesAndLeavesNoTemporary) {
+    WriteFile("set.bin", "old");
+    ASSERT_TRUE(platform::WriteFileAtomic("set.bin", std::string("new\0", 4)));
+    EXPECT_EQ(ReadFile("set.bin"), std::string("new\0", 4));
+    ASSERT_TRUE(platform::WriteFileAtomic("fresh.pzl", ""));
+    EXPECT_TRUE(fs::exists("fresh.pzl"));
+    EXPECT_EQ(platform::ListFolder(".", "*.*"),
+              (std::vector<std::string>{"fresh.pzl", "set.bin", "xdg"}));
+}
+
+TEST(PlatformFs, FailedAtomicWriteKeepsOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    fs::create_directory("locked");
+    WriteFile("locked/LC.pzl", "Player");
+    fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
+
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(platform::WriteFileAtomic("locked/LC.pzl", "Other"));
+    const std::string trace = testing::internal::GetCapturedStdout();
+    fs::permissions("locked", fs::perms::owner_all);
+
+    EXPECT_EQ(ReadFile("locked/LC.pzl"), "Player");
+    EXPECT_NE(trace.find("locked/LC.pzl"), std::string::npos);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 1);
+    EXPECT_EQ(platform::ListFolder("locked", "*.*"), (std::vector<std::string>{"LC.pzl"}));
+}
+
+TEST(PlatformFs, WriteErrorKeepsOldFileAndRemovesTemporary) {
+    // A file-size limit makes the write itself fail, also for root.
+    WriteFile("set.bin", "old");
+    struct rlimit old_limit;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old_limit;
+    small.rlim_cur = 4;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    // (No stdout capture here: its file would hit the same limit.)
+    const bool written = platform::WriteFileAtomic("set.bin", "much longer content");
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadFile("set.bin"), "old");
+    EXPECT_EQ(platform::ListFolder(".", "*.*"), (std::vector<std::string>{"set.bin", "xdg"}));
+}
+
+TEST(PlatformFs, AtomicWriteOverAFolderFailsAndKeepsIt) {
+    fs::create_directory("game.xml");
+    WriteFile("game.xml/inner", "x");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(platform::WriteFileAtomic("game.xml", "<x/>"));
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 1);
+    EXPECT_NE(trace.find("game.xml"), std::string::npos);
+    EXPECT_EQ(ReadFile("game.xml/inner"), "x");
+    EXPECT_EQ(platform::ListFolder(".", "*.*"), (std::vector<std::string>{"game.xml", "xdg"}));
+    EXPECT_FALSE(platform::WriteFileAtomic("missing/folder/file", "x"));
+}
+
+TEST(PlatformFs, RemoveTreeRemovesLinksWithoutFollowing) {
+    fs::create_directories("keep");
+    WriteFile("keep/precious", "x");
+    fs::create_directories("player/sub");
+    WriteFile("player/set.bin", "x");
+    WriteFile("player/sub/a", "x");
+    fs::create_directory_symlink(fs::absolute("keep"), "player/link");
+    fs::permissions("player/sub", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::owner_write);
+
+    EXPECT_TRUE(platform::RemoveTree("player"));
+    EXPECT_FALSE(fs::exists("player"));
+    EXPECT_EQ(ReadFile("keep/precious"), "x");
+    EXPECT_TRUE(platform::RemoveTree("player"));  // nothing there
+}
+
+struct DocumentsCase {
+    const char* name;
+    std::optional<std::string> xdg;
+    std::optional<std::string> home;
+    std::string expected;
+};
+
+class DocumentsFolderRules : public testing::TestWithParam<DocumentsCase> {};
+
+TEST_P(DocumentsFolderRules, Resolves) {
+    const DocumentsCase& c = GetParam();
+    ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+    ScopedEnv home("HOME", c.home);
+    EXPECT_EQ(platform::DocumentsFolder(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DocumentsFolderRules,
+    testing::Values(
+        DocumentsCase{"Xdg", std::string("/data/x"), std::string("/home/u"), "/data/x"},
+        DocumentsCase{"XdgTrailingSlash", std::string("/data/x/"), std::string("/home/u"), "/data/x"},
+        DocumentsCase{"XdgUnset", std::nullopt, std::string("/home/u"), "/home/u/.local/share"},
+        DocumentsCase{"XdgEmpty", std::string(""), std::string("/home/u"), "/home/u/.local/share"},
+        DocumentsCase{"XdgRelative", std::string("rel/dir"), std::string("/home/u/"),
+                      "/home/u/.local/share"},
+        DocumentsCase{"NoHome", std::nullopt, std::nullopt, ""},
+        DocumentsCase{"EmptyHome", std::string("x"), std::string(""), ""}),
+    [](const testing::TestParamInfo<DocumentsCase>& info) { return info.param.name; });
