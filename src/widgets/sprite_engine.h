@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/points.h"
 
 namespace VUZ {
 class JINGFX;
@@ -18,5 +19,9 @@ float FrameTime();
 int RandomInt(int lo, int hi);
 // A float in lo..hi from the game's random generator (lo without one).
 float RandomFloat(float lo, float hi);
+// The centre of the design area (half the current resolution).
+JST::iPOINT ScreenCentre();
+// The desktop size.
+JST::iPOINT DesktopSize();
 
 }  // namespace widgets
