@@ -1,0 +1,79 @@
+#pragma once
+#include <string>
+
+#include "engine/points.h"
+#include "platform/window.h"
+
+namespace VUZ {
+
+// The window procedure: turns one window message into game-object and
+// input-state calls. Returns 0.
+using WNDPROC = int (*)(platform::Window*, const platform::WindowEvent&);
+int JWndProc(platform::Window* wnd, const platform::WindowEvent& e);
+
+// Maps a window pixel to design coordinates with the renderer's letterbox
+// (design size dw x dh shown at sw x sh from offset ox, oy).
+JST::iPOINT MapWindowToDesign(int px, int py, int dw, int dh, int sw, int sh, int ox, int oy);
+
+// Small system queries.
+class iSys {
+public:
+    void SetFocusWindow(platform::Window*) {}
+    JST::iPOINT corner{0, 0};
+    JST::iPOINT unused{0, 0};
+};
+extern iSys isys;
+
+}  // namespace VUZ
+
+// The game's one top-level window: a centred, fixed-size captioned window or a
+// borderless window of the desktop's size, and its message pump.
+class JC_APP {
+public:
+    static constexpr const char* kClassName = "ZEZIZID";
+
+    explicit JC_APP(platform::Window* window);
+
+    // Creates the window with the title; returns 1 (failure is only traced).
+    int fInit(const std::string& title, VUZ::WNDPROC proc);
+    void fResizeWindow(int w, int h, bool full, bool stretch);
+    void ApplyStyle();
+    void getRealWindowSize(int w, int h, int* outW, int* outH) const;
+    void updateStretch();
+    bool fGetLogicalPos(const JST::iPOINT& screen, JST::iPOINT* out) const;
+    JST::iPOINT fGetLogicalPos(const JST::iPOINT& screen) const;
+    void fMouseShowEX(bool show);
+    void fSetWindowName(const char* utf8);
+    JST::iPOINT fGetSystemResolution() const;
+    void fGetSystemResolution(JST::iPOINT& out) const;
+    void fGetSystemResolution(int* w, int* h) const;
+    platform::Window* fGetWindow() const { return window; }
+    void fStyleBorder(bool on);
+    void fStyleResize(bool on);
+    void fStyleMinimize(bool on);
+    void fStyleMaximize(bool on);
+    void fMouseShow(bool on) { systemCursor = on; }
+    bool fGetMouseState() const { return systemCursor; }
+    void fSleep(unsigned long ms);
+    unsigned long fGetSystemTime() const;
+    void fGetSystemTime(unsigned long* out) const;
+
+    // Removes and dispatches one pending message; false when none was pending.
+    bool PumpOne();
+    // Minimises the window.
+    void Minimize();
+
+    platform::Window* window;
+    int clientW = 1024, clientH = 768;
+    bool fullScreen = false;
+    int desktopW = 0, desktopH = 0;
+    bool styleBorder = true, styleResize = false, styleMinimize = true, styleMaximize = false;
+    bool systemCursor = true;
+    float stretchScale = 1.0f;
+    JST::fPOINT stretchOffset{0.0f, 0.0f};
+    bool stretch = false;
+    bool created = false;
+
+private:
+    VUZ::WNDPROC proc = nullptr;
+};

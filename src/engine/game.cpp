@@ -1,0 +1,383 @@
+#include "engine/game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <pugixml.hpp>
+
+#include "engine/engine_globals.h"
+#include "engine/file_system.h"
+#include "engine/frame_timer.h"
+#include "engine/input_state.h"
+#include "engine/random.h"
+#include "engine/sound.h"
+#include "platform/clock.h"
+#include "platform/fs.h"
+#include "platform/gpu_backend.h"
+#include "platform/process.h"
+#include "platform/threading.h"
+#include "platform/window.h"
+
+namespace VUZ {
+
+namespace {
+
+void Trace(const char* text) { std::printf("%s\n", text); }
+
+std::unique_ptr<platform::Window> gPendingWindow;
+std::unique_ptr<platform::GpuBackend> gPendingGpu;
+
+// A company or product name becomes a folder name: it must be one plain
+// path component, else the fallback is used.
+std::string SafeFolderName(const char* name, const char* fallback) {
+    if (!name || !*name) return fallback;
+    const std::string s(name);
+    if (s == "." || s == "..") return fallback;
+    for (unsigned char c : s) {
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return fallback;
+    }
+    return s;
+}
+
+// A path from the edition that may be opened at exit: relative, no "..",
+// naming an existing regular file inside the working directory.
+bool SafeExitTarget(const std::string& name, const std::string& dir) {
+    if (name.empty() || name[0] == '/') return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        start = end + 1;
+    }
+    if (name.find('\\') != std::string::npos) return false;
+    return platform::IsRegularFile(dir + "/" + name);
+}
+
+std::string GameXml(int w, int h, bool support, bool full, bool log) {
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "<Main resX=\"%d\" resY=\"%d\" support1024=\"%s\" FullScreen=\"%s\" Log=\"%s\" />",
+                  w, h, support ? "true" : "false", full ? "true" : "false",
+                  log ? "true" : "false");
+    std::string s = "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<Config>\n";
+    s += line;
+    s += "\n</Config>\n";
+    return s;
+}
+
+}  // namespace
+
+ST_GAME::ST_GAME(std::unique_ptr<platform::Window> w, std::unique_ptr<platform::GpuBackend> g)
+    : ownWindow(std::move(w)),
+      ownGpu(std::move(g)),
+      window(ownWindow.get()),
+      timer(std::make_unique<ST_TIMER>(0.18f)),
+      random(std::make_unique<ST_RANDOM>()),
+      input(std::make_unique<ST_INPUT>()),
+      gfx(std::make_unique<JINGFX>(ownGpu.get(), ownWindow.get())),
+      sound(std::make_unique<ST_SS>()) {
+    desktop = JST::iPOINT(window.desktopW, window.desktopH);
+}
+
+ST_GAME::~ST_GAME() = default;
+
+int ST_GAME::Init(const char* company, const char* product) {
+    if (desktop.x < 1024 || desktop.y < 768) return -2;
+    companyName = SafeFolderName(company, "Piecework");
+    productName = SafeFolderName(product, "Jigsaw Album");
+
+    const std::string dir = platform::CurrentDirectory();
+    std::snprintf(workDir, sizeof workDir, "%s", dir.c_str());
+    std::printf("Execution dir is %s\n", workDir);
+
+    if (platform::DocumentsFolder().empty()) {
+        std::fprintf(stderr, "No per-user folder: neither XDG_DATA_HOME nor HOME is set.\n");
+        platform::QuickExit(1);
+    }
+    if (!platform::IsDirectory(GetGameProfileDirg())) CreateDefaultConfig();
+    LoadGameConfig();
+
+    centre = JST::iPOINT(window.clientW / 2, window.clientH / 2);
+    pCentre = &centre;
+    if (iniFunc) {
+        loadingState = 2;
+        platform::StartThread(iniFunc, nullptr);
+    }
+    return 0;
+}
+
+const char* ST_GAME::GetProfileDirg() {
+    profileDir = platform::DocumentsFolder() + "/" + companyName + "/";
+    return profileDir.c_str();
+}
+
+const char* ST_GAME::GetGameProfileDirg() {
+    gameProfileDir = platform::DocumentsFolder() + "/" + companyName + "/" + productName + "/";
+    return gameProfileDir.c_str();
+}
+
+void ST_GAME::CreateDefaultConfig() {
+    std::vector<JST::iPOINT> modes;
+    gfx->fGetAvailableResolution(modes);
+    support1024 = false;
+    for (const JST::iPOINT& m : modes)
+        if (m.x == 1024 && m.y == 768) support1024 = true;
+    Trace("support resolutions");
+    if (support1024) {
+        resX = desktop.x;
+        resY = desktop.y;
+    } else {
+        resX = 1024;
+        resY = 768;
+    }
+    screenRes = resX * resY;
+    FullScreen = true;
+    platform::MakeDirectory(GetProfileDirg());
+    platform::MakeDirectory(GetGameProfileDirg());
+    platform::WriteFileAtomic(std::string(GetGameProfileDirg()) + "game.xml",
+                              GameXml(resX, resY, support1024, true, false));
+    Trace("Config created");
+}
+
+void ST_GAME::CreateConfig(int w, int h, bool full, bool log) {
+    resX = w;
+    resY = h;
+    FullScreen = full;
+    screenRes = w * h;
+    platform::MakeDirectory(GetProfileDirg());
+    platform::MakeDirectory(GetGameProfileDirg());
+    platform::WriteFileAtomic(std::string(GetGameProfileDirg()) + "game.xml",
+                              GameXml(w, h, support1024, full, log));
+    Trace("Config created");
+}
+
+void ST_GAME::LoadGameConfig() {
+    const std::string path = std::string(GetGameProfileDirg()) + "game.xml";
+    std::printf(" LOAD GAME CONF: %s\n", path.c_str());
+
+    pugi::xml_document doc;
+    bool good = false;
+    if (doc.load_file(path.c_str())) {
+        pugi::xml_node main = doc.first_child().first_child();
+        if (main) {
+            resX = main.attribute("resX").as_int(0);
+            resY = main.attribute("resY").as_int(0);
+            support1024 = main.attribute("support1024").as_bool(false);
+            FullScreen = main.attribute("FullScreen").as_bool(false);
+            good = resX >= 1024 && resY >= 768;
+        }
+    }
+    if (!good) {
+        // Missing, unreadable or too small: the default file is written and used.
+        CreateDefaultConfig();
+    }
+    if (desktop.x < resX || desktop.y < resY) {
+        resX = desktop.x;
+        resY = desktop.y;
+    }
+    screenRes = resX * resY;
+
+    window.fInit(gameName, JWndProc);
+    if (!window.created) {
+        std::fprintf(stderr, "Error: the game window cannot be made.\n");
+        platform::QuickExit(1);
+    }
+    gfx->SetQuality(0);
+    if (gfx->Init(window.window) != 0) {
+        window.window->MessageBox("Error Init Render", "Error");
+        platform::QuickExit(1);
+    }
+    if (FullScreen)
+        ChangeResolution(desktop.x, desktop.y, true);
+    else
+        ChangeResolution(resX, resY, false);
+    Trace("Config loaded");
+}
+
+void ST_GAME::ChangeResolution(int w, int h, bool full) {
+    std::printf("System reset %d %d\n", w, h);
+    centre = JST::iPOINT(w / 2, h / 2);
+    if (full) {
+        gfx->ChangeVideoMode(desktop.x, desktop.y, true);
+        window.fResizeWindow(desktop.x, desktop.y, true, false);
+    } else {
+        gfx->ChangeVideoMode(w, h, false);
+        window.fResizeWindow(w, h, false, true);
+    }
+    gfx->SetAdaptScreen(w, h);
+    Trace("change middle screen OK");
+    Trace("System reset complete");
+}
+
+int ST_GAME::Run() {
+    Trace("RUN!");
+    running = 1;
+    while (running) {
+        if (!paused) {
+            if (loadingState > 0) {
+                Loading(1);
+            } else {
+                Update();
+                Render();
+            }
+        } else {
+            // Paused: only the message pump runs; do not spin a core on it.
+            platform::SleepMs(10);
+        }
+        while (window.PumpOne()) {
+        }
+    }
+    const std::string dir = platform::CurrentDirectory();
+    std::snprintf(workDir, sizeof workDir, "%s", dir.c_str());
+    if (!exitUrl.empty() && SafeExitTarget(exitUrl, dir)) ifile.fOpenURL((dir + "/" + exitUrl).c_str());
+    if (!exitExe.empty() && SafeExitTarget(exitExe, dir))
+        platform::SpawnDetached(dir + "/" + exitExe, {});
+    if (loadingState > 0) {
+        // The loader thread still runs: end here without static destructors.
+        platform::QuickExit(0);
+    }
+    return 0;
+}
+
+int ST_GAME::Update() {
+    timer->Update();
+    if (updFunc) updFunc();
+    input->Update(0);
+    return 0;
+}
+
+int ST_GAME::Render() {
+    const float step = timer->step;
+    frameAcc = frameAcc + step * static_cast<float>(frameRate);
+    frameTimeSum = frameTimeSum + step;
+    if (frameAcc < 1.0f) return 0;
+    timer->step = frameTimeSum;
+    frameAcc = frameAcc - 1.0f;
+    frameTimeSum = 0.0f;
+
+    const int begin = gfx->BeginFrame();
+    if (begin == 2) {
+        if (screenResetFunc) screenResetFunc();
+    } else if (begin == -1) {
+        return 0;
+    }
+    if (rndFunc) rndFunc();
+    gfx->EndFrame();
+    gfx->BeginPostFrame();
+    if (postRndFunc) postRndFunc();
+    gfx->EndPostFrame();
+    return 0;
+}
+
+void ST_GAME::Loading(int) {
+    cs.Enter();
+    if (loadingScreen) {
+        loadingScreen->Update(0, 0.0f);
+        gfx->BeginFrame();
+        gfx->EndFrame();
+        if (gfx->BeginPostFrame() == 0) {
+            loadingScreen->Render(0);
+            gfx->EndPostFrame();
+        }
+    }
+    cs.Leave();
+}
+
+void ST_GAME::SetState(JENUM::GAMESTATE state) {
+    if (state == JENUM::STATE_FOCUS_LOST) {
+        if (prefs.pauseOnFocusLoss) paused = 1;
+        if (killFocusFunc) killFocusFunc();
+    } else if (state == JENUM::STATE_FOCUS_REGAINED) {
+        paused = 0;
+        if (setFocusFunc) setFocusFunc();
+    }
+}
+
+ST_A* ST_GAME::GetSound(const char* name) {
+    if (!name) return nullptr;
+    if (!ifile.curPack) return sound->GetSound(name);
+    iFile f;  // entry state of our own; the selection is the shared one
+    if (f.ZipOpen(ifile.curPack) != 1) {
+        Trace("\n\n ZipSound error open sound");
+        return nullptr;
+    }
+    if (f.ZipFindFile(name) != 1) {
+        Trace("\n\n ZIP ERROR FIND FILE");
+        f.ZipCloze();
+        return nullptr;
+    }
+    if (f.ZipReadFile(ifile.curPass ? ifile.curPass : "") != 1) {
+        Trace("\n\n ZIP error read file");
+        f.ZipCloze();
+        return nullptr;
+    }
+    ST_A* s = sound->GetSound(f.ZipData(), static_cast<unsigned int>(f.ZipDataSize()));
+    f.ZipClearData();
+    f.ZipCloze();
+    return s;
+}
+
+void ST_GAME::SetGameName(const char* name) {
+    if (!name) name = "";
+    size_t n = std::strlen(name);
+    if (n > sizeof gameName - 1) {
+        // Shorten to whole UTF-8 characters.
+        n = sizeof gameName - 1;
+        while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+    }
+    std::memcpy(gameName, name, n);
+    gameName[n] = 0;
+}
+
+void ST_GAME::SetWindowName(const std::string& utf8) { window.fSetWindowName(utf8.c_str()); }
+
+void ST_GAME::SetExitActions(const std::string& urlFile, const std::string& exeFile) {
+    exitUrl = urlFile;
+    exitExe = exeFile;
+}
+
+void ST_GAME::SetLoadingScreen(JST::ST* screen) {
+    gfx->SetBlendMode(JENUM::BLEND_ALPHA);
+    loadingScreen = screen;
+}
+
+void ST_GAME::SetClearColor(int argb) { gfx->SetClearColor(static_cast<uint32_t>(argb)); }
+
+void ST_GAME::ShowCursor(bool show) { window.fMouseShowEX(show); }
+
+int ST_GAME::Rand(int x) { return ST_RANDOM::Rand(x); }
+bool ST_GAME::RandB(int x) { return ST_RANDOM::RandB(x); }
+int ST_GAME::Rand(int lo, int hi) { return random->GetRandomI(lo, hi, 0); }
+float ST_GAME::GetDt() const { return timer->step; }
+unsigned ST_GAME::GetCurTime() const { return timer->curTime; }
+int ST_GAME::GetScreenWidth() const { return gfx->GetBackWidth(); }
+int ST_GAME::GetScreenHeight() const { return gfx->GetBackHeight(); }
+
+void SetPlatform(std::unique_ptr<platform::Window> w, std::unique_ptr<platform::GpuBackend> g) {
+    gPendingWindow = std::move(w);
+    gPendingGpu = std::move(g);
+}
+
+ST_GAME* GetGame() {
+    if (!JGAMENAME) {
+        if (!gPendingWindow) gPendingWindow = platform::MakeSdlWindow();
+        if (!gPendingGpu) gPendingGpu = platform::MakeOpenGlBackend();
+        JGAMENAME = new ST_GAME(std::move(gPendingWindow), std::move(gPendingGpu));
+        Game = JGAMENAME;
+        vuz = JGAMENAME->GetGfx();
+        INPUTNAME = JGAMENAME->GetInput();
+    }
+    return JGAMENAME;
+}
+
+void DestroyGameForTests() {
+    delete JGAMENAME;
+    JGAMENAME = nullptr;
+    Game = nullptr;
+    vuz = nullptr;
+    INPUTNAME = nullptr;
+}
+
+}  // namespace VUZ

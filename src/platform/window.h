@@ -1,0 +1,81 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+// The game's one top-level window and its message pump, as the operating
+// system gives them. The SDL implementation opens an OpenGL window; the fake
+// one plays back scripted events for tests.
+namespace platform {
+
+struct DisplayMode {
+    int width = 0;
+    int height = 0;
+    int refresh = 60;      // Hz
+    int bitsPerPixel = 32; // 32: 8-bit colour channels without alpha
+};
+
+// One message from the window system, already turned into the game's terms.
+struct WindowEvent {
+    enum class Type {
+        None,
+        Close,        // the user closes the window
+        Deactivate,   // the window lost the input focus to another program
+        Activate,     // the window got the input focus back
+        KillFocus,    // keyboard focus lost without deactivation
+        SetFocus,     // keyboard focus back
+        KeyDown,      // key: virtual-key code; text: what it typed
+        KeyUp,
+        MouseMove,    // x, y: window pixels
+        MouseDown,    // button: 1 left, 2 right, 3 middle; x, y window pixels
+        MouseUp,
+        DoubleClick,  // left double click (never produced by the SDL window)
+    };
+    Type type = Type::None;
+    int key = 0;
+    wchar_t text[6] = {0, 0, 0, 0, 0, 0};
+    int button = 0;
+    int x = 0;
+    int y = 0;
+};
+
+class Window {
+public:
+    virtual ~Window() = default;
+
+    // The primary display's size as it was before the game changed anything.
+    virtual int DesktopWidth() const = 0;
+    virtual int DesktopHeight() const = 0;
+    // The display modes the adapter offers, in the system's order.
+    virtual std::vector<DisplayMode> ListModes() const = 0;
+
+    // Creates the window (or sets a new size or form on it). Windowed: a
+    // centred captioned window with a w x h client area. Full screen: a
+    // borderless window of w x h at 0,0; the display mode is never changed.
+    // May lose the GPU context: ContextGeneration() then changes.
+    // False when no window could be made.
+    virtual bool SetMode(int w, int h, bool fullScreen) = 0;
+    virtual bool IsOpen() const = 0;
+    virtual int ClientWidth() const = 0;
+    virtual int ClientHeight() const = 0;
+    virtual bool IsFullScreen() const = 0;
+    // Counts GPU contexts made by SetMode; a change means every GPU object is gone.
+    virtual unsigned ContextGeneration() const = 0;
+
+    virtual void SetTitle(const std::string& utf8) = 0;
+    virtual void SetClassName(const std::string& name) = 0;
+    virtual void ShowCursor(bool show) = 0;
+    virtual void Iconify() = 0;
+
+    // Removes the next pending message; false when there is none.
+    virtual bool PollEvent(WindowEvent& event) = 0;
+    // Shows the finished back buffer.
+    virtual void SwapBuffers() = 0;
+    // A message box with an OK button (standard error on Linux).
+    virtual void MessageBox(const std::string& text, const std::string& caption) = 0;
+};
+
+// The SDL 1.2 window. Made once per process.
+std::unique_ptr<Window> MakeSdlWindow();
+
+}  // namespace platform
