@@ -1,7 +1,5 @@
 #include "engine/file_system.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -13,8 +11,7 @@
 
 #include "engine/record_file.h"
 #include "platform/fs.h"
-
-extern char** environ;
+#include "platform/process.h"
 
 namespace VUZ {
 
@@ -259,15 +256,11 @@ void iFile::ShowMessage(const char* text, const char* caption) {
 
 bool iFile::fOpenURL(const char* path) {
     if (!path || !*path) return false;
-    char program[] = "xdg-open";
+    // Handed to the desktop's opener as one argument, never through a shell;
+    // not waited for, so a slow handler cannot hold the game up.
     std::string target = path;
-    char* argv[] = {program, target.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) return false;
-    // xdg-open hands the file on and ends quickly; reap it.
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (target[0] == '-') target = "./" + target;  // never read as an option
+    return platform::SpawnDetached("xdg-open", {target});
 }
 
 void iFile::SetGameDir() {

@@ -101,7 +101,8 @@ public:
     // Writes the caption and text to standard error.
     void ShowMessage(const char* text, const char* caption);
     // Opens the file or link with the desktop's handler (xdg-open, started
-    // directly, never through a shell). True when the handler was started.
+    // directly with the path as its one argument, never through a shell, and
+    // not waited for). True when the handler was started.
     bool fOpenURL(const char* path);
     // Makes the program file's folder the working directory.
     void SetGameDir();

@@ -8,6 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/process.h"
+
+static_assert(AUDIO_S16LSB == 0x8010, "sample format constant");
+
 namespace VUZ {
 namespace {
 
@@ -16,10 +20,9 @@ namespace {
 void RequireAudioSubsystem() {
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         std::printf("))))))))))))))))((((((((((((((((((((((((((\n");
-        std::fflush(stdout);
         // Sounds are made on the loader thread: end at once, without running
         // static destructors under the main thread's feet.
-        std::_Exit(200);
+        platform::QuickExit(200);
     }
 }
 
