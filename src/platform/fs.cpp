@@ -111,8 +111,9 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    // Hidden temporary next to the target, ending in ".tmp".
-    std::string temp = folder + "." + base + ".XXXXXX.tmp";
+    // Hidden temporary next to the target, ending in ".tmp"; a long name is
+    // shortened so that the temporary's name stays within the file system's limit.
+    std::string temp = folder + "." + base.substr(0, 64) + ".XXXXXX.tmp";
     const int fd = ::mkstemps(temp.data(), 4);
     if (fd < 0) {
         std::printf("WriteFileAtomic: cannot write \"%s\": %s\n", path.c_str(), std::strerror(errno));

@@ -87,6 +87,10 @@ TEST(PlatformFs, AtomicWriteReplacesAndLeavesNoTemporary) {
     ASSERT_TRUE(platform::WriteFileAtomic("set.bin", std::string("new\0", 4)));
     EXPECT_EQ(ReadFile("set.bin"), std::string("new\0", 4));
     ASSERT_TRUE(platform::WriteFileAtomic("fresh.pzl", ""));
+    const std::string longName(250, 'n');  // near the name limit: the temporary must still fit
+    ASSERT_TRUE(platform::WriteFileAtomic(longName, "long"));
+    EXPECT_EQ(ReadFile(longName), "long");
+    ASSERT_TRUE(platform::RemoveFile(longName));
     EXPECT_TRUE(fs::exists("fresh.pzl"));
     EXPECT_EQ(platform::ListFolder(".", "*.*"),
               (std::vector<std::string>{"fresh.pzl", "set.bin", "xdg"}));
