@@ -85,6 +85,8 @@ public:
     // The pixels of the current back buffer (or of the last presented frame),
     // top row first, as 0xAARRGGBB; for tests and screenshots.
     virtual std::vector<uint32_t> ReadBackBuffer(int* width, int* height) = 0;
+    // When on, Present keeps a copy of the frame it shows for ReadBackBuffer.
+    virtual void SetCaptureOnPresent(bool) {}
 };
 
 // OpenGL (compatibility profile) on the SDL window's context.

@@ -1,7 +1,415 @@
+// The GPU backend on OpenGL (compatibility profile) through the SDL window's
+// context. Used from the main thread only: textures live in the texture store
+// as CPU pixels and are uploaded when they are next bound.
+#include <SDL/SDL.h>
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <cstdio>
+#include <cstring>
+#include <unordered_map>
+
 #include "platform/gpu_backend.h"
+#include "platform/window.h"
 
 namespace platform {
 
-std::unique_ptr<GpuBackend> MakeOpenGlBackend() { return nullptr; }
+namespace {
+
+struct FboApi {
+    PFNGLGENFRAMEBUFFERSPROC gen = nullptr;
+    PFNGLDELETEFRAMEBUFFERSPROC del = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC bind = nullptr;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC texture2D = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC check = nullptr;
+
+    bool Load() {
+        gen = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(Proc("glGenFramebuffers", "glGenFramebuffersEXT"));
+        del = reinterpret_cast<PFNGLDELETEFRAMEBUFFERSPROC>(Proc("glDeleteFramebuffers", "glDeleteFramebuffersEXT"));
+        bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(Proc("glBindFramebuffer", "glBindFramebufferEXT"));
+        texture2D = reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(
+            Proc("glFramebufferTexture2D", "glFramebufferTexture2DEXT"));
+        check = reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(
+            Proc("glCheckFramebufferStatus", "glCheckFramebufferStatusEXT"));
+        return gen && del && bind && texture2D && check;
+    }
+    static void* Proc(const char* a, const char* b) {
+        void* p = SDL_GL_GetProcAddress(a);
+        return p ? p : SDL_GL_GetProcAddress(b);
+    }
+};
+
+GLenum Factor(BlendFactor f) {
+    switch (f) {
+        case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::InvSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::One: return GL_ONE;
+    }
+    return GL_ONE;
+}
+
+void Colour(uint32_t argb) {
+    glColor4ub(static_cast<GLubyte>(argb >> 16), static_cast<GLubyte>(argb >> 8),
+               static_cast<GLubyte>(argb), static_cast<GLubyte>(argb >> 24));
+}
+
+class OpenGlBackend : public GpuBackend {
+public:
+    bool Init(TextureStore* store, Window* window, int w, int h) override {
+        store_ = store;
+        window_ = window;
+        backW_ = w;
+        backH_ = h;
+        if (!window_ || !window_->IsOpen()) return false;
+        return Rebuild();
+    }
+
+    DeviceStatus TestDevice() override { return DeviceStatus::Ok; }
+
+    void Reset(int w, int h) override {
+        backW_ = w;
+        backH_ = h;
+        if (!ready_) return;
+        if (window_->ContextGeneration() != generation_) {
+            Rebuild();
+            return;
+        }
+        // Same context: drop every GPU copy and the scene target, then make
+        // them again at the new size.
+        for (auto& kv : textures_) glDeleteTextures(1, &kv.second.name);
+        textures_.clear();
+        MakeSceneTarget();
+        ApplyStates();
+    }
+
+    int MaxAnisotropy() const override { return maxAniso_; }
+    std::string DriverName() const override { return driver_.empty() ? "OpenGL" : driver_; }
+    std::string Description() const override { return description_; }
+
+    bool BeginPass(Target target, TextureHandle scene, uint32_t clear) override {
+        if (!ready_) return false;
+        if (window_->ContextGeneration() != generation_ && !Rebuild()) return false;
+        sceneHandle_ = scene;
+        for (TextureHandle h : store_->TakeFreed()) {
+            auto it = textures_.find(h);
+            if (it != textures_.end()) {
+                glDeleteTextures(1, &it->second.name);
+                textures_.erase(it);
+            }
+        }
+        target_ = target;
+        if (target == Target::Scene) {
+            fbo_.bind(GL_FRAMEBUFFER, fbo);
+        } else {
+            fbo_.bind(GL_FRAMEBUFFER, 0);
+            glDrawBuffer(GL_BACK);
+        }
+        glViewport(0, 0, backW_, backH_);
+        glClearColor(((clear >> 16) & 0xFF) / 255.0f, ((clear >> 8) & 0xFF) / 255.0f,
+                     (clear & 0xFF) / 255.0f, ((clear >> 24) & 0xFF) / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        inPass_ = true;
+        ApplyView();
+        return true;
+    }
+
+    void EndPass() override {
+        inPass_ = false;
+        if (target_ == Target::Scene) fbo_.bind(GL_FRAMEBUFFER, 0);
+        glFlush();
+    }
+
+    void Present() override {
+        if (!ready_) return;
+        if (capture_) lastFrame_ = ReadCurrent(GL_BACK, &lastW_, &lastH_);
+        window_->SwapBuffers();
+    }
+
+    void SetView(const View& view) override {
+        view_ = view;
+        if (inPass_) ApplyView();
+    }
+
+    void SetBlend(const BlendState& st) override {
+        blend_ = st;
+        if (ready_) ApplyBlend();
+    }
+
+    void SetFilter(Filter f) override { filter_ = f; }
+
+    void DrawQuad(const Vertex c[4], TextureHandle texture, bool both) override {
+        if (!inPass_) return;
+        Bind(texture);
+        static const int kOrder[6] = {0, 2, 1, 0, 3, 2};
+        glBegin(GL_TRIANGLES);
+        for (int i = 0; i < (both ? 6 : 3); ++i) {
+            const Vertex& v = c[kOrder[i]];
+            Colour(v.color);
+            glTexCoord2f(v.u, v.v);
+            glVertex2f(v.x, v.y);
+        }
+        glEnd();
+    }
+
+    void DrawLine(const Vertex ends[2]) override {
+        if (!inPass_) return;
+        Bind(0);
+        glBegin(GL_LINES);
+        for (int i = 0; i < 2; ++i) {
+            Colour(ends[i].color);
+            glVertex2f(ends[i].x, ends[i].y);
+        }
+        glEnd();
+    }
+
+    void DrawPoints(const PointVertex* p, int count, TextureHandle texture, float px) override {
+        if (!inPass_ || count <= 0) return;
+        Bind(texture);
+        if (blend_.pointSprites) {
+            glEnable(GL_POINT_SPRITE);
+            glTexEnvi(GL_POINT_SPRITE, GL_COORD_REPLACE, GL_TRUE);
+        }
+        glPointSize(px > 1.0f ? px : 1.0f);
+        glBegin(GL_POINTS);
+        for (int i = 0; i < count; ++i) {
+            Colour(p[i].color);
+            glVertex2f(p[i].x, p[i].y);
+        }
+        glEnd();
+        if (blend_.pointSprites) glDisable(GL_POINT_SPRITE);
+    }
+
+    std::vector<uint32_t> ReadBackBuffer(int* w, int* h) override {
+        if (capture_ && !lastFrame_.empty() && !inPass_) {
+            if (w) *w = lastW_;
+            if (h) *h = lastH_;
+            return lastFrame_;
+        }
+        if (!ready_) {
+            if (w) *w = 0;
+            if (h) *h = 0;
+            return {};
+        }
+        return ReadCurrent(GL_BACK, w, h);
+    }
+
+    void SetCaptureOnPresent(bool on) override { capture_ = on; }
+
+private:
+    struct GpuTexture {
+        GLuint name = 0;
+        unsigned version = 0;
+        int filterKey = -1;
+    };
+
+    bool Rebuild() {
+        // A new context: every GPU object of the old one is gone.
+        textures_.clear();
+        fbo = 0;
+        sceneTex_ = 0;
+        generation_ = window_->ContextGeneration();
+        if (!fbo_.Load()) {
+            std::fprintf(stderr, "OpenGL: no framebuffer objects\n");
+            ready_ = false;
+            return false;
+        }
+        const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const char* v = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
+        const char* ver = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        driver_ = std::string("OpenGL ") + (ver ? ver : "");
+        description_ = std::string(v ? v : "") + " " + (r ? r : "");
+        const char* ext = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        maxAniso_ = 1;
+        if (ext && std::strstr(ext, "GL_EXT_texture_filter_anisotropic")) {
+            GLfloat m = 1.0f;
+            glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &m);
+            maxAniso_ = static_cast<int>(m);
+            anisoExt_ = true;
+        }
+        ready_ = MakeSceneTarget();
+        ApplyStates();
+        return ready_;
+    }
+
+    bool MakeSceneTarget() {
+        if (fbo) fbo_.del(1, &fbo);
+        if (sceneTex_) glDeleteTextures(1, &sceneTex_);
+        fbo = 0;
+        sceneTex_ = 0;
+        glGenTextures(1, &sceneTex_);
+        glBindTexture(GL_TEXTURE_2D, sceneTex_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, backW_ > 0 ? backW_ : 1, backH_ > 0 ? backH_ : 1,
+                     0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        sceneFilterKey_ = -1;
+        fbo_.gen(1, &fbo);
+        fbo_.bind(GL_FRAMEBUFFER, fbo);
+        fbo_.texture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneTex_, 0);
+        const bool ok = fbo_.check(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        fbo_.bind(GL_FRAMEBUFFER, 0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        boundName_ = 0;
+        if (!ok) std::fprintf(stderr, "OpenGL: scene target incomplete\n");
+        return ok;
+    }
+
+    void ApplyStates() {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_ALPHA_TEST);
+        glDisable(GL_TEXTURE_2D);
+        texturing_ = false;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        ApplyBlend();
+    }
+
+    void ApplyBlend() {
+        if (blend_.alphaBlend)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        glBlendFunc(Factor(blend_.src), Factor(blend_.dst));
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE,
+                  blend_.colorOp == ColorOp::Add ? GL_ADD : GL_MODULATE);
+    }
+
+    void ApplyView() {
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        // The scene target is stored top row first (v = 0 at the top), the
+        // back buffer shows row 0 at the top of the window.
+        if (target_ == Target::Scene)
+            glOrtho(0.0, backW_, 0.0, backH_, -2.0, 2.0);
+        else
+            glOrtho(0.0, backW_, backH_, 0.0, -2.0, 2.0);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glTranslatef(view_.offsetX, view_.offsetY, 0.0f);
+        glScalef(view_.scale, view_.scale, 1.0f);
+    }
+
+    int FilterKey(bool mip) const { return static_cast<int>(filter_) * 2 + (mip ? 1 : 0); }
+
+    void SetFilterParams(bool mip) {
+        GLint mag = GL_NEAREST, min = GL_NEAREST;
+        if (filter_ != Filter::Point) {
+            mag = GL_LINEAR;
+            min = mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+        if (anisoExt_)
+            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                            filter_ == Filter::Anisotropic ? static_cast<float>(maxAniso_) : 1.0f);
+    }
+
+    void Texturing(bool on) {
+        if (on == texturing_) return;
+        texturing_ = on;
+        if (on)
+            glEnable(GL_TEXTURE_2D);
+        else
+            glDisable(GL_TEXTURE_2D);
+    }
+
+    void Bind(TextureHandle h) {
+        if (h == 0) {
+            Texturing(false);
+            return;
+        }
+        if (h == sceneHandle_ && sceneTex_) {
+            Texturing(true);
+            glBindTexture(GL_TEXTURE_2D, sceneTex_);
+            boundName_ = sceneTex_;
+            const int key = FilterKey(false);
+            if (key != sceneFilterKey_) {
+                SetFilterParams(false);
+                sceneFilterKey_ = key;
+            }
+            return;
+        }
+        GpuTexture& t = textures_[h];
+        bool mip = false;
+        const bool known = store_->With(h, [&](const TextureData& d) {
+            mip = d.mipmaps;
+            if (d.renderTarget) return;
+            if (t.name == 0) glGenTextures(1, &t.name);
+            if (t.version != d.version) {
+                glBindTexture(GL_TEXTURE_2D, t.name);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+                glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, d.mipmaps ? GL_TRUE : GL_FALSE);
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, d.width, d.height, 0, GL_BGRA,
+                             GL_UNSIGNED_BYTE, d.pixels.data());
+                t.version = d.version;
+                t.filterKey = -1;
+            }
+        });
+        if (!known || t.name == 0) {
+            // A freed or unknown texture draws untextured.
+            Texturing(false);
+            return;
+        }
+        Texturing(true);
+        glBindTexture(GL_TEXTURE_2D, t.name);
+        boundName_ = t.name;
+        const int key = FilterKey(mip);
+        if (key != t.filterKey) {
+            SetFilterParams(mip);
+            t.filterKey = key;
+        }
+    }
+
+    std::vector<uint32_t> ReadCurrent(GLenum buffer, int* w, int* h) {
+        std::vector<uint32_t> rows(static_cast<size_t>(backW_) * backH_);
+        fbo_.bind(GL_FRAMEBUFFER, 0);
+        glReadBuffer(buffer);
+        glReadPixels(0, 0, backW_, backH_, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+        if (inPass_ && target_ == Target::Scene) fbo_.bind(GL_FRAMEBUFFER, fbo);
+        // GL gives the bottom row first.
+        std::vector<uint32_t> out(rows.size());
+        for (int y = 0; y < backH_; ++y)
+            std::memcpy(&out[static_cast<size_t>(y) * backW_],
+                        &rows[static_cast<size_t>(backH_ - 1 - y) * backW_],
+                        sizeof(uint32_t) * backW_);
+        if (w) *w = backW_;
+        if (h) *h = backH_;
+        return out;
+    }
+
+    TextureStore* store_ = nullptr;
+    Window* window_ = nullptr;
+    FboApi fbo_;
+    GLuint fbo = 0;
+    GLuint sceneTex_ = 0;
+    int sceneFilterKey_ = -1;
+    TextureHandle sceneHandle_ = 0;
+    unsigned generation_ = 0;
+    bool ready_ = false;
+    bool inPass_ = false;
+    bool texturing_ = false;
+    bool anisoExt_ = false;
+    bool capture_ = false;
+    int maxAniso_ = 1;
+    int backW_ = 0, backH_ = 0;
+    int lastW_ = 0, lastH_ = 0;
+    GLuint boundName_ = 0;
+    Target target_ = Target::BackBuffer;
+    BlendState blend_;
+    Filter filter_ = Filter::Point;
+    View view_;
+    std::string driver_, description_;
+    std::unordered_map<TextureHandle, GpuTexture> textures_;
+    std::vector<uint32_t> lastFrame_;
+};
+
+}  // namespace
+
+std::unique_ptr<GpuBackend> MakeOpenGlBackend() { return std::make_unique<OpenGlBackend>(); }
 
 }  // namespace platform

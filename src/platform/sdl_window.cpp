@@ -1,7 +1,189 @@
+// The game window on SDL 1.2 with an OpenGL context.
+#include <SDL/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/clock.h"
+#include "platform/sdl_keys.h"
 #include "platform/window.h"
 
 namespace platform {
 
-std::unique_ptr<Window> MakeSdlWindow() { return nullptr; }
+namespace {
+
+// Focus messages within this time after a mode switch come from the switch.
+constexpr uint32_t kModeSwitchSettleMs = 500;
+
+class SdlWindow : public Window {
+public:
+    SdlWindow() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            videoOk_ = true;
+            const SDL_VideoInfo* info = SDL_GetVideoInfo();
+            if (info) {
+                desktopW_ = info->current_w;
+                desktopH_ = info->current_h;
+            }
+        } else {
+            std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
+        }
+    }
+    ~SdlWindow() override {
+        if (videoOk_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Without a display the sizes are those of the smallest supported desktop,
+    // so start-up goes on to making the window and reports that it cannot.
+    int DesktopWidth() const override { return videoOk_ ? desktopW_ : 1024; }
+    int DesktopHeight() const override { return videoOk_ ? desktopH_ : 768; }
+
+    std::vector<DisplayMode> ListModes() const override {
+        std::vector<DisplayMode> out;
+        if (!videoOk_) return out;
+        SDL_Rect** modes = SDL_ListModes(nullptr, SDL_FULLSCREEN | SDL_OPENGL);
+        if (modes == reinterpret_cast<SDL_Rect**>(-1) || modes == nullptr) {
+            out.push_back({desktopW_, desktopH_, 60, 32});
+            return out;
+        }
+        for (int i = 0; modes[i]; ++i) out.push_back({modes[i]->w, modes[i]->h, 60, 32});
+        return out;
+    }
+
+    bool SetMode(int w, int h, bool fullScreen) override {
+        if (!videoOk_ || w <= 0 || h <= 0) return false;
+        if (surface_ && w == clientW_ && h == clientH_ && fullScreen == full_) return true;
+        if (fullScreen) {
+            unsetenv("SDL_VIDEO_CENTERED");
+            setenv("SDL_VIDEO_WINDOW_POS", "0,0", 1);
+        } else {
+            unsetenv("SDL_VIDEO_WINDOW_POS");
+            setenv("SDL_VIDEO_CENTERED", "1", 1);
+        }
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
+        Uint32 flags = SDL_OPENGL;
+        if (fullScreen) flags |= SDL_NOFRAME;
+        SDL_Surface* s = SDL_SetVideoMode(w, h, 0, flags);
+        if (!s) {
+            std::fprintf(stderr, "SDL_SetVideoMode %dx%d: %s\n", w, h, SDL_GetError());
+            return false;
+        }
+        surface_ = s;
+        clientW_ = s->w;
+        clientH_ = s->h;
+        full_ = fullScreen;
+        ++generation_;
+        switchedAt_ = NowMs();
+        SDL_EnableUNICODE(1);
+        SDL_WM_SetCaption(title_.c_str(), title_.c_str());
+        SDL_ShowCursor(cursor_ ? SDL_ENABLE : SDL_DISABLE);
+        return true;
+    }
+    bool IsOpen() const override { return surface_ != nullptr; }
+    int ClientWidth() const override { return clientW_; }
+    int ClientHeight() const override { return clientH_; }
+    bool IsFullScreen() const override { return full_; }
+    unsigned ContextGeneration() const override { return generation_; }
+
+    void SetTitle(const std::string& utf8) override {
+        title_ = utf8;
+        if (videoOk_) SDL_WM_SetCaption(title_.c_str(), title_.c_str());
+    }
+    void SetClassName(const std::string& name) override {
+        // SDL 1.2 takes the X class hint from the environment at the first mode set.
+        setenv("SDL_VIDEO_X11_WMCLASS", name.c_str(), 1);
+    }
+    void ShowCursor(bool show) override {
+        cursor_ = show;
+        if (videoOk_) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+    }
+    void Iconify() override {
+        if (surface_) SDL_WM_IconifyWindow();
+    }
+
+    bool PollEvent(WindowEvent& out) override {
+        if (!videoOk_) return false;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            out = WindowEvent();
+            switch (e.type) {
+                case SDL_QUIT:
+                    out.type = WindowEvent::Type::Close;
+                    return true;
+                case SDL_ACTIVEEVENT:
+                    if (!(e.active.state & SDL_APPINPUTFOCUS)) break;
+                    if (NowMs() - switchedAt_ < kModeSwitchSettleMs) break;
+                    out.type = e.active.gain ? WindowEvent::Type::Activate
+                                             : WindowEvent::Type::Deactivate;
+                    return true;
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: {
+                    // Alt combinations were system keys: not delivered.
+                    if (e.key.keysym.mod & KMOD_ALT) break;
+                    const int vk = VirtualKeyFromSdl(e.key.keysym.sym, e.key.keysym.scancode);
+                    if (vk == 0 || vk == 18) break;
+                    out.key = vk;
+                    if (e.type == SDL_KEYDOWN) {
+                        out.type = WindowEvent::Type::KeyDown;
+                        const unsigned ch = e.key.keysym.unicode;
+                        if (IsTypedText(ch)) out.text[0] = static_cast<wchar_t>(ch);
+                    } else {
+                        out.type = WindowEvent::Type::KeyUp;
+                    }
+                    return true;
+                }
+                case SDL_MOUSEMOTION:
+                    out.type = WindowEvent::Type::MouseMove;
+                    out.x = e.motion.x;
+                    out.y = e.motion.y;
+                    return true;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP: {
+                    int b = 0;
+                    if (e.button.button == SDL_BUTTON_LEFT) b = 1;
+                    else if (e.button.button == SDL_BUTTON_RIGHT) b = 2;
+                    else if (e.button.button == SDL_BUTTON_MIDDLE) b = 3;
+                    if (b == 0) break;  // the wheel is not used
+                    out.type = e.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::Type::MouseDown
+                                                             : WindowEvent::Type::MouseUp;
+                    out.button = b;
+                    out.x = e.button.x;
+                    out.y = e.button.y;
+                    return true;
+                }
+                default:
+                    break;
+            }
+        }
+        return false;
+    }
+
+    void SwapBuffers() override {
+        if (surface_) SDL_GL_SwapBuffers();
+    }
+
+    void MessageBox(const std::string& text, const std::string& caption) override {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    }
+
+private:
+    bool videoOk_ = false;
+    int desktopW_ = 0, desktopH_ = 0;
+    SDL_Surface* surface_ = nullptr;
+    int clientW_ = 0, clientH_ = 0;
+    bool full_ = false;
+    bool cursor_ = true;
+    unsigned generation_ = 0;
+    uint32_t switchedAt_ = 0;
+    std::string title_;
+};
+
+}  // namespace
+
+std::unique_ptr<Window> MakeSdlWindow() { return std::make_unique<SdlWindow>(); }
 
 }  // namespace platform
