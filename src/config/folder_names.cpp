@@ -1,5 +1,6 @@
 #include "config/folder_names.h"
 
+#include "config/config_tables.h"
 #include "config/resource_values.h"
 
 namespace config {
@@ -26,6 +27,22 @@ std::string CompanyFolderName() {
 std::string ProductFolderName() {
     std::string name = chTEXT_PRODUCT_NAME ? chTEXT_PRODUCT_NAME : "";
     return IsPlainPathComponent(name) ? name : kFallbackProductFolder;
+}
+
+std::string ProgressFileName() {
+    std::string name = C_NAME_PROGRESS_FILE ? C_NAME_PROGRESS_FILE : "";
+    const bool pzl = name.size() >= 4 && name.compare(name.size() - 4, 4, ".pzl") == 0;
+    if (!IsPlainPathComponent(name) || name == "set.bin" || pzl) return "Progress.xml";
+    return name;
+}
+
+std::string DefaultPlayerName() {
+    std::string name = chTEXT_DEFAULT_NAME ? chTEXT_DEFAULT_NAME : "";
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) {
+        const char* builtIn = DefaultStringText("default_player_name");
+        return builtIn ? builtIn : "";
+    }
+    return name;
 }
 
 }  // namespace config

@@ -30,6 +30,32 @@ TEST(FolderNames, UnsafeNamesFallBackWhileTheConfiguredNamesStay) {
     chTEXT_PRODUCT_NAME = savedProduct;
 }
 
+TEST(FileNames, FinishedPuzzleFileAndDefaultPlayerName) {
+    struct Case { const char* configured; const char* used; };
+    const Case progress[] = {
+        {"Progress.xml", "Progress.xml"}, {"Done.txt", "Done.txt"}, {"", "Progress.xml"},
+        {"set.bin", "Progress.xml"}, {"x.pzl", "Progress.xml"}, {"../Progress.xml", "Progress.xml"},
+        {"sub/p.xml", "Progress.xml"}, {"..", "Progress.xml"}, {"x.pzl.xml", "x.pzl.xml"},
+    };
+    const char* savedProgress = C_NAME_PROGRESS_FILE;
+    for (const Case& c : progress) {
+        C_NAME_PROGRESS_FILE = c.configured;
+        EXPECT_EQ(config::ProgressFileName(), c.used) << c.configured;
+    }
+    C_NAME_PROGRESS_FILE = savedProgress;
+
+    const Case players[] = {
+        {"Игрок", "Игрок"}, {"Anna", "Anna"}, {"", "Игрок"}, {".", "Игрок"}, {"..", "Игрок"},
+        {"a/b", "Игрок"}, {"a\\b", "Игрок"}, {"name\n", "name\n"},
+    };
+    const char* savedName = chTEXT_DEFAULT_NAME;
+    for (const Case& c : players) {
+        chTEXT_DEFAULT_NAME = c.configured;
+        EXPECT_EQ(config::DefaultPlayerName(), c.used) << c.configured;
+    }
+    chTEXT_DEFAULT_NAME = savedName;
+}
+
 TEST(ForbiddenSymbols, ThirtyOneCharactersRefusedInNames) {
     EXPECT_EQ(C_FORBIDDEN_SYMBOLS, std::wstring(L" \\*/.-+=_?&^!@#$%(){}[]|><,`~;:"));
     EXPECT_EQ(C_FORBIDDEN_SYMBOLS.size(), 31u);
