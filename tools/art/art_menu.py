@@ -76,32 +76,33 @@ def border():
     emit(PACK, "Border.png", 32, 8, body, defs=defs)
 
 
-def pencil(x, y, length, angle, color, dark):
-    """A pencil with its tip at (x, y) pointing at angle (degrees, 0 = up)."""
-    return (f'<g transform="translate({fmt(x)},{fmt(y)}) rotate({fmt(angle)})">'
-            f'<rect x="-8" y="{fmt(length * 0.02 + 26)}" width="16" height="{fmt(length - 26)}" fill="{color}" stroke="{dark}" stroke-width="1.5"/>'
-            f'<rect x="-2.6" y="{fmt(length * 0.02 + 26)}" width="5.2" height="{fmt(length - 26)}" fill="#FFFFFF" opacity="0.25"/>'
-            f'<path d="M-8,{fmt(length * 0.02 + 26)} L0,0 L8,{fmt(length * 0.02 + 26)} Z" fill="#F1D3A4" stroke="{dark}" stroke-width="1.5" stroke-linejoin="round"/>'
-            f'<path d="M-2.8,9 L0,0 L2.8,9 Z" fill="{dark}"/>'
+def pencil(bx, by, length, angle, color, dark):
+    """A pencil standing on its end at (bx, by), leaning by angle degrees."""
+    body = length - 26
+    return (f'<g transform="translate({fmt(bx)},{fmt(by)}) rotate({fmt(angle)})">'
+            f'<rect x="-7" y="{fmt(-body)}" width="14" height="{fmt(body)}" fill="{color}" stroke="{dark}" stroke-width="1.5"/>'
+            f'<rect x="-2.3" y="{fmt(-body)}" width="4.6" height="{fmt(body)}" fill="#FFFFFF" opacity="0.25"/>'
+            f'<path d="M-7,{fmt(-body)} L0,{fmt(-length)} L7,{fmt(-body)} Z" fill="#F1D3A4" stroke="{dark}" stroke-width="1.5" stroke-linejoin="round"/>'
+            f'<path d="M-2.6,{fmt(-length + 9)} L0,{fmt(-length)} L2.6,{fmt(-length + 9)} Z" fill="{dark}"/>'
             f'</g>')
 
 
 def left_corner():
     w, h = 260, 300
-    body = f'<ellipse cx="70" cy="288" rx="70" ry="10" fill="{SHADOW}" opacity="0.45" filter="url(#blur4)"/>'
+    body = f'<ellipse cx="74" cy="290" rx="72" ry="9" fill="{SHADOW}" opacity="0.5" filter="url(#blur4)"/>'
+    # a pencil lying on the desk behind the mug
+    body += pencil(112, 286, 150, -78, "#F0B43C", "#9A6A12")
     # pencils standing in a mug
-    for x, ang, col, dk, ln in ((44, -14, "#D9534F", "#8E2A27", 170), (62, -4, "#F0B43C", "#9A6A12", 190),
-                                (80, 6, "#4F86C6", "#25497A", 175), (96, 15, "#5EAA5A", "#2F6B2C", 160),
-                                (70, 1, "#9B6BC0", "#5A3A78", 150)):
-        body += pencil(x - ln * 0.7 * math.sin(math.radians(ang)), 278 - ln * 0.95, ln, ang, col, dk)
+    for x, ang, col, dk, ln in ((46, -16, "#D9534F", "#8E2A27", 230), (60, -6, "#F0B43C", "#9A6A12", 260),
+                                (76, 3, "#4F86C6", "#25497A", 240), (90, 12, "#5EAA5A", "#2F6B2C", 220),
+                                (68, 20, "#9B6BC0", "#5A3A78", 200)):
+        body += pencil(x, 250, ln, ang, col, dk)
     mug = "M18,170 H122 L116,282 C115,289 110,292 103,292 H37 C30,292 25,289 24,282 Z"
     body += (f'<path d="{mug}" fill="url(#mug)" stroke="{WOOD_DEEP}" stroke-width="2"/>'
-             f'<ellipse cx="70" cy="170" rx="52" ry="8" fill="#7A4A26" stroke="{WOOD_DEEP}" stroke-width="2"/>'
-             f'<path d="M28,200 H112 M29,214 H111" stroke="{RED}" stroke-width="4" opacity="0.8"/>'
+             f'<ellipse cx="70" cy="170" rx="52" ry="7" fill="none" stroke="{WOOD_DEEP}" stroke-width="2"/>'
+             f'<path d="M28,196 H112 M29,206 H111" stroke="{RED}" stroke-width="4" opacity="0.85"/>'
              f'<path d="M34,178 L38,276" stroke="#FFFFFF" stroke-width="6" opacity="0.35" stroke-linecap="round"/>')
-    body += icon_at(f'<path d="{piece_path(22, 22, 56, (1, -1, 1, 1))}" fill="{PAPER}" stroke="{INK}" stroke-width="5"/>', 70, 248, 34)
-    # a pencil lying on the desk
-    body += f'<g transform="translate(0,6)">{pencil(250, 270, 130, -96, "#F0B43C", "#9A6A12")}</g>'
+    body += icon_at(f'<path d="{piece_path(22, 22, 56, (1, -1, 1, 1))}" fill="{GOLD}" stroke="{INK}" stroke-width="5"/>', 70, 244, 40)
     defs = ('<linearGradient id="mug" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#F6EBD3"/>'
             '<stop offset="0.6" stop-color="#E8D5AE"/><stop offset="1" stop-color="#C9AE80"/></linearGradient>')
     emit(PACK, "left_corner.png", w, h, body, defs=defs)
