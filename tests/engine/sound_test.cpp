@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ogg_maker.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -58,6 +59,19 @@ TEST_F(Sound, LoadsFromFileAndFromMemory) {
     std::unique_ptr<VUZ::ST_A> fromMemory(system->GetSound(wav.data(), static_cast<unsigned>(wav.size())));
     ASSERT_NE(fromMemory, nullptr);
     EXPECT_TRUE(fromMemory->Loaded());
+}
+
+TEST_F(Sound, DecodesOggVorbisFromMemory) {
+    const std::string ogg = testsounds::MakeOgg(0.5f);
+    if (ogg.empty()) GTEST_SKIP() << "no Vorbis encoder at run time";
+    ASSERT_EQ(ogg.compare(0, 4, "OggS"), 0);
+    std::unique_ptr<VUZ::ST_A> music(system->GetSound(ogg.data(), static_cast<unsigned>(ogg.size())));
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->Loaded());
+    // Cut short, the same stream does not decode.
+    std::unique_ptr<VUZ::ST_A> cut(system->GetSound(ogg.data(), 100));
+    ASSERT_NE(cut, nullptr);
+    EXPECT_FALSE(cut->Loaded());
 }
 
 TEST_F(Sound, UndecodableSoundIsAnInertObject) {
