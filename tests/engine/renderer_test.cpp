@@ -1,0 +1,481 @@
+// Renderer on the recording GPU backend: frame passes, letterbox, quad
+// placement, blend presets, particle batches and textures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/renderer.h"
+#include "platform/fake_window.h"
+#include "platform/image.h"
+#include "platform/recording_gpu.h"
+
+namespace {
+
+using platform::DrawCall;
+
+class RendererTest : public ::testing::Test {
+protected:
+    void Open(int w, int h) {
+        window.SetMode(w, h, false);
+        ASSERT_EQ(gfx.Init(&window), 0);
+        gpu.Clear();
+    }
+    platform::FakeWindow window{1920, 1080};
+    platform::RecordingGpu gpu;
+    VUZ::JINGFX gfx{&gpu, &window};
+};
+
+TEST_F(RendererTest, InitFailsWithoutDevice) {
+    window.SetMode(1024, 768, false);
+    gpu.failInit = true;
+    EXPECT_EQ(gfx.Init(&window), -2);
+}
+
+TEST_F(RendererTest, FullFramePresentsOnceAndCopiesTheScene) {
+    Open(1024, 768);
+    gfx.SetClearColor(0xFF000000u);
+    gfx.SetAdaptScreen(1024, 768);
+    EXPECT_EQ(gfx.BeginFrame(), 0);
+    EXPECT_EQ(gfx.EndFrame(), 0);
+    EXPECT_EQ(gfx.BeginPostFrame(), 0);
+    EXPECT_EQ(gfx.EndPostFrame(), 0);
+    EXPECT_EQ(gpu.presentCount, 1);
+    ASSERT_EQ(gpu.passes.size(), 2u);
+    EXPECT_EQ(gpu.passes[0].target, platform::Target::Scene);
+    EXPECT_EQ(gpu.passes[1].target, platform::Target::BackBuffer);
+    EXPECT_EQ(gpu.passes[0].clearColor, 0xFF000000u);
+    // The overlay pass starts with the scene drawn 1:1 over the back buffer.
+    ASSERT_EQ(gpu.draws.size(), 1u);
+    const DrawCall& copy = gpu.draws[0];
+    EXPECT_EQ(copy.texture, gfx.GetScreen());
+    EXPECT_EQ(copy.blend.preset, 1);
+    EXPECT_FLOAT_EQ(copy.view.scale, 1.0f);
+    const float xs[4] = {0, 0, 1024, 1024}, ys[4] = {0, 768, 768, 0};
+    const float us[4] = {0, 0, 1, 1}, vs[4] = {0, 1, 1, 0};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(copy.vertices[i].x, xs[i]);
+        EXPECT_FLOAT_EQ(copy.vertices[i].y, ys[i]);
+        EXPECT_FLOAT_EQ(copy.vertices[i].u, us[i]);
+        EXPECT_FLOAT_EQ(copy.vertices[i].v, vs[i]);
+        EXPECT_EQ(copy.vertices[i].color, 0xFFFFFFFFu);
+    }
+}
+
+TEST_F(RendererTest, CallsOutOfOrderAreRefused) {
+    Open(1024, 768);
+    EXPECT_EQ(gfx.EndFrame(), -1);
+    EXPECT_EQ(gfx.GetFrameState(), VUZ::JINGFX::FRAME_IDLE);
+    EXPECT_EQ(gfx.BeginPostFrame(), -1);
+    EXPECT_EQ(gfx.EndPostFrame(), -1);
+    EXPECT_EQ(gfx.BeginFrame(), 0);
+    EXPECT_EQ(gfx.BeginFrame(), -1);
+    EXPECT_EQ(gfx.BeginPostFrame(), -1);
+    EXPECT_EQ(gfx.EndPostFrame(), -1);
+    EXPECT_EQ(gfx.EndFrame(), 0);
+    EXPECT_EQ(gfx.EndFrame(), -1);
+    EXPECT_EQ(gfx.BeginPostFrame(), 0);
+    EXPECT_EQ(gfx.BeginFrame(), -1);
+    EXPECT_EQ(gfx.EndPostFrame(), 0);
+    EXPECT_EQ(gpu.presentCount, 1);
+}
+
+TEST_F(RendererTest, LostDeviceSkipsTheFrame) {
+    Open(1024, 768);
+    gpu.status = platform::DeviceStatus::Lost;
+    EXPECT_EQ(gfx.BeginFrame(), -1);
+    EXPECT_TRUE(gpu.passes.empty());
+    EXPECT_EQ(gpu.resetCount, 0);
+}
+
+TEST_F(RendererTest, ResetFrameDrawsAndPresentsNothing) {
+    Open(1024, 768);
+    gfx.SetBlendMode(VUZ::JENUM::BLEND_ADD);
+    gpu.status = platform::DeviceStatus::NeedsReset;
+    EXPECT_EQ(gfx.BeginFrame(), 2);
+    EXPECT_EQ(gpu.resetCount, 1);
+    EXPECT_EQ(gfx.EndFrame(), -1);
+    EXPECT_EQ(gfx.BeginPostFrame(), -1);
+    EXPECT_EQ(gfx.EndPostFrame(), -1);
+    EXPECT_EQ(gpu.presentCount, 0);
+    EXPECT_TRUE(gpu.passes.empty());
+    // The remembered preset is applied again after the reset.
+    EXPECT_EQ(gpu.currentBlend().preset, 2);
+    // The next frame runs normally.
+    EXPECT_EQ(gfx.BeginFrame(), 0);
+}
+
+TEST_F(RendererTest, FailedOverlayBeginAbandonsTheFrame) {
+    Open(1024, 768);
+    ASSERT_EQ(gfx.BeginFrame(), 0);
+    ASSERT_EQ(gfx.EndFrame(), 0);
+    gpu.failBeginPass = true;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(gfx.BeginPostFrame(), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Rendering cancel\n");
+    EXPECT_EQ(gfx.GetFrameState(), VUZ::JINGFX::FRAME_IDLE);
+    gpu.failBeginPass = false;
+    EXPECT_EQ(gfx.BeginFrame(), 0);
+}
+
+struct LetterboxCase {
+    int backW, backH, designW, designH;
+    float scale;
+    int scaledW, scaledH, offX, offY;
+};
+
+class LetterboxTest : public RendererTest, public ::testing::WithParamInterface<LetterboxCase> {};
+
+TEST_P(LetterboxTest, DesignAreaIsScaledUniformlyAndCentred) {
+    const LetterboxCase& c = GetParam();
+    Open(c.backW, c.backH);
+    gfx.SetAdaptScreen(c.designW, c.designH);
+    EXPECT_FLOAT_EQ(gfx.scaleX, c.scale);
+    EXPECT_FLOAT_EQ(gfx.scaleY, c.scale);
+    EXPECT_EQ(gfx.scaledW, c.scaledW);
+    EXPECT_EQ(gfx.scaledH, c.scaledH);
+    EXPECT_EQ(gfx.offsetX, c.offX);
+    EXPECT_EQ(gfx.offsetY, c.offY);
+    EXPECT_EQ(gfx.GetBackWidth(), c.designW);
+    EXPECT_EQ(gfx.GetBackHeight(), c.designH);
+    // A design point lands on pixel design * s + offset.
+    const platform::View& v = gpu.currentView();
+    EXPECT_FLOAT_EQ(v.scale, c.scale);
+    EXPECT_FLOAT_EQ(v.offsetX, static_cast<float>(c.offX));
+    EXPECT_FLOAT_EQ(v.offsetY, static_cast<float>(c.offY));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, LetterboxTest,
+    ::testing::Values(LetterboxCase{1920, 1080, 1024, 768, 1.40625f, 1440, 1080, 240, 0},
+                      LetterboxCase{1280, 1024, 1024, 768, 1.25f, 1280, 960, 0, 32},
+                      LetterboxCase{1024, 768, 1024, 768, 1.0f, 1024, 768, 0, 0}));
+
+TEST_F(RendererTest, NoDesignSizeDrawsOneToOne) {
+    Open(1024, 768);
+    gfx.SetAdaptScreen(0, 0);
+    EXPECT_EQ(gfx.GetBackWidth(), 1024);
+    EXPECT_FLOAT_EQ(gfx.scaleX, 1.0f);
+    EXPECT_EQ(gfx.offsetX, 0);
+}
+
+TEST_F(RendererTest, ChangeVideoModeResizesAndSkipsTheSameMode) {
+    Open(1024, 768);
+    testing::internal::CaptureStdout();
+    gfx.ChangeVideoMode(1024, 768, false);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(gpu.resetCount, 0);
+
+    testing::internal::CaptureStdout();
+    gfx.ChangeVideoMode(1920, 1080, true);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.rfind("ChangeVideoMode...\n", 0), 0u);
+    EXPECT_NE(out.find("change video mode ok\n"), std::string::npos);
+    EXPECT_EQ(gpu.resetCount, 1);
+    EXPECT_EQ(gpu.lastResetWidth, 1920);
+    EXPECT_EQ(gfx.GetTextureW(gfx.GetScreen()), 1920);
+    EXPECT_EQ(gfx.GetTextureH(gfx.GetScreen()), 1080);
+    gfx.SetAdaptScreen(1024, 768);
+    EXPECT_EQ(gfx.offsetX, 240);
+}
+
+TEST_F(RendererTest, AvailableResolutionsAreLandscapeAt60Hz) {
+    window.SetModes({{1024, 768, 60, 32},
+                     {1024, 768, 75, 32},
+                     {768, 1024, 60, 32},
+                     {1280, 1024, 60, 16},
+                     {1920, 1080, 60, 32},
+                     {1920, 1080, 60, 32}});
+    std::vector<JST::iPOINT> modes{JST::iPOINT(1, 1)};
+    gfx.fGetAvailableResolution(modes);
+    ASSERT_EQ(modes.size(), 3u);
+    EXPECT_EQ(modes[0].x, 1024);
+    EXPECT_EQ(modes[0].y, 768);
+    EXPECT_EQ(modes[1].x, 1920);
+    EXPECT_EQ(modes[2].x, 1920);  // duplicates kept
+}
+
+// --- Quad placement -------------------------------------------------------
+
+VUZ::VUZ4 Quad(float w, float h) {
+    VUZ::VUZ4 q;
+    q.v[0] = {0, 0, 0, 0};
+    q.v[1] = {0, h, 0, 1};
+    q.v[2] = {w, h, 1, 1};
+    q.v[3] = {w, 0, 1, 0};
+    q.tex = 0;
+    q.blend = VUZ::JENUM::BLEND_ALPHA;
+    q.layer = 50;
+    q.col = 0x80FF0000;
+    return q;
+}
+
+struct QuadCase {
+    const char* name;
+    float sx, sy, angle;
+    float x[4], y[4];
+};
+
+class QuadPlacementTest : public RendererTest, public ::testing::WithParamInterface<QuadCase> {};
+
+TEST_P(QuadPlacementTest, CornersFollowScaleHotSpotAndAngle) {
+    const QuadCase& c = GetParam();
+    Open(1024, 768);
+    VUZ::VUZ4 q = Quad(100, 50);
+    gfx.RenderVUZ4(&q, 200, 100, c.sx, c.sy, c.angle, 50, 25);
+    ASSERT_EQ(gpu.draws.size(), 1u);
+    const DrawCall& d = gpu.draws[0];
+    EXPECT_EQ(d.kind, DrawCall::Kind::Quad);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(d.vertices[i].x, c.x[i], 1e-3) << c.name << " corner " << i;
+        EXPECT_NEAR(d.vertices[i].y, c.y[i], 1e-3) << c.name << " corner " << i;
+        EXPECT_FLOAT_EQ(d.vertices[i].z, 0.5f);
+        EXPECT_EQ(d.vertices[i].color, 0x80FF0000u);
+        EXPECT_FLOAT_EQ(d.vertices[i].u, q.v[i].u);
+        EXPECT_FLOAT_EQ(d.vertices[i].v, q.v[i].v);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuadPlacementTest,
+    ::testing::Values(
+        // sy 0 takes sx: 100..300 by 50..150.
+        QuadCase{"scale2", 2, 0, 0, {100, 100, 300, 300}, {50, 150, 150, 50}},
+        QuadCase{"plain", 1, 1, 0, {150, 150, 250, 250}, {75, 125, 125, 75}},
+        QuadCase{"stretch", 1, 2, 0, {150, 150, 250, 250}, {50, 150, 150, 50}},
+        // A quarter turn clockwise on screen: left-top goes to (250, 0).
+        QuadCase{"turned", 2, 0, static_cast<float>(M_PI / 2), {250, 150, 150, 250},
+                 {0, 0, 200, 200}}),
+    [](const ::testing::TestParamInfo<QuadCase>& i) { return std::string(i.param.name); });
+
+TEST_F(RendererTest, LayerIsClampedIntoDepth) {
+    EXPECT_FLOAT_EQ(VUZ::JINGFX::ConvertLayer(-5), 0.0f);
+    EXPECT_FLOAT_EQ(VUZ::JINGFX::ConvertLayer(100), 1.0f);
+    EXPECT_FLOAT_EQ(VUZ::JINGFX::ConvertLayer(250), 1.0f);
+    EXPECT_EQ(VUZ::JINGFX::FlToDw(1.0f), 0x3F800000u);
+}
+
+TEST_F(RendererTest, BoxIsFilledThenOutlinedWithoutChangingTheMode) {
+    Open(1024, 768);
+    gfx.SetBlendMode(VUZ::JENUM::BLEND_ADD);
+    gpu.Clear();
+    gfx.RenderBox(10, 20, 110, 70, 0xFF00FF00u, 0x80000000u);
+    ASSERT_EQ(gpu.draws.size(), 5u);
+    EXPECT_EQ(gpu.draws[0].kind, DrawCall::Kind::Quad);
+    EXPECT_EQ(gpu.draws[0].texture, 0u);
+    EXPECT_EQ(gpu.draws[0].vertices[2].x, 110.0f);
+    EXPECT_EQ(gpu.draws[0].vertices[2].y, 70.0f);
+    EXPECT_EQ(gpu.draws[0].vertices[0].color, 0x80000000u);
+    for (int i = 1; i < 5; ++i) {
+        EXPECT_EQ(gpu.draws[i].kind, DrawCall::Kind::Line);
+        EXPECT_EQ(gpu.draws[i].vertices[0].color, 0xFF00FF00u);
+        EXPECT_EQ(gpu.draws[i].blend.preset, 2);
+    }
+    // Right edge runs from bottom to top.
+    EXPECT_EQ(gpu.draws[4].vertices[0].y, 70.0f);
+    EXPECT_EQ(gpu.draws[4].vertices[1].y, 20.0f);
+    EXPECT_TRUE(gpu.blendChanges.empty());
+}
+
+// --- Blend presets --------------------------------------------------------
+
+TEST_F(RendererTest, BlendModeIsAppliedOnlyWhenItChanges) {
+    Open(1024, 768);
+    EXPECT_EQ(gfx.SetBlendMode(VUZ::JENUM::BLEND_ALPHA), 0);
+    EXPECT_EQ(gfx.SetBlendMode(VUZ::JENUM::BLEND_ALPHA), 1);
+    EXPECT_EQ(gpu.blendChanges.size(), 1u);
+    EXPECT_EQ(gfx.SetBlendMode(static_cast<VUZ::JENUM::BLEND_MODE>(7)), 0);
+    EXPECT_EQ(gfx.GetBlendMode(), VUZ::JENUM::BLEND_ALPHA);
+    EXPECT_EQ(gpu.blendChanges.size(), 1u);
+    // Quads of the same mode set nothing again.
+    VUZ::VUZ4 q = Quad(10, 10);
+    gfx.RenderVUZ4(&q, 0, 0, 1, 0, 0, 0, 0);
+    gfx.RenderVUZ4(&q, 5, 5, 1, 0, 0, 0, 0);
+    EXPECT_EQ(gpu.blendChanges.size(), 1u);
+}
+
+TEST_F(RendererTest, BlendPresetsSetTheirStates) {
+    Open(1024, 768);
+    using platform::BlendFactor;
+    using platform::ColorOp;
+    struct Expect {
+        bool blend;
+        BlendFactor dst;
+        ColorOp op;
+    };
+    const Expect table[6] = {{false, BlendFactor::InvSrcAlpha, ColorOp::Modulate},
+                             {true, BlendFactor::InvSrcAlpha, ColorOp::Modulate},
+                             {true, BlendFactor::One, ColorOp::Modulate},
+                             {true, BlendFactor::One, ColorOp::Add},
+                             {true, BlendFactor::InvSrcAlpha, ColorOp::Add},  // 4 keeps 3's op
+                             {true, BlendFactor::One, ColorOp::Modulate}};
+    for (int m = 0; m < 6; ++m) {
+        gfx.SetBlendMode(static_cast<VUZ::JENUM::BLEND_MODE>(m));
+        const platform::BlendState& s = gpu.currentBlend();
+        EXPECT_EQ(s.preset, m);
+        EXPECT_EQ(s.alphaBlend, table[m].blend) << m;
+        EXPECT_EQ(s.src, BlendFactor::SrcAlpha) << m;
+        EXPECT_EQ(s.dst, table[m].dst) << m;
+        EXPECT_EQ(s.colorOp, table[m].op) << m;
+    }
+    // Point sprites stay on once a point preset switched them on.
+    gfx.SetBlendMode(VUZ::JENUM::BLEND_OPAQUE);
+    EXPECT_TRUE(gpu.currentBlend().pointSprites);
+    // Mode 4 after a modulating mode keeps modulate.
+    gfx.SetBlendMode(VUZ::JENUM::BLEND_POINT_ALPHA);
+    EXPECT_EQ(gpu.currentBlend().colorOp, ColorOp::Modulate);
+}
+
+// --- Particles ------------------------------------------------------------
+
+struct ParticleList {
+    std::vector<VUZ::JINPARTICLE> items;
+    VUZ::JINPARTICSYS sys;
+    ParticleList(int alive, int dead) {
+        items.resize(alive + dead);
+        for (size_t i = 0; i < items.size(); ++i) {
+            VUZ::JINPARTICLE& p = items[i];
+            p = VUZ::JINPARTICLE{};
+            p.alive = static_cast<int>(i) % (dead > 0 ? 2 : 1) == 0 || static_cast<int>(i) >= 2 * dead;
+            p.x = static_cast<float>(i);
+            p.y = 2.0f;
+            p.z = 0.0f;
+            p.color = static_cast<int>(0xFF000000u | static_cast<unsigned>(i));
+            p.next = i + 1 < items.size() ? &items[i + 1] : nullptr;
+        }
+        sys.list = items.empty() ? nullptr : &items[0];
+        sys.count = static_cast<int>(items.size());
+        sys.texture = 7;
+        sys.sizeFactor = 0.5f;
+        sys.baseSize = 32;
+        sys.blendMode = 5;
+    }
+};
+
+TEST_F(RendererTest, ParticlesAreDrawnInBatchesOf500AliveOnes) {
+    Open(1024, 768);
+    struct Case {
+        int alive, dead;
+        std::vector<size_t> batches;
+    };
+    const Case cases[] = {{1234, 0, {500, 500, 234}},
+                          {500, 0, {500}},
+                          {500, 300, {500}},
+                          {1, 0, {1}},
+                          {0, 0, {}}};
+    for (const Case& c : cases) {
+        gpu.Clear();
+        ParticleList list(c.alive, c.dead);
+        EXPECT_EQ(gfx.RenderJPARTIC(&list.sys), 0);
+        ASSERT_EQ(gpu.draws.size(), c.batches.size()) << c.alive << "/" << c.dead;
+        size_t alive = 0;
+        for (size_t i = 0; i < c.batches.size(); ++i) {
+            const DrawCall& d = gpu.draws[i];
+            EXPECT_EQ(d.kind, DrawCall::Kind::Points);
+            EXPECT_EQ(d.points.size(), c.batches[i]);
+            EXPECT_EQ(d.texture, 7u);
+            EXPECT_EQ(d.blend.preset, 5);
+            EXPECT_TRUE(d.blend.pointSprites);
+            alive += d.points.size();
+        }
+        EXPECT_EQ(alive, static_cast<size_t>(c.alive));
+    }
+}
+
+TEST_F(RendererTest, ParticlesKeepListOrderAndSkipDeadOnes) {
+    Open(1024, 768);
+    ParticleList list(3, 2);  // items 0..4: dead ones are 1 and 3
+    gfx.RenderJPARTIC(&list.sys);
+    ASSERT_EQ(gpu.draws.size(), 1u);
+    const auto& pts = gpu.draws[0].points;
+    ASSERT_EQ(pts.size(), 3u);
+    EXPECT_FLOAT_EQ(pts[0].x, 0.0f);
+    EXPECT_FLOAT_EQ(pts[1].x, 2.0f);
+    EXPECT_FLOAT_EQ(pts[2].x, 4.0f);
+    EXPECT_EQ(pts[2].color, 0xFF000004u);
+    // 16 units seen by the pixel camera of a 768-line back buffer.
+    EXPECT_NEAR(gpu.draws[0].pointSize, 16.0f * 2.0f * std::tan(M_PI / 8) * 768.0 / 769.0, 1e-3);
+}
+
+// --- Textures -------------------------------------------------------------
+
+TEST_F(RendererTest, FailedLoadsGiveTheDefaultTextureAndKeepTheLastSize) {
+    Open(1024, 768);
+    const unsigned long made = gfx.TextureCreate(30, 20);
+    ASSERT_NE(made, 0u);
+    EXPECT_EQ(gfx.LastTexWidth(), 30);
+    EXPECT_EQ(gfx.LastTexHeight(), 20);
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(gfx.TextureLoad("missing.png"), gfx.GetDefaultTexture());
+    EXPECT_EQ(gfx.TextureLoadZip("DATA/nopack", "a.png", "secret"), gfx.GetDefaultTexture());
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("\n\nTextue not load missing.png\n"), std::string::npos);
+    EXPECT_NE(out.find("Zip textue not load 1 a.png\n"), std::string::npos);
+    EXPECT_EQ(out.find("secret"), std::string::npos);  // passwords are never traced
+    EXPECT_EQ(gfx.LastTexWidth(), 30);
+    EXPECT_EQ(gfx.LastTexHeight(), 20);
+
+    // The default texture is 8x8 opaque white and is never freed.
+    const unsigned long def = gfx.GetDefaultTexture();
+    EXPECT_EQ(gfx.TextureFree(def), -1);
+    EXPECT_EQ(gfx.GetTextureW(def), 8);
+    uint32_t* px = gfx.TextureLock(def);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(px[63], 0xFFFFFFFFu);
+    gfx.TextureUnlock(def);
+}
+
+TEST_F(RendererTest, LoadedImagesKeepTheirPixelsAndSize) {
+    Open(1024, 768);
+    platform::Image img;
+    img.width = 3;
+    img.height = 2;
+    img.pixels = {0xFF112233u, 0x80FFFFFFu, 0x00000000u, 0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu};
+    ASSERT_TRUE(platform::SaveImageFile("pic.png", img));
+    const unsigned long tex = gfx.TextureLoad("pic.png");
+    ASSERT_NE(tex, gfx.GetDefaultTexture());
+    EXPECT_EQ(gfx.LastTexWidth(), 3);
+    EXPECT_EQ(gfx.LastTexHeight(), 2);
+    int pitch = 0;
+    uint32_t* px = gfx.TextureLock(tex, &pitch);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(pitch, 12);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(px[i], img.pixels[i]) << i;
+    EXPECT_EQ(gfx.TextureUnlock(tex), 0);
+    EXPECT_EQ(gfx.TextureFree(tex), 0);
+    EXPECT_EQ(gfx.TextureFree(tex), -1);
+    EXPECT_EQ(gfx.GetTextureW(tex), -1);
+    EXPECT_EQ(gfx.GetTextureWH(tex).x, -1);
+    EXPECT_EQ(gfx.TextureLock(tex), nullptr);
+}
+
+TEST_F(RendererTest, LockRecordsTheLockedTextureSize) {
+    Open(1024, 768);
+    const unsigned long a = gfx.TextureCreate(16, 4);
+    gfx.TextureCreate(2, 2);
+    ASSERT_NE(gfx.TextureLock(a), nullptr);
+    EXPECT_EQ(gfx.LastTexWidth(), 16);
+    EXPECT_EQ(gfx.LastTexHeight(), 4);
+    EXPECT_EQ(gfx.TextureCreate(0, 5), 0u);
+    EXPECT_EQ(gfx.TextureCreate(-3, 5), 0u);
+}
+
+TEST_F(RendererTest, FilteringIsForcedOnWhenLetterboxed) {
+    window.SetMode(1920, 1080, true);
+    ASSERT_EQ(gfx.Init(&window), 0);
+    gfx.SetAdaptScreen(1920, 1080);
+    gfx.SetAnisotropic(false);
+    EXPECT_EQ(gpu.currentFilter(), platform::Filter::Point);
+    gfx.SetAnisotropic(true);
+    EXPECT_EQ(gpu.currentFilter(), platform::Filter::Anisotropic);
+    gfx.SetAdaptScreen(1024, 768);
+    gfx.SetAnisotropic(false);
+    EXPECT_EQ(gpu.currentFilter(), platform::Filter::Anisotropic);
+    gpu.maxAnisotropy = 1;
+    gfx.SetAnisotropic(true);
+    EXPECT_EQ(gpu.currentFilter(), platform::Filter::Linear);
+}
+
+}  // namespace
