@@ -238,15 +238,23 @@ char* iFile::GetFolderPath() {
     return text;
 }
 
-JINVECPTR<char*>* iFile::FindDir(const char* dir, const char* pattern, int mode) {
-    if (!dir || (mode != 0 && mode != 1)) return nullptr;
+std::vector<std::string> iFile::FindDirNames(const char* dir, const char* pattern, int mode) {
+    if (!dir || (mode != 0 && mode != 1)) return {};
     const std::string folder = *dir ? Text(dir) : std::string(".");
-    const std::vector<std::string> names = mode == 1
-                                               ? platform::ListSubfolders(folder, Text(pattern))
+    std::vector<std::string> names = mode == 1 ? platform::ListSubfolders(folder, Text(pattern))
                                                : platform::ListFolder(folder, Text(pattern));
+    std::reverse(names.begin(), names.end());
+    return names;
+}
+
+JINVECPTR<char*>* iFile::FindDir(const char* dir, const char* pattern, int mode) {
+    const std::vector<std::string> names = FindDirNames(dir, pattern, mode);
+    // Built from the last name to the first, so that the head is the last
+    // name taken (the greatest index) as the list has always run.
     JINVECPTR<char*>* head = nullptr;
     int index = 0;
-    for (const std::string& name : names) head = new JINVECPTR<char*>(index++, name.c_str(), head);
+    for (auto it = names.rbegin(); it != names.rend(); ++it)
+        head = new JINVECPTR<char*>(index++, it->c_str(), head);
     return head;
 }
 

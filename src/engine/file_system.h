@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/name_list.h"
 
@@ -98,6 +99,8 @@ public:
     // indexes counting down to 0. Null when nothing matched. The caller
     // deletes the head (which frees the list).
     JINVECPTR<char*>* FindDir(const char* dir, const char* pattern, int mode);
+    // The names FindDir would give, in the same order.
+    std::vector<std::string> FindDirNames(const char* dir, const char* pattern, int mode);
     // Writes the caption and text to standard error.
     void ShowMessage(const char* text, const char* caption);
     // Opens the file or link with the desktop's handler (xdg-open, started

@@ -5,7 +5,7 @@ namespace VUZ {
 
 // A node of the singly linked list of names that iFile::FindDir returns.
 // A node owns its name and, through `next`, the rest of the list: deleting the
-// head frees the whole list.
+// head frees the whole list. Delete only the head, never the nodes one by one.
 template <typename T>
 struct JINVECPTR;
 

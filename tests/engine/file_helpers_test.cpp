@@ -201,6 +201,7 @@ TEST(FileHelpers, FindDirListsInReverseSortedOrder) {
     EXPECT_EQ(Names(saves), (std::vector<std::string>{"LC.pzl"}));
     delete saves;
 
+    EXPECT_EQ(file.FindDirNames("D", "*.*", 1), (std::vector<std::string>{"p2", "p1"}));
     EXPECT_EQ(file.FindDir("D", "*.*", 2), nullptr);
     EXPECT_EQ(file.FindDir("missing", "*.*", 0), nullptr);
 }
