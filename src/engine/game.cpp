@@ -11,6 +11,7 @@
 #include "engine/frame_timer.h"
 #include "engine/input_state.h"
 #include "engine/random.h"
+#include "engine/safe_names.h"
 #include "engine/sound.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
@@ -27,33 +28,6 @@ void Trace(const char* text) { std::printf("%s\n", text); }
 
 std::unique_ptr<platform::Window> gPendingWindow;
 std::unique_ptr<platform::GpuBackend> gPendingGpu;
-
-// A company or product name becomes a folder name: it must be one plain
-// path component, else the fallback is used.
-std::string SafeFolderName(const char* name, const char* fallback) {
-    if (!name || !*name) return fallback;
-    const std::string s(name);
-    if (s == "." || s == "..") return fallback;
-    for (unsigned char c : s) {
-        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return fallback;
-    }
-    return s;
-}
-
-// A path from the edition that may be opened at exit: relative, no "..",
-// naming an existing regular file inside the working directory.
-bool SafeExitTarget(const std::string& name, const std::string& dir) {
-    if (name.empty() || name[0] == '/') return false;
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t end = name.find('/', start);
-        if (end == std::string::npos) end = name.size();
-        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
-        start = end + 1;
-    }
-    if (name.find('\\') != std::string::npos) return false;
-    return platform::IsRegularFile(dir + "/" + name);
-}
 
 std::string GameXml(int w, int h, bool support, bool full, bool log) {
     char line[256];
@@ -231,8 +205,8 @@ int ST_GAME::Run() {
     }
     const std::string dir = platform::CurrentDirectory();
     std::snprintf(workDir, sizeof workDir, "%s", dir.c_str());
-    if (!exitUrl.empty() && SafeExitTarget(exitUrl, dir)) ifile.fOpenURL((dir + "/" + exitUrl).c_str());
-    if (!exitExe.empty() && SafeExitTarget(exitExe, dir))
+    if (!exitUrl.empty() && IsSafeExitTarget(exitUrl, dir)) ifile.fOpenURL((dir + "/" + exitUrl).c_str());
+    if (!exitExe.empty() && IsSafeExitTarget(exitExe, dir))
         platform::SpawnDetached(dir + "/" + exitExe, {});
     if (loadingState > 0) {
         // The loader thread still runs: end here without static destructors.

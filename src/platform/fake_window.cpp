@@ -34,6 +34,7 @@ bool FakeWindow::PollEvent(WindowEvent& event) {
 
 void FakeWindow::MessageBox(const std::string& text, const std::string& caption) {
     messageBoxes.push_back(caption + ": " + text);
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
 }
 
 void FakeWindow::PushMouseMove(int x, int y) {

@@ -1,0 +1,473 @@
+// The game object on the platform fakes: start-up and "game.xml", the main
+// loop's passes, focus, the window procedure and the exit rules.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/engine_globals.h"
+#include "engine/file_system.h"
+#include "engine/frame_timer.h"
+#include "engine/game.h"
+#include "engine/input_state.h"
+#include "engine/safe_names.h"
+#include "platform/fake_window.h"
+#include "platform/recording_gpu.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using testsupport::CurrentTestFolder;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+class GameTest : public ::testing::Test {
+protected:
+    void TearDown() override { VUZ::DestroyGameForTests(); }
+
+    VUZ::ST_GAME* Make(int desktopW, int desktopH, bool with1024 = true) {
+        auto w = std::make_unique<platform::FakeWindow>(desktopW, desktopH);
+        if (!with1024) w->SetModes({{800, 600, 60, 32}, {desktopW, desktopH, 60, 32}});
+        auto g = std::make_unique<platform::RecordingGpu>();
+        window = w.get();
+        gpu = g.get();
+        VUZ::SetPlatform(std::move(w), std::move(g));
+        VUZ::ST_GAME* game = VUZ::GetGame();
+        game->SetGameName("Jigsaw");
+        return game;
+    }
+    std::string GameFolder() const {
+        return (CurrentTestFolder() / "xdg" / "Co" / "Puzzles").string() + "/";
+    }
+    static std::string Xml(int w, int h, bool s, bool f) {
+        return std::string("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<Config>\n<Main resX=\"") +
+               std::to_string(w) + "\" resY=\"" + std::to_string(h) + "\" support1024=\"" +
+               (s ? "true" : "false") + "\" FullScreen=\"" + (f ? "true" : "false") +
+               "\" Log=\"false\" />\n</Config>\n";
+    }
+
+    platform::FakeWindow* window = nullptr;
+    platform::RecordingGpu* gpu = nullptr;
+};
+
+TEST_F(GameTest, GlobalsPointAtTheGameObject) {
+    VUZ::ST_GAME* g = Make(1920, 1080);
+    EXPECT_EQ(Game, g);
+    EXPECT_EQ(VUZ::JGAMENAME, g);
+    EXPECT_EQ(vuz, g->GetGfx());
+    EXPECT_EQ(INPUTNAME, g->GetInput());
+    EXPECT_EQ(VUZ::GetGame(), g);
+    EXPECT_EQ(g->resX, 1024);
+    EXPECT_EQ(g->screenRes, 786432);
+    EXPECT_EQ(g->desktop.x, 1920);
+}
+
+TEST_F(GameTest, SmallDesktopRefusesBeforeTouchingAnything) {
+    VUZ::ST_GAME* g = Make(1280, 720);
+    EXPECT_EQ(g->Init("Co", "Puzzles"), -2);
+    EXPECT_FALSE(std::filesystem::exists(CurrentTestFolder() / "xdg" / "Co"));
+    EXPECT_FALSE(window->IsOpen());
+}
+
+TEST_F(GameTest, FirstRunWritesGameXmlAndStartsInOrder) {
+    VUZ::ST_GAME* g = Make(1920, 1080);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(ReadFile(GameFolder() + "game.xml"), Xml(1920, 1080, true, true));
+    const std::string steps[] = {
+        "Execution dir is " + std::filesystem::current_path().string() + "\n",
+        "support resolutions\n",
+        "Config created\n",
+        " LOAD GAME CONF: " + GameFolder() + "game.xml\n",
+        "===========================\nWindowInit\n",
+        "Window created\n===========================\n",
+        "Grafix ok\n",
+        "System reset 1920 1080\n",
+        "ChangeVideoMode...\n",
+        "change video mode ok\n",
+        "change middle screen OK\n",
+        "System reset complete\n",
+        "Config loaded\n"};
+    size_t at = 0;
+    for (const std::string& s : steps) {
+        const size_t found = out.find(s, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << s << "\n" << out;
+        at = found + s.size();
+    }
+    // Full screen at the desktop's size: the design size is the desktop.
+    EXPECT_TRUE(g->FullScreen);
+    EXPECT_EQ(g->resX, 1920);
+    EXPECT_EQ(g->screenRes, 1920 * 1080);
+    EXPECT_TRUE(window->IsFullScreen());
+    EXPECT_EQ(window->ClientWidth(), 1920);
+    EXPECT_EQ(g->GetScreenWidth(), 1920);
+    EXPECT_EQ(g->centre.x, 960);
+    EXPECT_EQ(g->pCentre, &g->centre);
+    EXPECT_EQ(window->title, "Jigsaw");
+    EXPECT_EQ(window->className, "ZEZIZID");
+}
+
+TEST_F(GameTest, FirstRunWithout1024ModeUses1024x768) {
+    VUZ::ST_GAME* g = Make(1920, 1080, false);
+    ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
+    EXPECT_EQ(ReadFile(GameFolder() + "game.xml"), Xml(1024, 768, false, true));
+    // Full screen still uses the desktop's size as the design size.
+    EXPECT_EQ(g->GetScreenWidth(), 1920);
+}
+
+struct ConfigCase {
+    const char* name;
+    std::string file;  // "" : no file in an existing game folder
+    int desktopW, desktopH;
+    int resX, resY;
+    bool full;
+    bool rewritten;  // the default file was written
+};
+
+class GameConfigTest : public GameTest, public ::testing::WithParamInterface<ConfigCase> {};
+
+TEST_P(GameConfigTest, ReadsClampsOrWritesTheDefault) {
+    const ConfigCase& c = GetParam();
+    std::filesystem::create_directories(GameFolder());
+    if (!c.file.empty()) WriteFile(GameFolder() + "game.xml", c.file);
+    VUZ::ST_GAME* g = Make(c.desktopW, c.desktopH);
+    ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
+    EXPECT_EQ(g->resX, c.resX);
+    EXPECT_EQ(g->resY, c.resY);
+    EXPECT_EQ(g->FullScreen, c.full);
+    EXPECT_EQ(g->screenRes, c.resX * c.resY);
+    if (c.rewritten) {
+        EXPECT_EQ(ReadFile(GameFolder() + "game.xml"), Xml(c.desktopW, c.desktopH, true, true));
+    }
+    if (!c.full) {
+        EXPECT_EQ(g->GetScreenWidth(), c.resX);
+        EXPECT_EQ(window->ClientWidth(), c.resX);
+        EXPECT_FALSE(window->IsFullScreen());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GameConfigTest,
+    ::testing::Values(
+        ConfigCase{"plain", "<Config><Main resX=\"1280\" resY=\"1024\" FullScreen=\"no\"/></Config>",
+                   1920, 1080, 1280, 1024, false, false},
+        // Only the width is too large, yet both values become the desktop's.
+        ConfigCase{"clamped", "<a><Main resX=\"1680\" resY=\"800\" FullScreen=\"0\"/></a>", 1600,
+                   900, 1600, 900, false, false},
+        ConfigCase{"fullscreen", "<a><b resX=\"1024\" resY=\"768\" FullScreen=\"Yes\"/></a>", 1920,
+                   1080, 1024, 768, true, false},
+        ConfigCase{"missing", "", 1920, 1080, 1920, 1080, true, true},
+        ConfigCase{"broken", "<Config><Main resX=", 1920, 1080, 1920, 1080, true, true},
+        ConfigCase{"zero", "<a><Main resX=\"0\" resY=\"0\"/></a>", 1920, 1080, 1920, 1080, true,
+                   true},
+        ConfigCase{"small", "<a><Main resX=\"800\" resY=\"600\"/></a>", 1920, 1080, 1920, 1080,
+                   true, true}),
+    [](const ::testing::TestParamInfo<ConfigCase>& i) { return std::string(i.param.name); });
+
+TEST_F(GameTest, CreateConfigWritesTheGivenMode) {
+    VUZ::ST_GAME* g = Make(1920, 1080);
+    ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
+    g->CreateConfig(1440, 900, false, false);
+    EXPECT_EQ(ReadFile(GameFolder() + "game.xml"), Xml(1440, 900, true, false));
+    EXPECT_EQ(g->screenRes, 1296000);
+    EXPECT_FALSE(g->FullScreen);
+}
+
+TEST_F(GameTest, UnsafeFolderNamesFallBack) {
+    EXPECT_EQ(VUZ::SafeFolderName("Co", "F"), "Co");
+    EXPECT_EQ(VUZ::SafeFolderName("My Games", "F"), "My Games");
+    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "a\tb", "a\x7f"})
+        EXPECT_EQ(VUZ::SafeFolderName(bad, "F"), "F") << bad;
+    EXPECT_EQ(VUZ::SafeFolderName(nullptr, "F"), "F");
+
+    VUZ::ST_GAME* g = Make(1920, 1080);
+    ASSERT_EQ(g->Init("..", "a/b"), 0);
+    EXPECT_TRUE(std::filesystem::exists(CurrentTestFolder() / "xdg" / "Piecework" /
+                                        "Jigsaw Album" / "game.xml"));
+    EXPECT_EQ(std::string(g->GetGameProfileDirg()),
+              (CurrentTestFolder() / "xdg").string() + "/Piecework/Jigsaw Album/");
+}
+
+TEST_F(GameTest, ExitTargetsMustBePlainFilesInsideTheFolder) {
+    WriteFile(CurrentTestFolder() / "link.url", "x");
+    WriteFile(CurrentTestFolder() / "sub" / "run.sh", "x");
+    const std::string dir = CurrentTestFolder().string();
+    EXPECT_TRUE(VUZ::IsSafeExitTarget("link.url", dir));
+    EXPECT_TRUE(VUZ::IsSafeExitTarget("sub/run.sh", dir));
+    for (const char* bad : {"", "missing.url", "sub", "/etc/passwd", "../x", "sub/../link.url",
+                            "sub\\run.sh"})
+        EXPECT_FALSE(VUZ::IsSafeExitTarget(bad, dir)) << bad;
+}
+
+TEST_F(GameTest, NoHomeFolderEndsWithStatusOne) {
+    EXPECT_EXIT(
+        {
+            unsetenv("XDG_DATA_HOME");
+            unsetenv("HOME");
+            VUZ::ST_GAME* g = Make(1920, 1080);
+            g->Init("Co", "Puzzles");
+        },
+        ::testing::ExitedWithCode(1), "per-user folder");
+}
+
+TEST_F(GameTest, NoDeviceEndsWithStatusOne) {
+    EXPECT_EXIT(
+        {
+            VUZ::ST_GAME* g = Make(1920, 1080);
+            gpu->failInit = true;
+            g->Init("Co", "Puzzles");
+        },
+        ::testing::ExitedWithCode(1), "Error: Error Init Render");
+}
+
+TEST_F(GameTest, NoWindowEndsWithStatusOne) {
+    EXPECT_EXIT(
+        {
+            VUZ::ST_GAME* g = Make(1920, 1080);
+            window->FailNextSetMode();
+            g->Init("Co", "Puzzles");
+        },
+        ::testing::ExitedWithCode(1), "window cannot be made");
+}
+
+TEST_F(GameTest, GameNameKeepsWholeCharacters) {
+    VUZ::ST_GAME* g = Make(1920, 1080);
+    std::string longName(58, 'a');
+    longName += "\xD0\x96\xD0\x96";  // two 2-byte characters: 62 bytes
+    g->SetGameName(longName.c_str());
+    EXPECT_EQ(std::string(g->gameName), std::string(58, 'a'));
+    g->SetGameName("Short");
+    EXPECT_STREQ(g->gameName, "Short");
+}
+
+// --- Passes ---------------------------------------------------------------
+
+int gUpdates = 0, gScenes = 0, gOverlays = 0, gResets = 0, gLost = 0, gGained = 0;
+void CountScene() { ++gScenes; }
+void CountOverlay() { ++gOverlays; }
+void CountReset() { ++gResets; }
+void CountLost() { ++gLost; }
+void CountGained() { ++gGained; }
+
+class GamePassTest : public GameTest {
+protected:
+    void SetUp() override {
+        gUpdates = gScenes = gOverlays = gResets = gLost = gGained = 0;
+        game = Make(1920, 1080);
+        std::filesystem::create_directories(GameFolder());
+        WriteFile(GameFolder() + "game.xml", Xml(1024, 768, true, false));
+        ASSERT_EQ(game->Init("Co", "Puzzles"), 0);
+        game->SetRnd(CountScene);
+        game->SetPostRnd(CountOverlay);
+        game->SetScreenResetFunc(CountReset);
+        game->SetKillFocusFunc(CountLost);
+        game->SetSetFocusFunc(CountGained);
+        gpu->Clear();
+    }
+    VUZ::ST_GAME* game = nullptr;
+};
+
+TEST_F(GamePassTest, AtMost90FramesASecond) {
+    float seen[10];
+    for (int i = 0; i < 10; ++i) {
+        game->GetTimer()->step = 0.005f;
+        game->Render();
+        seen[i] = game->GetDt();
+    }
+    EXPECT_EQ(gScenes, 4);
+    EXPECT_EQ(gOverlays, 4);
+    EXPECT_EQ(gpu->presentCount, 4);
+    // Drawing callbacks see the time since the previous drawn frame.
+    EXPECT_NEAR(seen[2], 0.015f, 1e-6);
+    EXPECT_NEAR(seen[4], 0.010f, 1e-6);
+    EXPECT_NEAR(seen[3], 0.005f, 1e-6);
+    EXPECT_NEAR(game->frameAcc, 0.5f, 1e-4);
+}
+
+TEST_F(GamePassTest, ResetFrameCallsTheScreenResetAndPresentsNothing) {
+    gpu->status = platform::DeviceStatus::NeedsReset;
+    game->GetTimer()->step = 0.02f;
+    game->Render();
+    EXPECT_EQ(gResets, 1);
+    EXPECT_EQ(gpu->presentCount, 0);
+    gpu->status = platform::DeviceStatus::Lost;
+    game->GetTimer()->step = 0.02f;
+    game->Render();
+    EXPECT_EQ(gScenes, 1);  // the reset frame still ran the callbacks, into nothing
+    EXPECT_EQ(gpu->presentCount, 0);
+}
+
+VUZ::ST_GAME* gGame = nullptr;
+int StopAfterThree() {
+    if (++gUpdates == 3) gGame->Off();
+    return 0;
+}
+
+TEST_F(GamePassTest, RunUpdatesAgesInputAndEndsWhenStopped) {
+    gGame = game;
+    game->SetUpd(StopAfterThree);
+    game->GetInput()->EventMouseLkm(true);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(game->Run(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("RUN!\n", 0), 0u);
+    EXPECT_EQ(gUpdates, 3);
+    EXPECT_EQ(game->GetInput()->Lkm(), 4);  // 1, then aged three times
+}
+
+struct CountingScreen : JST::ST {
+    int updates = 0, renders = 0;
+    int Update(int, float) override {
+        if (++updates == 3) {
+            gGame->Off();
+            gGame->loadingState = 0;  // the loader is done: no early process end
+        }
+        return 0;
+    }
+    int Render(int) override { return ++renders; }
+};
+
+TEST_F(GamePassTest, LoadingPassRunsOnlyTheLoadingScreen) {
+    gGame = game;
+    game->SetUpd(StopAfterThree);
+    CountingScreen screen;
+    game->SetLoadingScreen(&screen);
+    EXPECT_EQ(game->GetGfx()->GetBlendMode(), VUZ::JENUM::BLEND_ALPHA);
+    game->loadingState = 2;
+    game->GetInput()->EventMouseLkm(true);
+    game->Run();
+    EXPECT_EQ(screen.updates, 3);
+    EXPECT_EQ(screen.renders, 3);
+    EXPECT_EQ(gUpdates, 0);
+    EXPECT_EQ(game->GetInput()->Lkm(), 1);  // never aged
+    EXPECT_EQ(gpu->presentCount, 3);
+}
+
+TEST_F(GamePassTest, ClosingWhileLoadingEndsTheProcessAtOnce) {
+    EXPECT_EXIT(
+        {
+            gGame = game;
+            CountingScreen screen;
+            game->SetLoadingScreen(&screen);
+            game->loadingState = 2;
+            window->PushSimple(platform::WindowEvent::Type::Close);
+            game->Run();
+            std::fprintf(stderr, "returned\n");
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(GamePassTest, FocusLossPausesAndIconifies) {
+    using T = platform::WindowEvent::Type;
+    window->PushSimple(T::Deactivate);
+    while (game->GetApp().PumpOne()) {
+    }
+    EXPECT_TRUE(game->IsPaused());
+    EXPECT_EQ(window->iconifyCount, 1);
+    EXPECT_EQ(gLost, 1);
+    // Already paused: the callback still runs.
+    game->SetState(VUZ::JENUM::STATE_FOCUS_LOST);
+    EXPECT_EQ(gLost, 2);
+    window->PushSimple(T::Activate);
+    window->PushSimple(T::SetFocus);
+    while (game->GetApp().PumpOne()) {
+    }
+    EXPECT_FALSE(game->IsPaused());
+    EXPECT_EQ(gGained, 2);
+    // Keyboard focus alone pauses without iconifying.
+    window->PushSimple(T::KillFocus);
+    game->GetApp().PumpOne();
+    EXPECT_TRUE(game->IsPaused());
+    EXPECT_EQ(window->iconifyCount, 1);
+    // Other values change nothing.
+    game->SetState(static_cast<VUZ::JENUM::GAMESTATE>(5));
+    EXPECT_TRUE(game->IsPaused());
+    EXPECT_EQ(gLost, 3);
+}
+
+TEST_F(GamePassTest, CloseEndsTheLoop) {
+    game->running = 1;
+    window->PushSimple(platform::WindowEvent::Type::Close);
+    game->GetApp().PumpOne();
+    EXPECT_FALSE(game->IsRunning());
+}
+
+TEST_F(GamePassTest, KeysAndButtonsReachTheInputState) {
+    VUZ::ST_INPUT* in = game->GetInput();
+    window->PushKey('A', true, L"a");
+    window->PushMouseButton(2, true, 5, 5);
+    window->PushMouseButton(3, true, 5, 5);
+    while (game->GetApp().PumpOne()) {
+    }
+    EXPECT_EQ(in->Key('A'), 1);
+    ASSERT_NE(in->GetLastSumbol(), nullptr);
+    EXPECT_EQ(in->GetLastSumbol()[0], L'a');
+    EXPECT_EQ(in->Rkm(), 1);
+    EXPECT_EQ(in->mkm, 1);
+    window->PushKey('A', false);
+    window->PushMouseButton(2, false, 5, 5);
+    while (game->GetApp().PumpOne()) {
+    }
+    EXPECT_EQ(in->Key('A'), -1);
+    EXPECT_EQ(in->Rkm(), -1);
+}
+
+struct MouseCase {
+    bool full;
+    int px, py, x, y;
+};
+
+class MouseMapTest : public GameTest, public ::testing::WithParamInterface<MouseCase> {};
+
+TEST_P(MouseMapTest, WindowPixelsMapBackToDesignCoordinates) {
+    const MouseCase& c = GetParam();
+    VUZ::ST_GAME* g = Make(1920, 1080);
+    std::filesystem::create_directories(GameFolder());
+    WriteFile(GameFolder() + "game.xml", Xml(1024, 768, true, false));
+    ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
+    if (c.full) g->ChangeResolution(1024, 768, true);
+    window->PushMouseMove(c.px, c.py);
+    g->GetApp().PumpOne();
+    EXPECT_EQ(g->GetInput()->GetMouseX(), c.x);
+    EXPECT_EQ(g->GetInput()->GetMouseY(), c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Letterbox, MouseMapTest,
+                         ::testing::Values(MouseCase{true, 240, 0, 0, 0},
+                                           MouseCase{true, 1679, 1079, 1023, 767},
+                                           MouseCase{true, 960, 540, 512, 384},
+                                           MouseCase{false, 100, 700, 100, 700}));
+
+TEST_F(GameTest, FullScreenSwitchLetterboxesWithoutResettingTheDevice) {
+    VUZ::ST_GAME* g = Make(1920, 1080);
+    ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
+    const int resets = gpu->resetCount;
+    g->ChangeResolution(1024, 768, true);
+    EXPECT_EQ(gpu->resetCount, resets);
+    EXPECT_EQ(g->GetGfx()->offsetX, 240);
+    EXPECT_EQ(g->GetScreenWidth(), 1024);
+    EXPECT_EQ(g->centre.x, 512);
+    g->ChangeResolution(1280, 1024, false);
+    EXPECT_EQ(gpu->resetCount, resets + 1);
+    EXPECT_EQ(window->ClientWidth(), 1280);
+    EXPECT_FALSE(window->IsFullScreen());
+    EXPECT_EQ(g->GetGfx()->offsetX, 0);
+    EXPECT_EQ(g->resX, 1920);  // the callers keep the resolution fields
+}
+
+TEST_F(GameTest, SoundFromAMissingPackIsNullAndTraced) {
+    VUZ::ST_GAME* g = Make(1920, 1080);
+    ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
+    VUZ::ifile.curPack = "DATA/nothing";
+    VUZ::ifile.curPass = "pw";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(g->GetSound("a.ogg"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\n\n ZipSound error open sound\n");
+    VUZ::ifile.curPack = nullptr;
+    VUZ::ifile.curPass = nullptr;
+}
+
+}  // namespace
