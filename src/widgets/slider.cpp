@@ -29,9 +29,13 @@ void JSLIDER::SetPos(float x, float y) {
     startY = y;
     PlaceKnob();
     knob.y = startY;
+    OnLayout();
 }
 
-void JSLIDER::SetTotalSize(float l) { length = l; }
+void JSLIDER::SetTotalSize(float l) {
+    length = l;
+    OnLayout();
+}
 
 void JSLIDER::SetMaxMin(int min, int max) {
     minimum = static_cast<float>(min);
@@ -127,7 +131,7 @@ JSLIDER_E::JSLIDER_E(const char* imageName, const char* minusImage, const char* 
     : JSLIDER(imageName) {
     minus = new JBUTTONMAP4(minusImage);
     plus = new JBUTTONMAP4(plusImage);
-    PlaceButtons();
+    OnLayout();
 }
 
 JSLIDER_E::~JSLIDER_E() {
@@ -135,23 +139,13 @@ JSLIDER_E::~JSLIDER_E() {
     delete plus;
 }
 
-void JSLIDER_E::PlaceButtons() {
+void JSLIDER_E::OnLayout() {
     const int fwMinus = minus->GetW();
     const int fwPlus = plus->GetW();
     minus->JSPRITE::SetPos(static_cast<int>(startX - static_cast<float>(fwMinus / 8)),
                            static_cast<int>(startY));
     plus->JSPRITE::SetPos(static_cast<int>(startX + length + static_cast<float>(fwPlus / 4)),
                           static_cast<int>(startY));
-}
-
-void JSLIDER_E::SetPos(float x, float y) {
-    JSLIDER::SetPos(x, y);
-    PlaceButtons();
-}
-
-void JSLIDER_E::SetTotalSize(float l) {
-    JSLIDER::SetTotalSize(l);
-    PlaceButtons();
 }
 
 int JSLIDER_E::Update(int, float) {

@@ -63,6 +63,8 @@ protected:
     int StepDown(bool trace);
     int StepUp(bool trace);
     void DrawPart(float u, float x, float y, float w);
+    // Called whenever the start point or the length changes.
+    virtual void OnLayout() {}
 };
 
 // A horizontal slider with a minus and a plus four-frame button that do the
@@ -75,15 +77,13 @@ public:
     int Update(int, float) override;
     // The slider, then the minus and the plus button. 1.
     int Render(int) override;
-    // As the slider's, and the buttons follow.
-    void SetPos(float x, float y);
-    void SetTotalSize(float length);
 
     JBUTTONMAP4* minus = nullptr;  // owned
     JBUTTONMAP4* plus = nullptr;   // owned
 
-private:
-    void PlaceButtons();
+protected:
+    // The buttons follow the start point and the length.
+    void OnLayout() override;
 };
 
 }  // namespace VUZ

@@ -29,9 +29,13 @@ void JVSLIDER::SetPos(float x, float y) {
     startY = y;
     PlaceKnob();
     knob.x = startX;
+    OnLayout();
 }
 
-void JVSLIDER::SetTotalSize(float l) { length = l; }
+void JVSLIDER::SetTotalSize(float l) {
+    length = l;
+    OnLayout();
+}
 
 void JVSLIDER::SetMaxMin(int min, int max) {
     minimum = static_cast<float>(min);
@@ -122,7 +126,7 @@ JVSLIDER_E::JVSLIDER_E(const char* imageName, const char* upImage, const char* d
     : JVSLIDER(imageName) {
     up = new JBUTTONMAP4(upImage);
     down = new JBUTTONMAP4(downImage);
-    PlaceButtons();
+    OnLayout();
 }
 
 JVSLIDER_E::~JVSLIDER_E() {
@@ -130,21 +134,11 @@ JVSLIDER_E::~JVSLIDER_E() {
     delete down;
 }
 
-void JVSLIDER_E::PlaceButtons() {
+void JVSLIDER_E::OnLayout() {
     up->JSPRITE::SetPos(static_cast<int>(startX),
                         static_cast<int>(startY - static_cast<float>(up->GetW() / 8)));
     down->JSPRITE::SetPos(static_cast<int>(startX),
                           static_cast<int>(startY + length + static_cast<float>(down->GetW() / 4)));
-}
-
-void JVSLIDER_E::SetPos(float x, float y) {
-    JVSLIDER::SetPos(x, y);
-    PlaceButtons();
-}
-
-void JVSLIDER_E::SetTotalSize(float l) {
-    JVSLIDER::SetTotalSize(l);
-    PlaceButtons();
 }
 
 void JVSLIDER_E::OnDragFrame() {

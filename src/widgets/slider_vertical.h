@@ -52,6 +52,8 @@ protected:
     void DrawPart(float u, float x, float y, float w);
     // Called in every frame of a drag.
     virtual void OnDragFrame() {}
+    // Called whenever the start point or the length changes.
+    virtual void OnLayout() {}
 };
 
 // The vertical slider with an up and a down button; the scroll bar of the
@@ -64,17 +66,14 @@ public:
 
     int Update(int, float) override;
     int Render(int) override;
-    void SetPos(float x, float y);
-    void SetTotalSize(float length);
 
     JBUTTONMAP4* up = nullptr;    // owned
     JBUTTONMAP4* down = nullptr;  // owned
 
 protected:
     void OnDragFrame() override;
-
-private:
-    void PlaceButtons();
+    // The buttons follow the start point and the length.
+    void OnLayout() override;
 };
 
 }  // namespace VUZ
