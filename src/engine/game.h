@@ -85,6 +85,7 @@ public:
     JINGFX* GetGfx() { return gfx.get(); }
     ST_INPUT* GetInput() { return input.get(); }
     platform::Window* GetWindow() { return window.window; }
+    platform::GpuBackend* GetGpu() { return ownGpu.get(); }
     JC_APP& GetApp() { return window; }
     ST_TIMER* GetTimer() { return timer.get(); }
     ST_RANDOM* GetRandom() { return random.get(); }

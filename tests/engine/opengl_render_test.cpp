@@ -1,0 +1,160 @@
+// The renderer on the real SDL window and OpenGL backend (needs a display:
+// the test script runs these under Xvfb). Frames are read back and checked
+// pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/game.h"
+#include "platform/gpu_backend.h"
+#include "platform/window.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using testsupport::CurrentTestFolder;
+using testsupport::WriteFile;
+
+VUZ::VUZ4 Quad(unsigned long tex, float w, float h, VUZ::JENUM::BLEND_MODE blend,
+               unsigned long col = 0xFFFFFFFF) {
+    VUZ::VUZ4 q;
+    q.v[0] = {0, 0, 0, 0};
+    q.v[1] = {0, h, 0, 1};
+    q.v[2] = {w, h, 1, 1};
+    q.v[3] = {w, 0, 1, 0};
+    q.tex = tex;
+    q.blend = blend;
+    q.layer = 50;
+    q.col = col;
+    return q;
+}
+
+struct Frame {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
+};
+
+int Channel(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
+
+#define EXPECT_RGB_NEAR(c, r, g, b)                 \
+    do {                                            \
+        EXPECT_NEAR(Channel((c), 16), (r), 2) << std::hex << (c); \
+        EXPECT_NEAR(Channel((c), 8), (g), 2) << std::hex << (c);  \
+        EXPECT_NEAR(Channel((c), 0), (b), 2) << std::hex << (c);  \
+    } while (0)
+
+class OpenGlRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        const auto folder = CurrentTestFolder() / "xdg" / "Co" / "Puzzles";
+        WriteFile(folder / "game.xml",
+                  "<Config><Main resX=\"1024\" resY=\"768\" support1024=\"true\" "
+                  "FullScreen=\"false\" /></Config>");
+        VUZ::SetPlatform(platform::MakeSdlWindow(), platform::MakeOpenGlBackend());
+        game = VUZ::GetGame();
+        game->SetGameName("Render test");
+        game->SetClearColor(static_cast<int>(0xFF000000u));
+        ASSERT_EQ(game->Init("Co", "Puzzles"), 0);
+        gfx = game->GetGfx();
+        game->GetGpu()->SetCaptureOnPresent(true);
+        red = Solid(0xFFFF0000u);
+        green = Solid(0x8000FF00u);
+        blue = Solid(0xFF000080u);
+    }
+    void TearDown() override { VUZ::DestroyGameForTests(); }
+
+    unsigned long Solid(uint32_t argb) {
+        const unsigned long t = gfx->TextureCreate(16, 16);
+        uint32_t* p = gfx->TextureLock(t);
+        for (int i = 0; i < 256; ++i) p[i] = argb;
+        gfx->TextureUnlock(t);
+        return t;
+    }
+
+    // Scene: an opaque red square at 100,100 (100 px). Overlay: half-green
+    // alpha over its top-left quarter, additive blue over its right half, and a
+    // red square at the design's top-left corner.
+    Frame DrawFrame() {
+        EXPECT_EQ(gfx->BeginFrame(), 0);
+        VUZ::VUZ4 scene = Quad(red, 100, 100, VUZ::JENUM::BLEND_OPAQUE);
+        gfx->RenderVUZ4(&scene, 100, 100, 1, 0, 0, 0, 0);
+        EXPECT_EQ(gfx->EndFrame(), 0);
+        EXPECT_EQ(gfx->BeginPostFrame(), 0);
+        VUZ::VUZ4 alpha = Quad(green, 50, 50, VUZ::JENUM::BLEND_ALPHA);
+        gfx->RenderVUZ4(&alpha, 100, 100, 1, 0, 0, 0, 0);
+        VUZ::VUZ4 add = Quad(blue, 50, 100, VUZ::JENUM::BLEND_ADD);
+        gfx->RenderVUZ4(&add, 150, 100, 1, 0, 0, 0, 0);
+        VUZ::VUZ4 corner = Quad(red, 10, 10, VUZ::JENUM::BLEND_ALPHA);
+        gfx->RenderVUZ4(&corner, 0, 0, 1, 0, 0, 0, 0);
+        EXPECT_EQ(gfx->EndPostFrame(), 0);
+        Frame f;
+        f.px = game->GetGpu()->ReadBackBuffer(&f.w, &f.h);
+        return f;
+    }
+
+    // Checks a frame drawn with the letterbox scale s and offset (ox, oy).
+    void CheckFrame(const Frame& f, float s, int ox, int oy) {
+        auto at = [&](float x, float y) {
+            return f.At(ox + static_cast<int>(x * s), oy + static_cast<int>(y * s));
+        };
+        // Alpha blending: half green over red.
+        EXPECT_RGB_NEAR(at(120, 120), 127, 128, 0);
+        // Additive: red plus blue 0x80.
+        EXPECT_RGB_NEAR(at(180, 150), 255, 0, 128);
+        // The scene copy where no overlay quad lies: plain red, black around it.
+        EXPECT_RGB_NEAR(at(120, 180), 255, 0, 0);
+        EXPECT_RGB_NEAR(at(90, 150), 0, 0, 0);
+        EXPECT_RGB_NEAR(at(120, 210), 0, 0, 0);
+        // Design top-left corner.
+        EXPECT_RGB_NEAR(at(1, 1), 255, 0, 0);
+        EXPECT_RGB_NEAR(at(12, 12), 0, 0, 0);
+    }
+
+    VUZ::ST_GAME* game = nullptr;
+    VUZ::JINGFX* gfx = nullptr;
+    unsigned long red = 0, green = 0, blue = 0;
+};
+
+TEST_F(OpenGlRenderTest, WindowedFrameBlendsAndCopiesTheScene) {
+    const Frame f = DrawFrame();
+    ASSERT_EQ(f.w, 1024);
+    ASSERT_EQ(f.h, 768);
+    CheckFrame(f, 1.0f, 0, 0);
+}
+
+TEST_F(OpenGlRenderTest, SurvivesVideoModeChangesAndLetterboxes) {
+    const int dw = game->desktop.x, dh = game->desktop.y;
+    ASSERT_GE(dw, 1024);
+    game->ChangeResolution(1024, 768, true);
+    Frame f = DrawFrame();
+    ASSERT_EQ(f.w, dw);
+    ASSERT_EQ(f.h, dh);
+    const float s = gfx->scaleX;
+    const int ox = gfx->offsetX, oy = gfx->offsetY;
+    CheckFrame(f, s, ox, oy);
+    // The margins stay the clear colour.
+    if (ox > 0) {
+        EXPECT_RGB_NEAR(f.At(ox - 1, dh / 2), 0, 0, 0);
+        EXPECT_RGB_NEAR(f.At(0, 0), 0, 0, 0);
+    }
+    if (oy > 0) EXPECT_RGB_NEAR(f.At(dw / 2, oy - 1), 0, 0, 0);
+
+    // Back to a window: every texture is uploaded again on the new context.
+    game->ChangeResolution(1280, 1024, false);
+    f = DrawFrame();
+    ASSERT_EQ(f.w, 1280);
+    CheckFrame(f, 1.0f, 0, 0);
+
+    // A texture changed after the switch shows its new pixels.
+    uint32_t* p = gfx->TextureLock(red);
+    for (int i = 0; i < 256; ++i) p[i] = 0xFF00FFFFu;
+    gfx->TextureUnlock(red);
+    f = DrawFrame();
+    EXPECT_RGB_NEAR(f.At(1, 1), 0, 255, 255);
+}
+
+}  // namespace
