@@ -1,0 +1,212 @@
+// The list box: row order, selection, deletion, scrolling and drawing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/resource_values.h"
+#include "controls_fixture.h"
+#include "widgets/font.h"
+#include "widgets/list_box.h"
+#include "widgets/slider_vertical.h"
+
+namespace controls_test {
+namespace {
+
+class ListBoxTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        saved_ = {chPLAYERSBACK, chPLAYERSSTROKE, chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS};
+        WriteImage("back.png", 390, 390);
+        WriteImage("stroke.png", 360, 40);
+        WriteImage("slider.png", 128, 32);
+        WriteImage("minus.png", 128, 32);
+        WriteImage("plus.png", 128, 32);
+        chPLAYERSBACK = "back.png";
+        chPLAYERSSTROKE = "stroke.png";
+        chPTNS_GM_SLIDER = "slider.png";
+        chBUTTONMINUS = "minus.png";
+        chBUTTONPLUS = "plus.png";
+        font = std::make_unique<VUZ::JFONT>(WriteFont(20).c_str());
+        box = std::make_unique<JLISTBOX>("", "");
+        box->SetPos(50.0f, 60.0f);
+        box->SetSize(390, 390);  // 9 rows of 40 fit
+        box->SetPos(50.0f, 60.0f);
+    }
+    void TearDown() override {
+        box.reset();
+        font.reset();
+        chPLAYERSBACK = saved_[0];
+        chPLAYERSSTROKE = saved_[1];
+        chPTNS_GM_SLIDER = saved_[2];
+        chBUTTONMINUS = saved_[3];
+        chBUTTONPLUS = saved_[4];
+    }
+    void Add(const std::vector<std::string>& names) {
+        for (const std::string& n : names) {
+            texts.push_back(std::make_unique<std::string>(n));
+            box->AddElement(font.get(), texts.back()->data());
+        }
+    }
+    std::string Selected() {
+        const char* s = box->GetSelectedString();
+        return s ? s : "(none)";
+    }
+    // What the rows draw: number and text of each shown row, top to bottom.
+    std::u16string Drawn() {
+        engine.ClearDraws();
+        box->Render(0);
+        return GlyphsDrawn(engine.draws(), font->page->GetTexture());
+    }
+
+    std::unique_ptr<VUZ::JFONT> font;
+    std::unique_ptr<JLISTBOX> box;
+    std::vector<std::unique_ptr<std::string>> texts;
+
+private:
+    std::vector<const char*> saved_;
+};
+
+TEST_F(ListBoxTest, EmptyListDrawsOnlyItsBackground) {
+    box->Update(0, 0.0f);
+    engine.ClearDraws();
+    box->Render(0);
+    ASSERT_EQ(engine.draws().size(), 1u);
+    EXPECT_EQ(engine.draws()[0].texture, box->background->GetTexture());
+    EXPECT_EQ(box->GetSelectedString(), nullptr);
+    EXPECT_EQ(box->DelElement(), 1);
+}
+
+TEST_F(ListBoxTest, NewestRowOnTopAndDeletionSelectsTheOlderNeighbour) {
+    Add({"a", "b", "c"});
+    box->Update(0, 0.0f);
+    EXPECT_EQ(Drawn(), u"1c2b3a");
+    EXPECT_EQ(Selected(), "c");
+    EXPECT_TRUE(box->SearchMatches("b"));
+    EXPECT_FALSE(box->SearchMatches("B"));
+
+    const std::string expected[] = {"b", "a", "(none)"};
+    for (const std::string& e : expected) {
+        EXPECT_EQ(box->DelElement(), 0);
+        EXPECT_EQ(Selected(), e);
+        int selectedRows = 0;
+        for (const auto* r : box->rows) selectedRows += r->selected ? 1 : 0;
+        EXPECT_EQ(selectedRows, box->rows.empty() ? 0 : 1);
+    }
+    EXPECT_EQ(box->DelElement(), 1);
+}
+
+TEST_F(ListBoxTest, DeletingTheOldestSelectsTheNextNewer) {
+    Add({"a", "b", "c"});
+    // Click the bottom row (display row 2 shows the oldest, "a").
+    box->Update(0, 0.0f);
+    MoveTo(60, 60 + 2 * 40 + 5);
+    LeftDown();
+    box->Update(0, 0.0f);
+    EXPECT_EQ(Selected(), "a");
+    box->DelElement();
+    EXPECT_EQ(Selected(), "b");
+}
+
+TEST_F(ListBoxTest, HoldingTheButtonMovesTheSelectionWithTheMouse) {
+    Add({"a", "b", "c"});
+    box->Update(0, 0.0f);
+    MoveTo(60, 65);
+    LeftDown();
+    box->Update(0, 0.0f);
+    EXPECT_EQ(Selected(), "c");
+    EndFrame();
+    MoveTo(60, 110);
+    box->Update(0, 0.0f);
+    EXPECT_EQ(Selected(), "b");
+    EndFrame();
+    LeftUp();
+    EndFrame();
+    MoveTo(60, 150);  // no button: no selection
+    box->Update(0, 0.0f);
+    EXPECT_EQ(Selected(), "b");
+    // The highlight strip is drawn centred at (x + 210, y + 35 + row x 40).
+    engine.ClearDraws();
+    box->Render(0);
+    bool found = false;
+    for (const auto& d : engine.draws()) {
+        if (d.texture != box->strip->GetTexture()) continue;
+        found = true;
+        EXPECT_FLOAT_EQ(d.vertices[0].x, 50 + 210 - 180);
+        EXPECT_FLOAT_EQ(d.vertices[0].y, 60 + 35 + 40 - 20);
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(ListBoxTest, ScrollBarScrollsWhenRowsDoNotFit) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) names.push_back("r" + std::to_string(i));
+    Add(names);
+    box->Update(0, 0.0f);
+    EXPECT_EQ(box->visibleRows, 9);
+    EXPECT_FLOAT_EQ(box->scrollBar->maximum, 3.0f);
+    box->scrollBar->SetValue(2);
+    box->Update(0, 0.0f);
+    EXPECT_EQ(box->firstShown, 2);
+    const std::u16string drawn = Drawn();
+    EXPECT_EQ(drawn.substr(0, 6), u"3r94r8");
+    // The bar is drawn once it has a maximum above 0.
+    bool barDrawn = false;
+    for (const auto& d : engine.draws()) barDrawn |= d.texture == box->scrollBar->GetTexture();
+    EXPECT_TRUE(barDrawn);
+
+    // A click on the top shown row selects the row shown there.
+    MoveTo(60, 65);
+    LeftDown();
+    box->Update(0, 0.0f);
+    EXPECT_EQ(Selected(), "r9");
+}
+
+TEST_F(ListBoxTest, StaleScrollPositionIsClampedBeforeIndexing) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) names.push_back("r" + std::to_string(i));
+    Add(names);
+    box->Update(0, 0.0f);
+    box->scrollBar->SetValue(10);  // beyond the 3 rows there are to scroll
+    MoveTo(60, 60 + 3 * 40 + 5);
+    LeftDown();
+    box->Update(0, 0.0f);
+    EXPECT_EQ(box->firstShown, 3);
+    EXPECT_EQ(Selected(), "r5");
+    EndFrame();
+    LeftUp();
+    EndFrame();
+
+    // Rows deleted after the last update: the next drawing still shows
+    // every remaining row from the top.
+    box->scrollBar->SetValue(3);
+    box->Update(0, 0.0f);
+    for (int i = 0; i < 4; ++i) box->DelElement();
+    ASSERT_EQ(box->rows.size(), 8u);
+    const std::u16string drawn = Drawn();
+    EXPECT_EQ(drawn.substr(0, 3), u"1r1");
+    EXPECT_NE(drawn.find(u"8r0"), std::u16string::npos);
+    box->Update(0, 0.0f);
+    EXPECT_EQ(box->firstShown, 0);
+}
+
+TEST_F(ListBoxTest, RowTextIsDrawnAsItIs) {
+    Add({"50%d%s%n"});
+    box->Update(0, 0.0f);
+    EXPECT_EQ(Drawn(), u"150%d%s%n");
+}
+
+TEST_F(ListBoxTest, ScrollBarPlacement) {
+    // SetPos: (x + w + H/2, y + W/8) with the bar image's W = 128, H = 32.
+    EXPECT_FLOAT_EQ(box->scrollBar->startX, 50 + 390 + 16);
+    EXPECT_FLOAT_EQ(box->scrollBar->startY, 60 + 16);
+    // SetSize: y + W/6, and the length from the background image's height.
+    box->SetSize(300, 300);
+    EXPECT_FLOAT_EQ(box->scrollBar->startX, 50 + 300 + 16);
+    EXPECT_FLOAT_EQ(box->scrollBar->startY, 60 + 128.0f / 6.0f);
+    EXPECT_FLOAT_EQ(box->scrollBar->length, 0.6f * 390.0f);
+}
+
+}  // namespace
+}  // namespace controls_test
