@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "board/puzzle_cut.h"
+#include "engine/random.h"
+#include "engine/renderer.h"
+#include "support/fake_engine.h"
+#include "widgets/sprite.h"
+
+namespace {
+
+using GAME::PUZZLE_CUT;
+using GAME::PUZZLE_PIECES;
+using JST::iPOINT;
+
+// A cut of a small generated picture on the fake engine.
+struct CutFixture : ::testing::Test {
+    testsupport::FakeEngine engine;
+    VUZ::JINGFX* gfx = nullptr;
+
+    void SetUp() override { gfx = engine.gfx(); }
+
+    unsigned long MakePicture(int w, int h) {
+        const unsigned long tex = gfx->TextureCreate(w, h);
+        uint32_t* p = gfx->TextureLock(tex);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                p[y * w + x] = 0xFF000000u | uint32_t((x * 7) & 0xFF) << 16 | uint32_t((y * 5) & 0xFF) << 8 |
+                               uint32_t((x * y) & 0xFF);
+        gfx->TextureUnlock(tex);
+        return tex;
+    }
+
+    std::vector<uint32_t> Pixels(unsigned long tex) {
+        const iPOINT s = gfx->GetTextureWH(tex);
+        uint32_t* p = gfx->TextureLock(tex);
+        std::vector<uint32_t> v(p, p + size_t(s.x) * s.y);
+        gfx->TextureUnlock(tex);
+        return v;
+    }
+
+    PUZZLE_CUT::SCENE Scene(unsigned long picture, unsigned long grid) {
+        PUZZLE_CUT::SCENE s;
+        s.gfx = gfx;
+        s.random = engine.game()->GetRandom();
+        s.picture = picture;
+        s.gridTexture = grid;
+        s.playLeft = 50;
+        s.playTop = 50;
+        s.playRight = 974;
+        s.playBottom = 718;
+        s.centre = iPOINT(512, 384);
+        return s;
+    }
+
+    // Everything one cut produces, hashed (FNV-1a).
+    uint64_t Fingerprint(const PUZZLE_CUT& c) {
+        uint64_t h = 1469598103934665603ull;
+        auto mix = [&h](uint64_t v) {
+            for (int i = 0; i < 8; ++i) {
+                h ^= (v >> (8 * i)) & 0xFF;
+                h *= 1099511628211ull;
+            }
+        };
+        for (const PUZZLE_PIECES* p : c.pieces) {
+            for (uint32_t px : Pixels(p->sprite->GetTexture())) mix(px);
+            for (auto* v = p->shape->next; v; v = v->next) {
+                mix(uint64_t(v->index));
+                mix(uint64_t(int64_t(std::lround(v->x * 1000.0f))));
+                mix(uint64_t(int64_t(std::lround(v->y * 1000.0f))));
+            }
+            mix(uint64_t(p->trt));
+            mix(uint64_t(uint32_t(p->dest.x)) << 32 | uint32_t(p->dest.y));
+            mix(uint64_t(uint32_t(p->velocity.x)) << 32 | uint32_t(p->velocity.y));
+            mix(uint64_t(int64_t(p->sprite->pos.x)) << 32 | uint32_t(int64_t(p->sprite->pos.y)));
+        }
+        return h;
+    }
+
+    void Free(PUZZLE_CUT& c) {
+        for (PUZZLE_PIECES* p : c.pieces) delete p;
+        c.pieces.clear();
+    }
+};
+
+TEST_F(CutFixture, CutsALandscapePictureIntoTwelvePieces) {
+    const unsigned long pic = MakePicture(160, 120);
+    const unsigned long grid = gfx->TextureCreate(160, 120);
+    const std::vector<uint32_t> before = Pixels(pic);
+    const size_t texturesBefore = gfx->Textures().Handles().size();
+    PUZZLE_CUT c;
+    c.Min = 3;
+    c.sideRatio = 0.75f;
+    c.distort = 1.0f;
+    c.rt = true;
+    c.typeborder = 5;
+    c.Narezator(Scene(pic, grid));
+
+    ASSERT_EQ(c.cols, 4);
+    ASSERT_EQ(c.rows, 3);
+    ASSERT_EQ(c.pieces.size(), 12u);
+    EXPECT_EQ(c.typeborder, 0);
+    EXPECT_EQ(c.winGlows, 12);
+    EXPECT_FLOAT_EQ(c.borderStep, 0.16f);
+    EXPECT_EQ(c.borderPieces.size(), 10u);
+    // The picture is untouched; the consumed copy is freed again.
+    EXPECT_EQ(Pixels(pic), before);
+    EXPECT_EQ(gfx->Textures().Handles().size(), texturesBefore + 12);
+
+    // The draws of the generator, in order, per piece: turn, scatter x,
+    // scatter y, fly-in angle, speed factor.
+    VUZ::ST_RANDOM r;
+    r.Seed(0.0f);
+    const int cellW = c.cellSize.x, cellH = c.cellSize.y;
+    for (int i = 0; i < 12; ++i) {
+        const PUZZLE_PIECES* p = c.pieces[size_t(i)];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(p->col, i % 4);
+        EXPECT_EQ(p->row, i / 4);
+        EXPECT_EQ(p->border, i != 5 && i != 6);
+        EXPECT_EQ(p->cellSize.x, cellW);
+        const int trt = r.GetRandomI(0, 3);
+        const int sx = r.GetRandomI(50 + cellW / 2, 974 - cellW / 2);
+        const int sy = r.GetRandomI(50 + cellH / 2, 718 - cellH / 2);
+        const float a = r.GetRandomF(0.0f, 6.2831855f);
+        const float f = r.GetRandomF(0.5f, 0.8f);
+        const int fx = 512 + int(std::cos(a) * 712.0f), fy = 384 + int(std::sin(a) * 712.0f);
+        EXPECT_EQ(p->trt, trt);
+        EXPECT_EQ(p->dest.x, sx);
+        EXPECT_EQ(p->dest.y, sy);
+        EXPECT_EQ(p->sprite->pos.x, float(fx));
+        EXPECT_EQ(p->sprite->pos.y, float(fy));
+        EXPECT_EQ(p->velocity.x, int((sx - fx) * f));
+        EXPECT_EQ(p->velocity.y, int((sy - fy) * f));
+        EXPECT_FLOAT_EQ(p->sprite->angle, trt * 1.570796325f);
+        EXPECT_FLOAT_EQ(p->alpha, 1.0f);
+        // The sprite knows its texture's size.
+        EXPECT_EQ(p->sprite->imageSize.x, c.texSize.x + 1);
+        EXPECT_EQ(p->sprite->imageSize.y, c.texSize.y + 1);
+        // The outline: 24 nodes, last point first, turned with the piece.
+        const iPOINT* o = c.PieceOutline(p->col, p->row);
+        int idx = 23;
+        const float ang = trt * 1.570796325f;
+        for (auto* v = p->shape->next; v; v = v->next, --idx) {
+            ASSERT_GE(idx, 0);
+            EXPECT_EQ(v->index, idx);
+            EXPECT_NEAR(v->x, o[idx].x * std::cos(ang) - o[idx].y * std::sin(ang), 1e-3);
+            EXPECT_NEAR(v->y, o[idx].x * std::sin(ang) + o[idx].y * std::cos(ang), 1e-3);
+        }
+        EXPECT_EQ(idx, -1);
+    }
+    // The grid texture is left with the cut lines as transparent black on white.
+    size_t lines = 0;
+    for (uint32_t px : Pixels(grid)) {
+        ASSERT_TRUE(px == 0xFFFFFFFFu || px == 0u);
+        lines += px == 0u;
+    }
+    EXPECT_GT(lines, 100u);
+    Free(c);
+}
+
+TEST_F(CutFixture, WithoutTurningEveryPieceIsUpright) {
+    const unsigned long pic = MakePicture(90, 120);
+    const unsigned long grid = gfx->TextureCreate(90, 120);
+    PUZZLE_CUT c;
+    c.Min = 3;
+    c.sideRatio = 0.75f;
+    c.distort = 0.4f;
+    c.rt = false;
+    c.Narezator(Scene(pic, grid));
+    ASSERT_EQ(c.cols, 3);
+    ASSERT_EQ(c.rows, 4);
+    for (const PUZZLE_PIECES* p : c.pieces) {
+        EXPECT_EQ(p->trt, 0);
+        EXPECT_EQ(p->sprite->angle, 0.0f);
+    }
+    // The four corners appear once each in the border list.
+    for (int corner : {0, 2, 9, 11}) {
+        int n = 0;
+        for (const PUZZLE_PIECES* b : c.borderPieces) n += b == c.pieces[size_t(corner)];
+        EXPECT_EQ(n, 1) << corner;
+    }
+    Free(c);
+}
+
+TEST_F(CutFixture, PieceTexturesHoldTheirCellOpaque) {
+    // Without distortion, the middle of every cell is opaque in its piece,
+    // with the picture's colour (plus the emboss, which leaves the middle
+    // of a large piece alone).
+    const unsigned long pic = MakePicture(300, 300);
+    const unsigned long grid = gfx->TextureCreate(300, 300);
+    const std::vector<uint32_t> src = Pixels(pic);
+    PUZZLE_CUT c;
+    c.Min = 3;
+    c.sideRatio = 1.0f;
+    c.Narezator(Scene(pic, grid));
+    const int pw = c.texSize.x + 1, ph = c.texSize.y + 1;
+    for (const PUZZLE_PIECES* p : c.pieces) {
+        const std::vector<uint32_t> t = Pixels(p->sprite->GetTexture());
+        const iPOINT ctr = c.CellCentre(p->col, p->row);
+        const int tx = pw - pw / 2, ty = ph - ph / 2;
+        EXPECT_EQ(t[size_t(ty) * pw + tx], src[size_t(ctr.y) * 300 + ctr.x]) << p->col << "," << p->row;
+        // Texture corners lie outside every piece.
+        EXPECT_EQ(t[0] >> 24, 0u);
+        EXPECT_EQ(t[size_t(pw * ph - 1)] >> 24, 0u);
+    }
+    Free(c);
+}
+
+TEST_F(CutFixture, CuttingTwiceGivesTheSamePieces) {
+    uint64_t prints[2];
+    for (uint64_t& print : prints) {
+        // Another draw from the generator first: the cut reseeds it.
+        engine.game()->GetRandom()->GetRandomI(0, 100);
+        const unsigned long pic = MakePicture(120, 90);
+        const unsigned long grid = gfx->TextureCreate(120, 90);
+        PUZZLE_CUT c;
+        c.Min = 3;
+        c.sideRatio = 0.75f;
+        c.distort = 1.0f;
+        c.rt = true;
+        c.Narezator(Scene(pic, grid));
+        print = Fingerprint(c);
+        Free(c);
+    }
+    EXPECT_EQ(prints[0], prints[1]);
+    // Pinned: a change here changes every saved game's layout.
+    EXPECT_EQ(prints[0], 16174578001539269543ull);
+}
+
+TEST_F(CutFixture, UsesTheGameObjectByDefault) {
+    const unsigned long pic = MakePicture(100, 100);
+    const unsigned long grid = gfx->TextureCreate(100, 100);
+    PUZZLE_CUT c;
+    c.Min = 2;
+    c.sideRatio = 1.0f;
+    PUZZLE_CUT::SCENE s;
+    s.picture = pic;
+    s.gridTexture = grid;
+    s.playRight = 10;  // smaller than a cell: every scatter point is the left end
+    s.playBottom = 10;
+    c.Narezator(s);
+    ASSERT_EQ(c.pieces.size(), 4u);
+    for (const PUZZLE_PIECES* p : c.pieces) {
+        EXPECT_EQ(p->dest.x, 25);
+        EXPECT_EQ(p->dest.y, 25);
+    }
+    // The preview grid drawn through the texture form matches the cut's lines.
+    // (The preview texture is filled with transparent white first: the tab
+    // arcs never draw over transparent black.)
+    const unsigned long preview = gfx->TextureCreate(100, 100);
+    uint32_t* pp = gfx->TextureLock(preview);
+    GAMETOOLS::PillAll(0x00FFFFFF, GAMETOOLS::PixelBuffer(pp, 100, 100));
+    gfx->TextureUnlock(preview);
+    c.DrawGrid(0xFFFFFFFF, 0, preview);
+    const std::vector<uint32_t> a = Pixels(preview), b = Pixels(grid);
+    for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i] == 0xFFFFFFFFu, b[i] == 0u) << i;
+    Free(c);
+}
+
+}  // namespace
