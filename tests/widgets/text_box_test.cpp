@@ -1,0 +1,233 @@
+// The one-line text box: typing, refused characters, the length limit, the
+// caret by keys and mouse, focus and drawing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "config/resource_values.h"
+#include "controls_fixture.h"
+#include "widgets/font.h"
+#include "widgets/sprite.h"
+#include "widgets/text_box.h"
+
+namespace controls_test {
+namespace {
+
+constexpr int kShift = 16, kEnter = 13, kBackspace = 8, kDelete = 46, kLeft = 37, kRight = 39;
+
+// The box at (100, 200), 400 wide, with cells of 30: it holds 11 characters.
+class TextBoxTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        WriteImage("edit.png", 400, 51);
+        font = std::make_unique<VUZ::JFONT>(WriteFont(30).c_str());
+        box = std::make_unique<JTEXTBOX>("edit.png", font.get());
+        box->SetWidth(400);
+        box->SetPos(100.0f, 200.0f);
+    }
+    // One key pressed in its own pass and released; the update's result.
+    int Type(int vk, const wchar_t* text = nullptr) {
+        KeyDown(vk, text);
+        const int r = box->Update(0, 0.0f);
+        EndFrame();
+        KeyUp(vk);
+        box->Update(0, 0.0f);
+        EndFrame();
+        return r;
+    }
+    int TypeText(const wchar_t* s) {
+        int r = 0;
+        for (; *s; ++s) {
+            const wchar_t one[2] = {*s, 0};
+            r = Type('A', one);
+        }
+        return r;
+    }
+    void Click(int x, int y) {
+        MoveTo(x, y);
+        LeftDown();
+        box->Update(0, 0.0f);
+        EndFrame();
+        LeftUp();
+        box->Update(0, 0.0f);
+        EndFrame();
+    }
+
+    std::unique_ptr<VUZ::JFONT> font;
+    std::unique_ptr<JTEXTBOX> box;
+};
+
+TEST_F(TextBoxTest, TakesElevenCharactersOfTwelveCells) {
+    EXPECT_EQ(box->cellWidth, 30);
+    EXPECT_EQ(box->maxLength, 12);
+    EXPECT_EQ(TypeText(L"abcdefghijk"), 1);
+    EXPECT_EQ(box->text, L"abcdefghijk");
+    EXPECT_EQ(Type('L', L"l"), 1);
+    EXPECT_EQ(box->text, L"abcdefghijk");
+    EXPECT_EQ(box->caret.position, 11);
+}
+
+struct TypedCase {
+    const wchar_t* typed;
+    bool taken;
+};
+
+class TypedCharacter : public TextBoxTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedCharacter, IsTakenOnlyWhenAllowed) {
+    TypeText(L"ab");
+    EXPECT_EQ(Type('X', GetParam().typed), 1);
+    const std::wstring expected = GetParam().taken ? L"ab" + std::wstring(GetParam().typed) : L"ab";
+    EXPECT_EQ(box->text, expected);
+}
+
+const TypedCase kTypedCases[] = {
+    {L"z", true},       {L"7", true},       {L"'", true},       {L"\"", true},
+    {L"\u042F", true},  {L"\u00E9", true},  {L" ", false},      {L"%", false},
+    {L".", false},      {L"/", false},      {L"\\", false},     {L":", false},
+    {L"~", false},      {L"\u0085", false}, {L"\u009B", false}, {L"\xD800", false},
+    {L"\xDFFF", false}, {L"a/", false},     {L"", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Characters, TypedCharacter, ::testing::ValuesIn(kTypedCases));
+
+TEST_F(TextBoxTest, EveryForbiddenSymbolIsRefused) {
+    ASSERT_EQ(C_FORBIDDEN_SYMBOLS.size(), 31u);
+    for (wchar_t c : C_FORBIDDEN_SYMBOLS) {
+        box->typed = std::wstring(1, c);
+        EXPECT_FALSE(box->IsAcceptable()) << static_cast<int>(c);
+    }
+    for (wchar_t c = 1; c < 0x20; ++c) {
+        box->typed = std::wstring(1, c);
+        EXPECT_FALSE(box->IsAcceptable()) << static_cast<int>(c);
+    }
+}
+
+TEST_F(TextBoxTest, KeysThatTypeNothingAndEditingKeys) {
+    TypeText(L"ab");
+    EXPECT_EQ(Type(kShift), 1);
+    EXPECT_EQ(Type(kEnter), 1);
+    EXPECT_EQ(Type(kRight), 1);
+    EXPECT_EQ(box->text, L"ab");
+    EXPECT_EQ(Type(kDelete), 3);  // at the end: nothing to delete
+    EXPECT_EQ(box->text, L"ab");
+    EXPECT_EQ(Type(kLeft), 1);
+    EXPECT_EQ(Type(kLeft), 1);
+    EXPECT_EQ(box->caret.position, 0);
+    EXPECT_EQ(Type(kBackspace), 2);  // at the start: nothing to delete
+    EXPECT_EQ(box->text, L"ab");
+    EXPECT_EQ(Type(kDelete), 3);
+    EXPECT_EQ(box->text, L"b");
+    EXPECT_EQ(Type(kRight), 1);
+    EXPECT_EQ(Type(kBackspace), 2);
+    EXPECT_EQ(box->text, L"");
+}
+
+TEST_F(TextBoxTest, TypingInTheMiddleInsertsAtTheCaret) {
+    TypeText(L"abc");
+    Type(kLeft);
+    Type(kLeft);
+    EXPECT_EQ(TypeText(L"x"), 1);
+    EXPECT_EQ(box->text, L"axbc");
+    EXPECT_EQ(box->caret.position, 2);
+}
+
+TEST_F(TextBoxTest, HeldBackspaceDeletesOneCharacter) {
+    TypeText(L"abc");
+    KeyDown(kBackspace);
+    EXPECT_EQ(box->Update(0, 0.0f), 2);
+    EndFrame();
+    for (int i = 0; i < 5; ++i) {
+        KeyDown(kBackspace);  // auto-repeat
+        EXPECT_NE(box->Update(0, 0.0f), 2);
+        EndFrame();
+    }
+    EXPECT_EQ(box->text, L"ab");
+}
+
+TEST_F(TextBoxTest, MousePlacesTheCaret) {
+    TypeText(L"abc");  // cells from 120: [120,150) [150,180) [180,210)
+    struct Case {
+        int x;
+        int caret;
+    };
+    const Case cases[] = {{125, 0}, {140, 1}, {160, 2}, {200, 3}, {450, 3}, {105, 0}};
+    for (const Case& c : cases) {
+        box->caret.position = -1;
+        Click(c.x, 220);
+        EXPECT_EQ(box->caret.position, c.caret) << c.x;
+    }
+}
+
+TEST_F(TextBoxTest, PressOutsideTakesTheFocusAway) {
+    Click(50, 50);
+    EXPECT_FALSE(box->focused);
+    EXPECT_EQ(Type('A', L"a"), 0);
+    EXPECT_EQ(Type(kBackspace), 0);
+    EXPECT_EQ(box->text, L"");
+    Click(300, 220);
+    EXPECT_TRUE(box->focused);
+    EXPECT_EQ(Type('A', L"a"), 1);
+    EXPECT_EQ(box->text, L"a");
+}
+
+TEST_F(TextBoxTest, ZeroCellWidthTakesNoCharacters) {
+    font->SetSize(0.0f);
+    JTEXTBOX zero("edit.png", font.get());
+    zero.SetWidth(400);
+    EXPECT_EQ(zero.cellWidth, 0);
+    EXPECT_EQ(zero.maxLength, 0);
+    KeyDown('A', L"a");
+    EXPECT_EQ(zero.Update(0, 0.0f), 1);
+    EXPECT_EQ(zero.text, L"");
+}
+
+TEST_F(TextBoxTest, GetStringTrimsAndEncodes) {
+    EXPECT_EQ(box->GetString(), nullptr);
+    box->text = L"\u042F\u00E9a  ";
+    box->caret.position = 5;
+    std::unique_ptr<char[]> s(box->GetString());
+    ASSERT_NE(s, nullptr);
+    EXPECT_STREQ(s.get(), "\xD0\xAF\xC3\xA9" "a");
+    EXPECT_EQ(box->text, L"\u042F\u00E9a");
+    EXPECT_EQ(box->caret.position, 3);
+    box->text = L"   ";
+    EXPECT_EQ(box->GetString(), nullptr);
+}
+
+TEST_F(TextBoxTest, DrawsOneCharacterPerCellAndTheBlinkingCaret) {
+    box->text = L"%dq";  // as if it had been typed: drawn as it is
+    box->caret.position = 1;
+    engine.SetDt(0.3f);
+    engine.StepUpdate();
+    box->Update(0, 0.0f);
+    engine.ClearDraws();
+    box->Render(0);
+    EXPECT_EQ(GlyphsDrawn(engine.draws(), font->page->GetTexture()), u"%dq|");
+    // Letters in their cells, 10 px down in the 51 px box; the caret after
+    // the first cell.
+    const float expectX[] = {120, 150, 180, 150};
+    int i = 0;
+    for (const auto& d : engine.draws()) {
+        if (d.texture != font->page->GetTexture()) continue;
+        EXPECT_FLOAT_EQ(d.vertices[0].x, expectX[i]) << i;
+        EXPECT_FLOAT_EQ(d.vertices[0].y, 210.0f) << i;
+        ++i;
+    }
+
+    // 0.6 s and 0.9 s: hidden; 1.2 s: back to 0, still hidden; then shown.
+    const bool visible[] = {false, false, false, true};
+    for (bool v : visible) {
+        engine.StepUpdate();
+        box->Update(0, 0.0f);
+        EXPECT_EQ(box->caret.visible, v);
+    }
+    box->focused = false;
+    engine.ClearDraws();
+    box->Render(0);
+    EXPECT_EQ(GlyphsDrawn(engine.draws(), font->page->GetTexture()), u"%dq");
+}
+
+}  // namespace
+}  // namespace controls_test
