@@ -200,7 +200,7 @@ bool MakeFont(const FontSpec& spec, const std::filesystem::path& ttfDir,
     const int half = spec.padding / 2;
     fnt << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<font>\n";
     fnt << "  <info face=\"" << XmlEscapeFace(spec.face) << "\" size=\"" << spec.size
-        << "\" bold=\"0\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\""
+        << "\" bold=\"" << (spec.face.find("Bold") != std::string::npos ? 1 : 0) << "\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\""
         << " aa=\"1\" padding=\"0," << half << ",0," << half << "\" spacing=\"" << kGap << ","
         << kGap << "\"/>\n";
     fnt << "  <common lineHeight=\"" << spec.size << "\" base=\"" << baseline << "\" scaleW=\""
