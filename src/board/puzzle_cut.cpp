@@ -255,20 +255,24 @@ void PUZZLE_CUT::DrawBeauty(const PixelBuffer& buf) {
     }
     auto isPiece = [](uint32_t p) { return (p & 0x00FFFFFFu) != 0 || AlphaOf(p) != 0; };
 
-    // Columns, top to bottom.
-    for (int x = 0; x <= w - 2; ++x) {
-        bool in = false;
+    // Columns, top to bottom. Each column only touches its own pixels, so the
+    // columns are walked side by side, row by row (same result, cache friendly).
+    if (w >= 2) {
+        std::vector<uint8_t> in(static_cast<size_t>(w - 1), 0);
         for (int y = 0; y <= h - 2; ++y) {
-            uint32_t& p = buf.At(x, y);
-            if (isPiece(p)) {
-                if (AlphaOf(p) == 0) SetAlpha(p, 255);
-                if (!in) {
-                    in = true;
-                    for (int i = 0; i < n; ++i) GAMETOOLS::DrawPointInTex(x, y + i, buf, std::abs(s - i * n));
+            for (int x = 0; x <= w - 2; ++x) {
+                uint32_t& p = buf.At(x, y);
+                if (isPiece(p)) {
+                    if (AlphaOf(p) == 0) SetAlpha(p, 255);
+                    if (!in[static_cast<size_t>(x)]) {
+                        in[static_cast<size_t>(x)] = 1;
+                        for (int i = 0; i < n; ++i) GAMETOOLS::DrawPointInTex(x, y + i, buf, std::abs(s - i * n));
+                    }
+                } else if (in[static_cast<size_t>(x)]) {
+                    in[static_cast<size_t>(x)] = 0;
+                    for (int i = 1; i <= n; ++i)
+                        GAMETOOLS::DrawPointInTex(x, y - i, buf, -std::abs(s - (n - 1) * i));
                 }
-            } else if (in) {
-                in = false;
-                for (int i = 1; i <= n; ++i) GAMETOOLS::DrawPointInTex(x, y - i, buf, -std::abs(s - (n - 1) * i));
             }
         }
     }
@@ -320,16 +324,25 @@ uint32_t PUZZLE_CUT::GetAnyPix(const PixelBuffer& buf, int x, int y) {
 
 void PUZZLE_CUT::SmoothAlpha(const PixelBuffer& buf) {
     std::vector<JST::iPOINT> lonely;
-    for (int y = 0; y < buf.height; ++y) {
-        for (int x = 0; x < buf.width; ++x) {
+    const int w = buf.width, h = buf.height;
+    for (int y = 0; y < h; ++y) {
+        const bool innerRow = y > 0 && y < h - 1;
+        for (int x = 0; x < w; ++x) {
             uint32_t& p = buf.At(x, y);
             if (AlphaOf(p) != 0) continue;
-            const int n = GetPowerPixel(buf, x, y, 255);
+            int n;
+            if (innerRow && x > 0 && x < w - 1) {
+                n = (AlphaOf((&p)[-1]) == 255) + (AlphaOf((&p)[1]) == 255) + (AlphaOf(buf.At(x, y - 1)) == 255) +
+                    (AlphaOf(buf.At(x, y + 1)) == 255);
+            } else {
+                n = GetPowerPixel(buf, x, y, 255);
+            }
+            if (n == 0) continue;
             if (n == 1) {
                 lonely.push_back(JST::iPOINT(x, y));
             } else if (n == 2) {
                 p = (GetAnyPix(buf, x, y) & 0x00FFFFFFu) | (230u << 24);
-            } else if (n >= 3) {
+            } else {
                 p = GetAnyPix(buf, x, y) | 0xFF000000u;
             }
         }

@@ -122,33 +122,42 @@ void DrawBezier7(JST::iPOINT start, JST::iPOINT end, const JST::iPOINT* p, const
     DrawBezier3(m2, MidTrunc(end, m2), end, buf, colour);
 }
 
-void CopyPieceNearPix(int x, int y, std::vector<JST::iPOINT>& frontier, const CopyPieceState& s) {
+namespace {
+
+// One pixel of the fill; inlined into the step loop.
+inline void VisitPixel(int x, int y, std::vector<JST::iPOINT>& frontier, const CopyPieceState& s) {
     if (!s.source.Inside(x, y) || !s.boundary.Inside(x, y)) return;
+    uint32_t& src = s.source.At(x, y);
+    const uint32_t bound = s.boundary.At(x, y) >> 24;
+    const bool free = bound != 0 && x < s.origin.x && y < s.origin.y && (src >> 24) != 0;
+    if (bound != 0 && !free) return;
     const int tx = s.targetSize.x - s.origin.x + x;
     const int ty = s.targetSize.y - s.origin.y + y;
     const bool targetInside = s.target.Inside(tx, ty);
-    uint32_t& src = s.source.At(x, y);
-    const uint32_t bound = AlphaOf(s.boundary.At(x, y));
     if (bound == 0) {
         // A line pixel carries the picture's colour into the piece, transparent.
         if (targetInside) s.target.At(tx, ty) = src & 0x00FFFFFFu;
         return;
     }
-    if (x < s.origin.x && y < s.origin.y && AlphaOf(src) != 0) {
-        if (targetInside) s.target.At(tx, ty) = src | 0xFF000000u;
-        src &= 0x00FFFFFFu;  // taken: no later piece takes it again
-        frontier.push_back(JST::iPOINT(x, y));
-    }
+    if (targetInside) s.target.At(tx, ty) = src | 0xFF000000u;
+    src &= 0x00FFFFFFu;  // taken: no later piece takes it again
+    frontier.push_back(JST::iPOINT(x, y));
+}
+
+}  // namespace
+
+void CopyPieceNearPix(int x, int y, std::vector<JST::iPOINT>& frontier, const CopyPieceState& s) {
+    VisitPixel(x, y, frontier, s);
 }
 
 void CopyPieceOneStep(const std::vector<JST::iPOINT>& from, std::vector<JST::iPOINT>& to,
                       const CopyPieceState& s) {
     to.clear();
     for (const JST::iPOINT& p : from) {
-        CopyPieceNearPix(p.x + 1, p.y, to, s);
-        CopyPieceNearPix(p.x - 1, p.y, to, s);
-        CopyPieceNearPix(p.x, p.y + 1, to, s);
-        CopyPieceNearPix(p.x, p.y - 1, to, s);
+        VisitPixel(p.x + 1, p.y, to, s);
+        VisitPixel(p.x - 1, p.y, to, s);
+        VisitPixel(p.x, p.y + 1, to, s);
+        VisitPixel(p.x, p.y - 1, to, s);
     }
 }
 
