@@ -1,0 +1,153 @@
+// The name-entry dialog: confirming, cancelling, focus and layout.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/resource_values.h"
+#include "controls_fixture.h"
+#include "widgets/button_map4.h"
+#include "widgets/font.h"
+#include "widgets/name_entry_dialog.h"
+#include "widgets/sprite.h"
+#include "widgets/text_box.h"
+
+namespace controls_test {
+namespace {
+
+constexpr int kEnter = 13, kEscape = 27;
+
+class NameEntryTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        saved_ = {chWINDOWMINI, chBUTTON_OK, chBUTTON_CANCEL, chTEXT_NEW_PLAYER_HEADER,
+                  chTEXT_NEW_PLAYER_PLEASE};
+        WriteImage("window.png", 720, 320);
+        WriteImage("ok.png", 224, 56);
+        WriteImage("cancel.png", 224, 56);
+        WriteImage("edit.png", 400, 51);
+        chWINDOWMINI = "window.png";
+        chBUTTON_OK = "ok.png";
+        chBUTTON_CANCEL = "cancel.png";
+        chTEXT_NEW_PLAYER_HEADER = "Hi%%";
+        chTEXT_NEW_PLAYER_PLEASE = "Name";
+        font = std::make_unique<VUZ::JFONT>(WriteFont(30).c_str());
+        dialog = std::make_unique<VUZ::JDIALOGEDIT>("", "", "edit.png", font.get());
+        dialog->Render(0);  // moves to the screen centre (512, 384)
+    }
+    void TearDown() override {
+        dialog.reset();
+        font.reset();
+        chWINDOWMINI = saved_[0];
+        chBUTTON_OK = saved_[1];
+        chBUTTON_CANCEL = saved_[2];
+        chTEXT_NEW_PLAYER_HEADER = saved_[3];
+        chTEXT_NEW_PLAYER_PLEASE = saved_[4];
+    }
+    // One key pressed in its own pass and released; the dialog's result in
+    // the pass of the press.
+    int Key(int vk, const wchar_t* text = nullptr) {
+        KeyDown(vk, text);
+        const int r = dialog->Update(0, 0.0f);
+        EndFrame();
+        KeyUp(vk);
+        dialog->Update(0, 0.0f);
+        EndFrame();
+        return r;
+    }
+    void TypeText(const wchar_t* s) {
+        for (; *s; ++s) {
+            const wchar_t one[2] = {*s, 0};
+            Key('A', one);
+        }
+    }
+    // A left press and release at a point; the results of both passes.
+    int ClickAt(int x, int y) {
+        MoveTo(x, y);
+        LeftDown();
+        int r = dialog->Update(0, 0.0f);
+        EndFrame();
+        LeftUp();
+        r += dialog->Update(0, 0.0f);
+        EndFrame();
+        return r;
+    }
+    int ClickOn(const JBUTTONMAP4& b) { return ClickAt(static_cast<int>(b.pos.x), static_cast<int>(b.pos.y)); }
+    std::string Taken() {
+        std::unique_ptr<char[]> name(dialog->enteredName);
+        dialog->enteredName = nullptr;
+        return name ? name.get() : "(none)";
+    }
+
+    std::unique_ptr<VUZ::JFONT> font;
+    std::unique_ptr<VUZ::JDIALOGEDIT> dialog;
+
+private:
+    std::vector<const char*> saved_;
+};
+
+TEST_F(NameEntryTest, LayoutAroundTheScreenCentre) {
+    EXPECT_FLOAT_EQ(dialog->pos.x, 512.0f);
+    EXPECT_FLOAT_EQ(dialog->pos.y, 384.0f);
+    // Buttons meet on the centre line, 20 px above the window's lower edge.
+    EXPECT_FLOAT_EQ(dialog->ok->pos.x, 512 - 28);
+    EXPECT_FLOAT_EQ(dialog->cancel->pos.x, 512 + 28);
+    EXPECT_FLOAT_EQ(dialog->ok->pos.y, 384 + 160 - 20);
+    // The 400-wide text box is centred, its middle 50 px below the centre.
+    EXPECT_FLOAT_EQ(dialog->textBox->x, 312.0f);
+    EXPECT_FLOAT_EQ(dialog->textBox->y, 408.0f);
+    EXPECT_EQ(dialog->textBox->maxLength, 12);
+}
+
+TEST_F(NameEntryTest, EnterConfirmsTheTypedName) {
+    TypeText(L"Bob7");
+    EXPECT_EQ(Key(kEnter), 1);
+    EXPECT_EQ(Taken(), "Bob7");
+    EXPECT_EQ(dialog->textBox->text, L"");
+    EXPECT_EQ(dialog->textBox->caret.position, 0);
+}
+
+TEST_F(NameEntryTest, OkButtonConfirmsAndAnEmptyNameCancels) {
+    EXPECT_EQ(ClickOn(*dialog->ok), -1);
+    EXPECT_EQ(Taken(), "(none)");
+    ClickAt(400, 430);  // the box takes the focus back
+    TypeText(L"\u0416\u0435\u043D\u044F");
+    EXPECT_EQ(ClickOn(*dialog->ok), 1);
+    EXPECT_EQ(Taken(), "\xD0\x96\xD0\xB5\xD0\xBD\xD1\x8F");
+}
+
+TEST_F(NameEntryTest, CancelAndEscapeEmptyTheBox) {
+    TypeText(L"Al");
+    EXPECT_EQ(Key(kEscape), -1);
+    EXPECT_EQ(dialog->textBox->text, L"");
+    ClickAt(400, 430);
+    TypeText(L"Al");
+    EXPECT_EQ(ClickOn(*dialog->cancel), -1);
+    EXPECT_EQ(dialog->textBox->text, L"");
+    EXPECT_EQ(Taken(), "(none)");
+}
+
+TEST_F(NameEntryTest, WithoutFocusTypingIsIgnoredButEnterStillActs) {
+    TypeText(L"Al");
+    EXPECT_EQ(ClickAt(100, 100), 0);
+    EXPECT_FALSE(dialog->textBox->focused);
+    TypeText(L"x");
+    EXPECT_EQ(dialog->textBox->text, L"Al");
+    EXPECT_EQ(Key(kEnter), 1);
+    EXPECT_EQ(Taken(), "Al");
+}
+
+TEST_F(NameEntryTest, DrawsHeaderAndPromptThenButtonsAndBox) {
+    TypeText(L"Z");
+    engine.ClearDraws();
+    dialog->Render(0);
+    // The configured texts are formats ("%%" shows one sign); the caret may
+    // or may not be drawn after the letter.
+    const std::u16string drawn = GlyphsDrawn(engine.draws(), font->page->GetTexture());
+    EXPECT_EQ(drawn.substr(0, 8), u"Hi%NameZ");
+    EXPECT_EQ(engine.draws()[0].texture, dialog->GetTexture());
+}
+
+}  // namespace
+}  // namespace controls_test
