@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/file_system.h"
 #include "engine/renderer.h"
 #include "platform/fake_window.h"
 #include "platform/image.h"
 #include "platform/recording_gpu.h"
+#include "support/temp_folder.h"
+#include "zip_pack_maker.h"
 
 namespace {
 
@@ -449,6 +452,44 @@ TEST_F(RendererTest, LoadedImagesKeepTheirPixelsAndSize) {
     EXPECT_EQ(gfx.GetTextureW(tex), -1);
     EXPECT_EQ(gfx.GetTextureWH(tex).x, -1);
     EXPECT_EQ(gfx.TextureLock(tex), nullptr);
+}
+
+TEST_F(RendererTest, PackImagesLoadThroughTheSelection) {
+    Open(1024, 768);
+    platform::Image img;
+    img.width = 5;
+    img.height = 7;
+    img.pixels.assign(35, 0xFF336699u);
+    ASSERT_TRUE(platform::SaveImageFile("tmp.png", img));
+    const std::string png = testsupport::ReadFile("tmp.png");
+    ASSERT_TRUE(testpacks::MakePack("pack", {{"img/a.png", png, "pw", true},
+                                             {"img/text.png", "not an image", "pw", false}}));
+    const unsigned long before = gfx.TextureCreate(2, 3);
+    ASSERT_NE(before, 0u);
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(gfx.TextureLoadZip("pack", "img/A.png", "pw"), gfx.GetDefaultTexture());
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Zip textue not load 3 img/A.png\n"), std::string::npos);
+    EXPECT_EQ(gfx.LastTexWidth(), 2);  // unchanged by a missing entry
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(gfx.TextureLoadZip("pack", "img/text.png", "pw"), gfx.GetDefaultTexture());
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Zip textue not load 2 img/text.png\n"), std::string::npos);
+    EXPECT_EQ(out.find("pw"), std::string::npos);
+
+    VUZ::ifile.curPack = "pack";
+    VUZ::ifile.curPass = "pw";
+    const unsigned long tex = gfx.TextureLoadSelected("img/a.png");
+    VUZ::ifile.curPack = nullptr;
+    VUZ::ifile.curPass = nullptr;
+    ASSERT_NE(tex, gfx.GetDefaultTexture());
+    EXPECT_EQ(gfx.LastTexWidth(), 5);
+    EXPECT_EQ(gfx.LastTexHeight(), 7);
+    EXPECT_EQ(gfx.TextureLock(tex)[34], 0xFF336699u);
+    // Without a selection the name is a plain file path.
+    EXPECT_NE(gfx.TextureLoadSelected("tmp.png"), gfx.GetDefaultTexture());
 }
 
 TEST_F(RendererTest, LockRecordsTheLockedTextureSize) {

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <SDL/SDL_keysym.h>
+
+#include "platform/sdl_keys.h"
+
+namespace {
+
+TEST(SdlKeys, SymbolsBecomeVirtualKeyCodes) {
+    struct Case {
+        int sym, scancode, vk;
+    };
+    const Case cases[] = {
+        {SDLK_a, 38, 65},      {SDLK_z, 52, 90},        {SDLK_0, 19, 48},
+        {SDLK_9, 18, 57},      {SDLK_RETURN, 36, 13},   {SDLK_ESCAPE, 9, 27},
+        {SDLK_BACKSPACE, 22, 8}, {SDLK_DELETE, 119, 46}, {SDLK_LEFT, 113, 37},
+        {SDLK_UP, 111, 38},    {SDLK_RIGHT, 114, 39},   {SDLK_DOWN, 116, 40},
+        {SDLK_LSHIFT, 50, 16}, {SDLK_RSHIFT, 62, 16},   {SDLK_LCTRL, 37, 17},
+        {SDLK_CAPSLOCK, 66, 20}, {SDLK_F1, 67, 112},    {SDLK_F12, 96, 123},
+        {SDLK_SPACE, 65, 32},  {SDLK_HOME, 110, 36},    {SDLK_END, 115, 35},
+        {SDLK_INSERT, 118, 45}, {SDLK_KP_ENTER, 104, 13},
+        // A non-Latin layout: no symbol of ours, the key's position decides.
+        {SDLK_WORLD_81, 24, 81},  // the key where Latin layouts have Q
+        {SDLK_WORLD_10, 10, 49},
+        {SDLK_WORLD_11, 200, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::VirtualKeyFromSdl(c.sym, c.scancode), c.vk) << c.sym;
+}
+
+TEST(SdlKeys, ControlCharactersAreNotText) {
+    EXPECT_TRUE(platform::IsTypedText('a'));
+    EXPECT_TRUE(platform::IsTypedText(0x416));
+    EXPECT_FALSE(platform::IsTypedText(0x1B));
+    EXPECT_FALSE(platform::IsTypedText(0x08));
+    EXPECT_FALSE(platform::IsTypedText(0x7F));
+    EXPECT_FALSE(platform::IsTypedText(0));
+}
+
+}  // namespace
