@@ -9,6 +9,7 @@ namespace {
 // Gentle peak for every effect; the game plays them at 0.3 volume by default.
 constexpr float kPeak = 0.6f;
 constexpr float kSoftPeak = 0.35f;  // ticks and pops heard very often
+constexpr float kTonePeak = 0.45f;  // pure blips sound louder than noisy effects
 
 using Partials = std::vector<Tone::Partial>;
 const Partials kBell{{1.0, 1.0, 1.0}, {2.0, 0.35, 0.6}, {3.01, 0.15, 0.4}, {4.2, 0.08, 0.3}};
@@ -146,9 +147,9 @@ std::vector<Effect> MakeEffects() {
         {"element_rotation.ogg", kPeak,
          [](Track& t) {
              Swish(t, 0.0, 1200.0, 2800.0, 0.1, 0.8, 23);
-             Noise c = MakeNoise(2400.0, 0.0, 0.4, 0.01, 0.12, 24);
+             Noise c = MakeNoise(2400.0, 0.0, 0.4, 0.01, 0.04, 24);
              c.attack = 0.0005;
-             AddNoise(t, 0.09, c);
+             AddNoise(t, 0.08, c);
          }},
         {"element_rotation_wrong.ogg", kPeak,
          [](Track& t) {
@@ -220,12 +221,12 @@ std::vector<Effect> MakeEffects() {
              Blip(t, 0.0, 79, 0.2, 0.35);
              Swish(t, 0.0, 700.0, 2000.0, 0.2, 0.35, 42);
          }},
-        {"tools_on.ogg", kPeak,
+        {"tools_on.ogg", kTonePeak,
          [](Track& t) {
              Blip(t, 0.0, 76, 0.07, 0.5);
              Blip(t, 0.065, 83, 0.085, 0.5);
          }},
-        {"tools_off.ogg", kPeak,
+        {"tools_off.ogg", kTonePeak,
          [](Track& t) {
              Blip(t, 0.0, 83, 0.07, 0.5);
              Blip(t, 0.065, 76, 0.085, 0.5);
