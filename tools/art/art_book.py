@@ -17,7 +17,11 @@ STACK_LINE = "#CBB488"
 def virtual_book():
     out = []
     # drop shadow on the desk
-    out.append(f'<rect x="4" y="7" width="368" height="205" rx="10" fill="{SHADOW}" opacity="0.5" filter="url(#blur2)"/>')
+    # (stacked outlines rather than a blur: the parts repeat, so every row
+    # and column of an edge must be the same)
+    for k in range(4, 0, -1):
+        out.append(f'<rect x="{4 - k}" y="{6 - k}" width="{368 + 2 * k}" height="{205 + 2 * k}" rx="{10 + k}" '
+                   f'fill="{SHADOW}" opacity="{0.12 + 0.06 * (4 - k):.2f}"/>')
     # leather cover
     out.append(f'<rect x="4" y="4" width="368" height="206" rx="10" fill="url(#cover)" stroke="#4A1B12" stroke-width="1.2"/>')
     out.append('<rect x="6.5" y="6.5" width="363" height="201" rx="8" fill="none" stroke="#D9A35A" stroke-width="1" opacity="0.55"/>')

@@ -150,7 +150,7 @@ def lenolium():
     w = h = 256
     # walnut desk: long streaky grain, stitched so the tile repeats
     grain = noise_filter("grain", w, h, 0.0078125, 0.0625, 4, 11,
-                         tint_matrix(hex_rgb("#8A5733"), (0.42, 0.30, 0.20)))
+                         tint_matrix(hex_rgb("#9A6540"), (0.36, 0.26, 0.18)))
     fine = noise_filter("fine", w, h, 0.015625, 0.25, 2, 5,
                          "0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0.5 0 0 0 -0.18")
     body = (f'<rect width="{w}" height="{h}" filter="url(#grain)"/>'
@@ -158,10 +158,13 @@ def lenolium():
             # plank joints every 64 px, end joints staggered
             )
     for y in (0, 64, 128, 192):
-        body += f'<rect x="0" y="{y}" width="{w}" height="1.5" fill="#3E2410" opacity="0.55"/>'
+        body += f'<rect x="0" y="{y}" width="{w}" height="1.5" fill="#3E2410" opacity="0.4"/>'
         body += f'<rect x="0" y="{y + 1.5}" width="{w}" height="1" fill="#C99A66" opacity="0.35"/>'
-    for y, x in ((0, 40), (64, 190), (128, 100), (192, 232)):
-        body += f'<rect x="{x}" y="{y}" width="1.5" height="64" fill="#3E2410" opacity="0.45"/>'
+    # planks 128 long; the joint pattern is the same shifted by half the
+    # tile either way, so the seamless cross-fade leaves no ghost joints
+    for y, x in ((0, 40), (64, 100), (128, 40 + 128), (192, 100 + 128)):
+        for xx in (x % 256, (x + 128) % 256):
+            body += f'<rect x="{xx}" y="{y}" width="1.5" height="64" fill="#3E2410" opacity="0.3"/>'
     emit(PACK, "lenolium.jpg", w, h, body, defs=grain + fine, tiled="xy")
 
 

@@ -45,10 +45,12 @@ def edge_profile(length, vertical):
            line(16, f'stroke="{STITCH}" stroke-width="2" stroke-dasharray="6 4"'),
            r(30, 0, 14, 'fill="url(#hem)"'),
            line(37, f'stroke="{STITCH}" stroke-width="1.6" stroke-dasharray="5 3"'),
-           r(44, 0, 6, f'fill="{SHADOW}" opacity="0.35" filter="url(#blur2)"')]
+           r(44, 0, 8, 'fill="url(#hemShadow)"')]
     grad_dir = 'x1="0" y1="0" x2="1" y2="0"' if vertical else 'x1="0" y1="0" x2="0" y2="1"'
     defs = flt + (f'<linearGradient id="hem" {grad_dir}><stop offset="0" stop-color="#4C6489"/>'
-                  f'<stop offset="0.45" stop-color="#7891B5"/><stop offset="1" stop-color="#3F5476"/></linearGradient>')
+                  f'<stop offset="0.45" stop-color="#7891B5"/><stop offset="1" stop-color="#3F5476"/></linearGradient>'
+                  f'<linearGradient id="hemShadow" {grad_dir}><stop offset="0" stop-color="{SHADOW}" stop-opacity="0.45"/>'
+                  f'<stop offset="1" stop-color="{SHADOW}" stop-opacity="0"/></linearGradient>')
     return defs, "".join(out)
 
 
@@ -56,7 +58,9 @@ def corner():
     flt, tex = twill("cornerTwill", 56, 56)
     # quarter-round corner centred at the fill's corner (0, 0)
     out = ['<clipPath id="cloth"><path d="M0,0 H44 V14 A30,30 0 0 1 14,44 H0 Z"/></clipPath>',
-           f'<path d="M0,0 H48 V16 A32,32 0 0 1 16,48 H0 Z" fill="{SHADOW}" opacity="0.35" filter="url(#blur2)"/>',
+           '<rect x="44" y="0" width="8" height="14" fill="url(#shX)"/>',
+           '<rect x="0" y="44" width="14" height="8" fill="url(#shY)"/>',
+           '<path d="M44,14 A30,30 0 0 1 14,44 V52 A38,38 0 0 0 52,14 Z" fill="url(#shR)"/>',
            f'<g clip-path="url(#cloth)">{tex}</g>',
            f'<path d="M0,10 H10 V0" fill="none" stroke="{STITCH}" stroke-width="2" stroke-dasharray="6 4"/>',
            f'<path d="M0,16 H16 V0" fill="none" stroke="{STITCH}" stroke-width="2" stroke-dasharray="6 4"/>',
@@ -70,6 +74,10 @@ def corner():
                   f'{stops.format(0.5333, 0.7433)}</radialGradient>'
                   f'<linearGradient id="hemX" x1="30" y1="0" x2="44" y2="0" gradientUnits="userSpaceOnUse">{stops.format(0, 0.45)}</linearGradient>'
                   f'<linearGradient id="hemY" x1="0" y1="30" x2="0" y2="44" gradientUnits="userSpaceOnUse">{stops.format(0, 0.45)}</linearGradient>')
+    sh = f'<stop offset="{{0}}" stop-color="{SHADOW}" stop-opacity="0.45"/><stop offset="1" stop-color="{SHADOW}" stop-opacity="0"/>'
+    defs += (f'<radialGradient id="shR" cx="14" cy="14" r="38" gradientUnits="userSpaceOnUse">{sh.format(0.7895)}</radialGradient>'
+             f'<linearGradient id="shX" x1="44" y1="0" x2="52" y2="0" gradientUnits="userSpaceOnUse">{sh.format(0)}</linearGradient>'
+             f'<linearGradient id="shY" x1="0" y1="44" x2="0" y2="52" gradientUnits="userSpaceOnUse">{sh.format(0)}</linearGradient>')
     emit(PACK, "pocket2-2.png", 56, 56, "".join(out), defs=defs)
 
 

@@ -62,8 +62,7 @@ def emblem(kind, ink, light):
 
 def medal(kind, level, ribbon, ribbon_dark, stars):
     light, mid, dark, ink = METALS[level - 1]
-    out = [f'<ellipse cx="48" cy="90" rx="26" ry="4" fill="{SHADOW}" opacity="0.3" filter="url(#blur2)"/>',
-           # ribbon
+    out = [# ribbon
            f'<path d="M26,2 H44 L56,34 H40 Z" fill="{ribbon}" stroke="{ribbon_dark}" stroke-width="1.2"/>',
            f'<path d="M70,2 H52 L40,34 H56 Z" fill="{ribbon_dark}" stroke="{ribbon_dark}" stroke-width="1.2"/>',
            f'<path d="M32,2 L44,32 M64,2 L52,32" stroke="#FFFFFF" stroke-width="2" opacity="0.35"/>',
@@ -73,30 +72,32 @@ def medal(kind, level, ribbon, ribbon_dark, stars):
            f'<circle cx="48" cy="50" r="24.5" fill="url(#metal)" stroke="{dark}" stroke-width="1"/>',
            f'<path d="M30,40 A20,20 0 0 1 52,28" fill="none" stroke="#FFFFFF" stroke-width="2.5" stroke-linecap="round" opacity="0.55"/>',
            emblem(kind, ink, light)]
-    # level stars under the medal
+    # level stars on a small plaque under the medal
     n = level
-    gap = 10 if n <= 5 else 9
+    gap = 11 if n <= 5 else 10.5
     x0 = 48 - gap * (n - 1) / 2
+    pw = gap * n + 6
+    out.append(f'<rect x="{fmt(48 - pw / 2)}" y="80" width="{fmt(pw)}" height="14" rx="7" fill="#FFF8E6" stroke="{dark}" stroke-width="1.2"/>')
     for i in range(n):
-        out.append(f'<path d="{star_path(x0 + i * gap, 88, 5, 2.2)}" fill="{mid}" stroke="{dark}" stroke-width="1"/>')
+        out.append(f'<path d="{star_path(x0 + i * gap, 87.3, 5.6, 2.4)}" fill="{mid}" stroke="{dark}" stroke-width="1.1" stroke-linejoin="round"/>')
     _ = stars
     return "".join(out)
 
 
 def lord():
     light, mid, dark, ink = METALS[2]
-    out = [f'<ellipse cx="48" cy="90" rx="34" ry="4" fill="{SHADOW}" opacity="0.3" filter="url(#blur2)"/>']
+    out = []
     # laurel wreath around the disc
+    import math
     for side in (1, -1):
-        for i in range(7):
-            a = 200 + i * 22
-            import math
-            rad = math.radians(a if side > 0 else 180 - a)
-            x = 48 + 38 * math.cos(rad)
-            y = 52 - 38 * math.sin(rad)
-            rot = (a + 90) if side > 0 else (90 - a)
-            out.append(f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="7" ry="3.3" transform="rotate({fmt(-rot)} {fmt(x)} {fmt(y)})" '
-                       f'fill="#6FAE5E" stroke="#2F5A26" stroke-width="0.8"/>')
+        out.append(f'<path d="M{48 + side * 8},88 Q{48 + side * 44},78 {48 + side * 36},24" fill="none" stroke="#2F5A26" stroke-width="2"/>')
+        for i in range(8):
+            a = math.radians(-75 + i * 20)  # from below the disc up its side
+            x = 48 + side * 39 * math.cos(a)
+            y = 53 - 39 * math.sin(a)
+            tilt = side * (-math.degrees(a) - 90 + 35)
+            out.append(f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="7.5" ry="3.4" transform="rotate({fmt(tilt)} {fmt(x)} {fmt(y)})" '
+                       f'fill="{"#6FAE5E" if i % 2 else "#8CC479"}" stroke="#2F5A26" stroke-width="0.8"/>')
     out += [f'<circle cx="48" cy="54" r="30" fill="{SHADOW}" opacity="0.35" filter="url(#blur2)"/>',
             f'<circle cx="48" cy="52" r="30" fill="url(#metalRim)" stroke="{dark}" stroke-width="1.2"/>',
             f'<circle cx="48" cy="52" r="24.5" fill="url(#ruby)" stroke="{dark}" stroke-width="1"/>',

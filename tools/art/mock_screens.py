@@ -140,13 +140,62 @@ def dialog():
     return parts
 
 
+def setup():
+    parts = [tiled("menu", "lenolium.jpg", 256, 256, 0, 0, W, H, "desk")]
+    sh = int(0.333 * 620)
+    yc = H - sh / 2
+    # picture on its white card
+    parts.append(img("menu", "white_plain.png", W / 2 - 352, 40, 705, 545))
+    parts.append(f'<rect x="{W / 2 - 320}" y="72" width="640" height="480" fill="#7FA7C9"/>')
+    parts.append(f'<svg x="{W / 2 - 390}" y="{H - sh}" width="780" height="{sh}" viewBox="0 0 780 {sh}" preserveAspectRatio="none">'
+                 f'{img("gui", "window_standart.png", 0, 0, 780, 620)}</svg>')
+    sw = 780
+    L = 0.45 * sw
+    for k, y in enumerate((yc - 50, yc + 10)):
+        x0 = W / 2 - sw / 2 + 60
+        parts.append(f'<svg x="{x0 - 16}" y="{y - 16}" width="32" height="32" viewBox="0 0 32 32">{img("gui", "slider_3.png", 0, 0, 128, 32)}</svg>')
+        parts.append(f'<svg x="{x0 + 16}" y="{y - 16}" width="{L - 32}" height="32" viewBox="32 0 32 32" preserveAspectRatio="none">{img("gui", "slider_3.png", 0, 0, 128, 32)}</svg>')
+        parts.append(f'<svg x="{x0 + L - 16}" y="{y - 16}" width="32" height="32" viewBox="64 0 32 32">{img("gui", "slider_3.png", 0, 0, 128, 32)}</svg>')
+        parts.append(f'<svg x="{x0 + 80}" y="{y - 16}" width="32" height="32" viewBox="96 0 32 32">{img("gui", "slider_3.png", 0, 0, 128, 32)}</svg>')
+        parts.append(frame("gui", "slider_left.png", 32, 32, 0, x0 - 4, y))
+        parts.append(frame("gui", "slider_right.png", 32, 32, 0, x0 + L + 8, y))
+    bx, by = W / 2 + sw / 8 + 30, yc + 17
+    parts.append(f'<svg x="{bx - 16}" y="{by - 16}" width="32" height="32" viewBox="0 0 32 32">{img("gui", "check_rotate.png", 0, 0, 64, 32)}</svg>')
+    parts.append(f'<svg x="{bx - 16}" y="{by - 16}" width="32" height="32" viewBox="32 0 32 32">{img("gui", "check_rotate.png", 0, 0, 64, 32)}</svg>')
+    parts.append(img("gui", "rotation_text.png", bx - 160, by - 23 - 40, 160, 40))
+    parts.append(f'<text x="{bx - 179}" y="{by - 23 - 34 + 6}" font-family="DejaVu Sans" font-size="16" fill="#2E4577">Rotation: yes</text>')
+    parts.append(frame("gui", "button_ok.png", 56, 56, 0, W / 2 + 250, yc + 75 - 28 + 28))
+    parts.append(frame("gui", "button_cancel.png", 56, 56, 0, W / 2 + 306, yc + 75))
+    return parts
+
+
+def loading():
+    parts = [tiled("menu", "lenolium.jpg", 256, 256, 0, 0, W, H, "desk")]
+    parts.append(img("loading", "loadwin.png", W / 2 - 240, H / 2 - 160, 480, 320))
+    parts.append(f'<text x="{W / 2 - 10}" y="{H / 2 + 140}" text-anchor="middle" font-family="DejaVu Sans" font-weight="bold" font-size="26" fill="#FFFFFF">42%</text>')
+    return parts
+
+
+def mini():
+    parts = [tiled("menu", "lenolium.jpg", 256, 256, 0, 0, W, H, "desk")]
+    parts.append(img("gui", "window_mini.png", W / 2 - 360, H / 2 - 160, 720, 320))
+    parts.append(img("gui", "windows_FAQ_fon1.png", W / 2 - 180 - 80, H / 2 - 80, 160, 160))
+    for i, line in enumerate(("Drop a piece on the pocket", "button to keep it for later.", "Open the pocket to take", "it out again.")):
+        parts.append(f'<text x="{W / 2 - 90}" y="{H / 2 - 40 + i * 26}" font-family="DejaVu Sans" font-size="18" fill="#2E4577">{line}</text>')
+    parts.append(frame("gui", "button_ok.png", 56, 56, 0, W / 2, H / 2 + 0.45 * 320))
+    parts.append(img("trofei", "trofi_master2.png", 60, 60, 96, 96))
+    parts.append(img("trofei", "trofi_master2.png", 170, 60, 96, 96, 'opacity="0.2"'))
+    return parts
+
+
 def write(name, parts):
     with open(os.path.join(OUT, name), "w") as f:
         f.write(f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{W}" height="{H}">'
                 + "".join(parts) + "</svg>")
 
 
-for name, fn in (("menu.svg", menu), ("play.svg", play), ("dialog.svg", dialog)):
+for name, fn in (("menu.svg", menu), ("play.svg", play), ("dialog.svg", dialog), ("setup.svg", setup),
+                 ("loading.svg", loading), ("mini.svg", mini)):
     try:
         write(name, fn())
     except FileNotFoundError as e:
