@@ -16,7 +16,7 @@ class JVSLIDER_E;
 // row is shown at the top. The position is the box's left-top corner; the
 // scale pair holds its width and height in pixels. Row texts are drawn as
 // plain text, never as a format.
-class JLISTBOX : public JST::STO {
+class JLISTBOX final : public JST::STO {
 public:
     // A row. The text is not owned: the caller keeps it alive while the row
     // exists.
