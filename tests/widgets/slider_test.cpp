@@ -322,5 +322,25 @@ TEST_F(SliderTest, VerticalDragResetsItsButtonsAndStepsByButtons) {
     EXPECT_EQ(v.GetValue(), 4);
 }
 
+TEST_F(SliderTest, StepTracesOnlyFromTheVerticalBar) {
+    JVSLIDER_E v("slider.png", "minus.png", "plus.png");
+    v.SetTotalSize(kLength);
+    v.SetPos(500.0f, 100.0f);
+    v.SetMaxMin(0, 4);
+    VUZ::JSLIDER_E h("slider.png", "minus.png", "plus.png");
+    Setup(h);
+
+    ::testing::internal::CaptureStdout();
+    Click(v, *v.down);
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("++b v=0 rv=0\n++a v=0 rv=1\n"), std::string::npos) << out;
+
+    ::testing::internal::CaptureStdout();
+    Click(h, *h.plus);
+    out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("++"), std::string::npos) << out;
+    EXPECT_FLOAT_EQ(h.GetValue(), 1.0f);
+}
+
 }  // namespace
 }  // namespace controls_test
