@@ -307,6 +307,11 @@ void PUZZLE_CUT::DrawBeauty(unsigned long texture, JST::iPOINT size, VUZ::JINGFX
 }
 
 int PUZZLE_CUT::GetPowerPixel(const PixelBuffer& buf, int x, int y, unsigned char alpha) {
+    if (x > 0 && y > 0 && x < buf.width - 1 && y < buf.height - 1) {
+        const uint32_t* p = &buf.At(x, y);
+        return (AlphaOf(p[-1]) == alpha) + (AlphaOf(p[1]) == alpha) + (AlphaOf(p[-buf.pitch]) == alpha) +
+               (AlphaOf(p[buf.pitch]) == alpha);
+    }
     int n = 0;
     const int q[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
     for (const auto& p : q)
@@ -332,8 +337,9 @@ void PUZZLE_CUT::SmoothAlpha(const PixelBuffer& buf) {
             if (AlphaOf(p) != 0) continue;
             int n;
             if (innerRow && x > 0 && x < w - 1) {
-                n = (AlphaOf((&p)[-1]) == 255) + (AlphaOf((&p)[1]) == 255) + (AlphaOf(buf.At(x, y - 1)) == 255) +
-                    (AlphaOf(buf.At(x, y + 1)) == 255);
+                const uint32_t* q = &p;
+                n = (AlphaOf(q[-1]) == 255) + (AlphaOf(q[1]) == 255) + (AlphaOf(q[-buf.pitch]) == 255) +
+                    (AlphaOf(q[buf.pitch]) == 255);
             } else {
                 n = GetPowerPixel(buf, x, y, 255);
             }
@@ -457,9 +463,19 @@ void PUZZLE_CUT::Narezator(const SCENE& scene) {
 
     // Cut lines: alpha 0 on opaque white.
     PixelBuffer grid = LockPixels(gfx, scene.gridTexture);
+    std::vector<uint32_t> frame;  // the outermost rows and columns, before the fills clear them
     if (grid.pixels) {
         GAMETOOLS::PillAll(0xFFFFFFFFul, grid);
         DrawGrid(0x00FFFFFFul, 0, grid);
+        frame.reserve(static_cast<size_t>(2 * (grid.width + grid.height)));
+        for (int x = 0; x < grid.width; ++x) {
+            frame.push_back(grid.At(x, 0));
+            frame.push_back(grid.At(x, grid.height - 1));
+        }
+        for (int y = 0; y < grid.height; ++y) {
+            frame.push_back(grid.At(0, y));
+            frame.push_back(grid.At(grid.width - 1, y));
+        }
         gfx->TextureUnlock(scene.gridTexture);
     } else {
         DrawGrid(0x00FFFFFFul, 0, PixelBuffer(nullptr, ps.x, ps.y));
@@ -495,11 +511,26 @@ void PUZZLE_CUT::Narezator(const SCENE& scene) {
         }
     }
 
-    // Leave the grid texture showing the cut lines as transparent black.
+    // Leave the grid texture showing the cut lines as transparent black on
+    // white. The lines are the same pixels as before (the grid is the same),
+    // so the texture is recoloured rather than drawn again; only its frame was
+    // changed by the fills, and is restored first.
     grid = LockPixels(gfx, scene.gridTexture);
     if (grid.pixels) {
-        GAMETOOLS::PillAll(0xFFFFFFFFul, grid);
-        DrawGrid(0ul, 0, grid);
+        size_t i = 0;
+        for (int x = 0; x < grid.width; ++x) {
+            grid.At(x, 0) = frame[i++];
+            grid.At(x, grid.height - 1) = frame[i++];
+        }
+        for (int y = 0; y < grid.height; ++y) {
+            grid.At(0, y) = frame[i++];
+            grid.At(grid.width - 1, y) = frame[i++];
+        }
+        for (int y = 0; y < grid.height; ++y)
+            for (int x = 0; x < grid.width; ++x) {
+                uint32_t& p = grid.At(x, y);
+                p = AlphaOf(p) == 0 ? 0u : 0xFFFFFFFFu;
+            }
         gfx->TextureUnlock(scene.gridTexture);
     }
 
