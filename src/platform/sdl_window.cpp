@@ -18,7 +18,17 @@ constexpr uint32_t kModeSwitchSettleMs = 500;
 class SdlWindow : public Window {
 public:
     SdlWindow() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        // Only a real window will do: never a text-terminal or framebuffer
+        // driver that SDL would otherwise fall back to.
+        setenv("SDL_VIDEODRIVER", "x11", 0);
+        // An X server that is resetting (its last client just left) refuses
+        // connections for a moment: try again briefly.
+        int rc = SDL_InitSubSystem(SDL_INIT_VIDEO);
+        for (int i = 0; rc != 0 && i < 20; ++i) {
+            SleepMs(50);
+            rc = SDL_InitSubSystem(SDL_INIT_VIDEO);
+        }
+        if (rc == 0) {
             videoOk_ = true;
             const SDL_VideoInfo* info = SDL_GetVideoInfo();
             if (info) {
