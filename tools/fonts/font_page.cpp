@@ -8,8 +8,21 @@
 #include <iterator>
 #include <sstream>
 
-#include "stb_image_write.h"
+// Private copies of the stb libraries (static, so the tool's library links
+// beside the game's own).
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#endif
+#define STBTT_STATIC
+#define STB_TRUETYPE_IMPLEMENTATION
 #include "stb_truetype.h"
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include "stb_image_write.h"
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace fonttool {
 namespace {
