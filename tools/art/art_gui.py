@@ -173,17 +173,20 @@ def list_parts():
 # --- pictures -------------------------------------------------------------
 
 def violin():
-    body = (f'<g transform="translate(28,38) rotate(20)">'
-            f'<rect x="-2.5" y="-36" width="5" height="30" fill="#3A2418"/>'
-            f'<path d="M0,-34 C-3,-38 3,-38 0,-34" stroke="#3A2418" stroke-width="5"/>'
-            f'<path d="M0,-8 C-12,-8 -14,2 -9,8 C-14,12 -16,26 0,28 C16,26 14,12 9,8 C14,2 12,-8 0,-8 Z" fill="url(#violinWood)" stroke="{WOOD_DEEP}" stroke-width="1.5"/>'
-            f'<path d="M-5,6 C-7,10 -7,14 -5,16 M5,6 C7,10 7,14 5,16" fill="none" stroke="#3A2418" stroke-width="1.5"/>'
-            f'<rect x="-3" y="18" width="6" height="4" fill="#3A2418"/>'
-            f'<path d="M-1.2,-34 V20 M1.2,-34 V20" stroke="#F6E9C8" stroke-width="0.5"/>'
+    body = (f'<g transform="translate(30,37) rotate(18)">'
+            f'<ellipse cx="0" cy="32" rx="16" ry="3" fill="{SHADOW}" opacity="0.3" filter="url(#blur1)"/>'
+            f'<rect x="-3" y="-34" width="6" height="30" rx="1.5" fill="#3A2418"/>'
+            f'<path d="M0,-34 C-6,-34 -6,-27 -2,-27" fill="none" stroke="#3A2418" stroke-width="3"/>'
+            f'<path d="M0,-8 C-14,-8 -17,2 -11,9 C-17,13 -19,28 0,31 C19,28 17,13 11,9 C17,2 14,-8 0,-8 Z" '
+            f'fill="url(#violinWood)" stroke="{WOOD_DEEP}" stroke-width="1.5"/>'
+            f'<path d="M-6,6 C-9,10 -9,15 -6,18 M6,6 C9,10 9,15 6,18" fill="none" stroke="#3A2418" stroke-width="1.6"/>'
+            f'<rect x="-4" y="20" width="8" height="5" rx="1" fill="#3A2418"/>'
+            f'<path d="M-1.5,-34 V22 M1.5,-34 V22" stroke="#F6E9C8" stroke-width="0.6"/>'
+            f'<path d="M-8,-2 C-12,4 -12,8 -9,10" fill="none" stroke="#FFFFFF" stroke-width="1.5" opacity="0.4"/>'
             f'</g>'
-            f'<path d="M8,64 L50,14" stroke="#7A4A26" stroke-width="2.2" stroke-linecap="round"/>'
-            f'<path d="M10,62 L50,16" stroke="#F6E9C8" stroke-width="0.8"/>')
-    defs = ('<linearGradient id="violinWood" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#E08A3C"/>'
+            f'<path d="M6,66 L50,8" stroke="#7A4A26" stroke-width="2.4" stroke-linecap="round"/>'
+            f'<path d="M8,65 L50,10" stroke="#F6E9C8" stroke-width="0.9"/>')
+    defs = ('<linearGradient id="violinWood" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#E8943F"/>'
             '<stop offset="1" stop-color="#9C4A1C"/></linearGradient>')
     emit(PACK, "violin.png", 56, 72, body, defs=defs)
 
@@ -269,9 +272,10 @@ def save_picture():
 def rotation_label():
     w, h = 160, 40
     # upper-left stays empty for the label text; a curved arrow points to the box
-    body = (f'<path d="M70,26 C100,34 130,30 146,18" fill="none" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>'
-            f'<path d="M70,26 C100,34 130,30 146,18" fill="none" stroke="{GOLD}" stroke-width="3.5" stroke-linecap="round"/>'
-            f'<path d="M136,12 L154,12 L150,30 Z" fill="{GOLD}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>')
+    arc = "M84,18 C112,16 134,20 142,30"
+    body = (f'<path d="{arc}" fill="none" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>'
+            f'<path d="{arc}" fill="none" stroke="{GOLD}" stroke-width="3.5" stroke-linecap="round"/>'
+            f'<path d="M134,28 L154,24 L152,39 Z" fill="{GOLD}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>')
     emit(PACK, "rotation_text.png", w, h, body)
 
 
@@ -316,9 +320,10 @@ def credits_picture():
     hole = f'<path d="{piece_path(150, 120, 52, (1, -1, 1, -1))}" fill="#EFE6D0" stroke="{INK_SOFT}" stroke-width="1.5" stroke-dasharray="4 3"/>'
     body += pic + "".join(grid) + hole
     body += (f'<g transform="translate(180,330) rotate(-18)">'
+             f'<clipPath id="loose"><path d="{piece_path(-26, -26, 52, (1, -1, 1, -1))}"/></clipPath>'
              f'<path d="{piece_path(-26, -26, 52, (1, -1, 1, -1))}" fill="{SHADOW}" opacity="0.35" transform="translate(4,6)" filter="url(#blur2)"/>'
              f'<path d="{piece_path(-26, -26, 52, (1, -1, 1, -1))}" fill="#9CC7E8" stroke="{INK}" stroke-width="2"/>'
-             f'<path d="M-26,14 L-2,-6 L26,10 V26 H-26 Z" fill="#6FA05A"/>'
+             f'<path d="M-40,14 L-2,-6 L40,10 V40 H-40 Z" fill="#6FA05A" clip-path="url(#loose)"/>'
              f'<path d="{piece_path(-26, -26, 52, (1, -1, 1, -1))}" fill="none" stroke="{INK}" stroke-width="2"/>'
              f'</g>')
     # a few sparkles
@@ -343,7 +348,7 @@ def mouse(highlight_right):
 def faq_pictures():
     # right button + turning arrow
     rot = (f'<g transform="translate(100,4) scale(0.56)">{icons.rotate_arrow(fill=GOLD)}</g>')
-    piece = f'<path d="{piece_path(8, 98, 40, (1, -1, 0, 1))}" fill="#9CC7E8" stroke="{INK}" stroke-width="2.5" transform="rotate(-20 28 118)"/>'
+    piece = f'<path d="{piece_path(16, 104, 36, (1, -1, 0, 1))}" fill="#9CC7E8" stroke="{INK}" stroke-width="2.5" transform="rotate(-20 34 122)"/>'
     emit(PACK, "windows_FAQ_fon2.png", 160, 160, f'<g transform="translate(8,4) scale(0.92)">{mouse(True)}</g>' + rot + piece)
     # left button + drag arrow with a piece
     drag = (f'<path d="M18,108 C20,86 30,76 44,70" fill="none" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>'

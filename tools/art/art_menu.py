@@ -134,7 +134,7 @@ def white_plain():
 
 
 def shadow():
-    body = '<rect x="11" y="11" width="42" height="42" fill="#000000" opacity="0.5" filter="url(#blur4)"/>'
+    body = '<rect x="11" y="11" width="42" height="42" fill="#000000" opacity="0.45" filter="url(#blur4)"/>'
     emit(PACK, "QSadow.png", 64, 64, body)
 
 
@@ -183,10 +183,10 @@ def gallery_button():
             out.append(f'<path d="{d}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="4" filter="url(#blur1)"/>')
         out.append(f'<g transform="translate(0,{dy})">'
                    f'<path d="{d}" fill="{face}" stroke="{WOOD_DARK}" stroke-width="1.5"/>'
-                   f'<path d="M22,6 C12,6 6,12 6,22 V36 C6,44 12,48 22,48 H26 V6 Z" fill="{RED if not on else GOLD}" stroke="{WOOD_DARK}" stroke-width="1.5"/>'
-                   f'<path d="M12,12 V42" stroke="#FFFFFF" stroke-width="2" opacity="0.35"/>'
-                   f'<path d="M30,10 H140" stroke="#FFFFFF" stroke-width="2" opacity="0.6"/>'
-                   + (f'<path d="M30,44 H140" stroke="{GOLD}" stroke-width="3"/>' if on else "") +
+                   f'<path d="M20,6 C11,6 6,12 6,22 V36 C6,44 11,48 20,48 H20 V6 Z" fill="{RED if not on else GOLD}" stroke="{WOOD_DARK}" stroke-width="1.5"/>'
+                   f'<path d="M11,13 V41" stroke="#FFFFFF" stroke-width="2" opacity="0.35"/>'
+                   f'<path d="M24,10 H140" stroke="#FFFFFF" stroke-width="2" opacity="0.6"/>'
+                   + (f'<path d="M24,44 H140" stroke="{GOLD}" stroke-width="3"/>' if on else "") +
                    '</g>')
         return "".join(out)
     defs = (f'<linearGradient id="tabFace" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FBF3DE"/>'
