@@ -63,7 +63,6 @@ TEST_F(Sound, LoadsFromFileAndFromMemory) {
 
 TEST_F(Sound, DecodesOggVorbisFromMemory) {
     const std::string ogg = testsounds::MakeOgg(0.5f);
-    if (ogg.empty()) GTEST_SKIP() << "no Vorbis encoder at run time";
     ASSERT_EQ(ogg.compare(0, 4, "OggS"), 0);
     std::unique_ptr<VUZ::ST_A> music(system->GetSound(ogg.data(), static_cast<unsigned>(ogg.size())));
     ASSERT_NE(music, nullptr);
