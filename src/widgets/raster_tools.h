@@ -40,6 +40,20 @@ int MinInt(int a, int b);
 // Sets every pixel of the buffer to the colour.
 void PillAll(unsigned long colour, const PixelBuffer& buf);
 
+// --- Texture forms: lock the renderer's texture, work, unlock ---------------
+// They use the game object's renderer; nothing happens without one or when
+// the texture cannot be locked.
+
+// Sets every pixel of the texture to the colour.
+void PillAll(unsigned long colour, unsigned long texture);
+// The same line as DrawLineInTex (clipped to the texture).
+void DrawLineInTexLU(int x0, int y0, int x1, int y1, unsigned long texture, unsigned long colour);
+// Wu's anti-aliased line into the texture.
+void DrawLineInTexWuLU(int x0, int y0, int x1, int y1, unsigned long texture, unsigned long colour);
+// CopyPiece on three textures: source (consumed), target, boundary.
+void CopyPiece(int seedX, int seedY, unsigned long source, unsigned long target, unsigned long boundary,
+               JST::iPOINT targetSize, int cx, int cy);
+
 // One-pixel line; ends one pixel short of (x1, y1) on the major axis.
 void DrawLineInTex(int x0, int y0, int x1, int y1, const PixelBuffer& buf, unsigned long colour);
 
