@@ -188,6 +188,50 @@ def mini():
     return parts
 
 
+def trophies():
+    parts = [tiled("menu", "lenolium.jpg", 256, 256, 0, 0, W, H, "desk")]
+    parts.append(f'<rect width="{W}" height="{H}" fill="#000010" opacity="0.6"/>')
+    cx, cy = W / 2, H / 2
+    parts.append(img("gui", "window_standart.png", cx - 390, cy - 310, 780, 620))
+    parts.append(img("gui", "trofi_fon.png", cx - 210, cy - 230 - 50, 420, 100))
+    parts.append(f'<text x="{cx}" y="{cy - 255 + 10}" text-anchor="middle" font-family="DejaVu Sans" font-weight="bold" font-size="26" fill="#2E4577">Trophies</text>')
+    kinds = ["trofi_sobiratel3.png", "trofi_master1.png", "trofi_terpenie2.png", "trofi_meditaciya1.png",
+             "trofi_nepostoyanstvo4.png", "trofi_mudrec6.png", "trofi_povelitel.png"]
+    pos = [(cx - 3 * 48 - 30, cy - 100), (cx - 58, cy - 100), (cx + 58, cy - 100), (cx + 3 * 48 + 30, cy - 100),
+           (cx - 106, cy + 100), (cx, cy + 100), (cx + 106, cy + 100)]
+    for i, (k, (x, y)) in enumerate(zip(kinds, pos)):
+        parts.append(img("trofei", k, x - 48, y - 48, 96, 96, 'opacity="0.2"' if i in (1, 6) else ""))
+    parts.append(img("gui", "zoom.png", cx - 80 - 32, cy + 310 - 60 - 32, 64, 64))
+    parts.append(frame("gui", "button_ok.png", 56, 56, 0, cx, cy + 310 - 14))
+    return parts
+
+
+def win():
+    parts = [tiled("menu", "lenolium.jpg", 256, 256, 0, 0, W, H, "desk")]
+    parts.append(tiled("gui", "window_standart_2_2.png", 256, 256, 50, 50, W - 100, H - 100, "area"))
+    parts.append(f'<rect width="{W}" height="{H}" fill="#000010" opacity="0.6"/>')
+    X, Y = W / 2, H / 2
+    parts.append(img("gui", "window_standart.png", X - 390, Y - 310, 780, 620))
+    hx, hy = X, Y - 620 / 3
+    parts.append(img("gui", "complit_tablica.png", hx - 240, hy, 480, 260))
+    def t(x, y, s, size=26, b=True):
+        weight = 'font-weight="bold"' if b else ""
+        return (f'<text x="{x}" y="{y + size * 0.35}" text-anchor="middle" font-family="DejaVu Sans" {weight} '
+                f'font-size="{size}" fill="#2E4577">{s}</text>')
+    parts.append(t(X, hy - 35, "Congratulations!"))
+    parts.append(t(hx - 130, hy + 20, "Pieces", 18, False))
+    parts.append(t(hx + 130, hy + 20, "Score", 18, False))
+    parts.append(t(hx - 140, hy + 85, "48x"))
+    parts.append(img("menu", "complit_rotation.png", hx - 110, hy + 90 - 16, 32, 32))
+    parts.append(t(hx + 130, hy + 85, "1250"))
+    parts.append(t(hx, hy + 175, "12:34"))
+    parts.append(t(hx, hy + 230, "Time", 18, False))
+    for i, k in enumerate(("trofi_sobiratel2.png", "trofi_terpenie1.png", "trofi_mudrec1.png")):
+        parts.append(img("trofei", k, X - 95 + i * 95 - 48, Y + 105 + 60, 96, 96))
+    parts.append(frame("gui", "button_ok.png", 56, 56, 0, X, Y + 310 - 14))
+    return parts
+
+
 def write(name, parts):
     with open(os.path.join(OUT, name), "w") as f:
         f.write(f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{W}" height="{H}">'
@@ -195,7 +239,7 @@ def write(name, parts):
 
 
 for name, fn in (("menu.svg", menu), ("play.svg", play), ("dialog.svg", dialog), ("setup.svg", setup),
-                 ("loading.svg", loading), ("mini.svg", mini)):
+                 ("loading.svg", loading), ("mini.svg", mini), ("trophies.svg", trophies), ("win.svg", win)):
     try:
         write(name, fn())
     except FileNotFoundError as e:
