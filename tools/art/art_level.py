@@ -1,7 +1,7 @@
 """Level pack: score panel, tool dock, tool buttons and the little picture
 frame's buttons."""
 import icons
-from svgkit import (emit, four_frames, round_button_frame, rect_button_frame, icon_at, fmt,
+from svgkit import (emit, screw, four_frames, round_button_frame, rect_button_frame, icon_at, fmt,
                     INK_SOFT, WOOD_DARK, WOOD_DEEP, SHADOW, GOLD)
 
 PACK = "level"
@@ -33,6 +33,7 @@ def play_panel():
     for y in (44, 58, 72, 88):
         body += (f'<path d="M30,{y} C200,{y - 3} 330,{y + 3} 500,{y} S690,{y - 2} 770,{y + 1}" fill="none" '
                  f'stroke="{WOOD_DARK}" stroke-width="1" opacity="0.22"/>')
+    body += screw(32, 52) + screw(768, 52)
     defs = ('<linearGradient id="trayWood" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#F3D9AA"/>'
             '<stop offset="0.6" stop-color="#DDAE6E"/><stop offset="1" stop-color="#C08A52"/></linearGradient>')
     emit(PACK, "PlayPanel.png", w, h, body, defs=defs)

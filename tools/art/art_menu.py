@@ -3,7 +3,7 @@ decorations, shared plates, cursor and page buttons."""
 import math
 
 import icons
-from svgkit import (emit, four_frames, round_button_frame, rect_button_frame, rrect, icon_at, piece_path,
+from svgkit import (emit, screw, four_frames, round_button_frame, rect_button_frame, rrect, icon_at, piece_path,
                     fmt, INK, INK_SOFT, PAPER, PAPER_2, WOOD, WOOD_DARK, WOOD_DEEP, WOOD_LIGHT, GOLD,
                     GOLD_LIGHT, RED, RED_DARK, GREEN, SHADOW, LEATHER)
 from textures import noise_filter, tint_matrix, hex_rgb
@@ -60,6 +60,7 @@ def menu_panel():
     for i, y in enumerate((52, 60, 70, 80)):
         body += (f'<path d="M40,{y} C200,{y - 3} 320,{y + 4} 480,{y} S680,{y - 2} 720,{y + 1}" fill="none" '
                  f'stroke="{WOOD_DARK}" stroke-width="1" opacity="0.25"/>')
+    body += screw(30, 66) + screw(730, 66)
     defs = (f'<linearGradient id="dockWood" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#F3D9AA"/>'
             f'<stop offset="0.5" stop-color="#DDAE6E"/><stop offset="1" stop-color="#B98450"/></linearGradient>')
     _ = shelf

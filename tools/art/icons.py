@@ -162,8 +162,13 @@ def pocket(open_=False):
 
 
 def x_text(n):
-    return (f'<text x="50" y="71" text-anchor="middle" font-family="DejaVu Sans" font-weight="bold" '
-            f'font-size="62" fill="{INK}">x{n}</text>')
+    """"x1", "x2", "x3" drawn as strokes (no font needed, so the render is
+    the same everywhere)."""
+    digits = {1: "M60,36 L74,24 V80",
+              2: "M56,38 C56,20 88,20 88,38 C88,54 58,62 56,80 H90",
+              3: "M56,30 C62,18 88,20 87,36 C86,46 76,50 68,50 C80,50 90,55 89,66 C88,82 62,84 55,72"}
+    d = "M10,46 L38,78 M38,46 L10,78 " + digits[n]
+    return f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/>'
 
 
 def close_x():

@@ -146,6 +146,13 @@ def star_path(cx, cy, r_out, r_in, points=5, rot=-90):
     return "M" + " L".join(pts) + " Z"
 
 
+def screw(cx, cy, r=4.5):
+    """A small brass screw head."""
+    return (f'<circle cx="{fmt(cx)}" cy="{fmt(cy + 0.8)}" r="{fmt(r)}" fill="{SHADOW}" opacity="0.35"/>'
+            f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="url(#gold)" stroke="{WOOD_DEEP}" stroke-width="0.8"/>'
+            f'<path d="M{fmt(cx - r * 0.6)},{fmt(cy + r * 0.3)} L{fmt(cx + r * 0.6)},{fmt(cy - r * 0.3)}" stroke="{GOLD_DARK}" stroke-width="1.2"/>')
+
+
 def rrect(x, y, w, h, r, extra=""):
     return f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" rx="{fmt(r)}" {extra}/>'
 
