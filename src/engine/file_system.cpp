@@ -46,7 +46,7 @@ int iFile::ZipOpen(const char* path) {
     return 1;
 }
 
-int iFile::ZipFindFile(const char* name) {
+int iFile::FindEntry(const char* name) {
     entryIndex = -1;
     entrySize = 0;
     if (!archive || !name) return -1;
@@ -67,14 +67,19 @@ int iFile::ZipFindFile(const char* name) {
             return 1;
         }
     }
-    std::printf("Zip not find %s\n", name);
-    return -1;
+    return -2;
 }
 
-int iFile::ZipReadFile(const char* pass) {
+int iFile::ZipFindFile(const char* name) {
+    const int found = FindEntry(name);
+    if (found == -2) std::printf("Zip not find %s\n", name);
+    return found == 1 ? 1 : -1;
+}
+
+int iFile::ReadEntry(const char* pass, bool trace) {
     if (!archive || entryIndex < 0) return -1;
     if (entrySize > kMaxEntrySize) {
-        std::printf("ReadError\n");
+        if (trace) std::printf("ReadError\n");
         return -1;
     }
     zip_file_t* zf = zip_fopen_index_encrypted(Archive(archive), static_cast<zip_uint64_t>(entryIndex),
@@ -98,7 +103,7 @@ int iFile::ZipReadFile(const char* pass) {
     zip_fclose(zf);
     if (failed || got != size) {
         delete[] buffer;
-        std::printf("ReadError\n");
+        if (trace) std::printf("ReadError\n");
         return -1;
     }
     buffer[size] = 0;
@@ -107,6 +112,8 @@ int iFile::ZipReadFile(const char* pass) {
     dataSize = size;
     return 1;
 }
+
+int iFile::ZipReadFile(const char* pass) { return ReadEntry(pass, true); }
 
 int iFile::ZipClearData() {
     delete[] data;
@@ -140,11 +147,11 @@ int iFile::ZipJustGetMeFile(const char* name) {
 int iFile::ZipLoadSelected(const char* name) {
     if (!curPack) return -1;
     if (ZipOpen(curPack) != 1) return -1;
-    if (ZipFindFile(name) != 1) {
+    if (FindEntry(name) != 1) {
         ZipCloze();
         return -2;
     }
-    const int read = ZipReadFile(curPass);
+    const int read = ReadEntry(curPass, false);
     ZipCloze();
     return read == 1 ? 1 : -3;
 }
@@ -178,7 +185,9 @@ int iFile::FileDel(const char* path) {
 
 bool iFile::DirDel(const char* path) {
     if (!path || !*path) return false;
-    if (!platform::FileExists(path)) return false;
+    // Only a folder is deleted (a link to one goes as a link, never followed);
+    // anything else, a plain file included, is no folder and stays.
+    if (!platform::IsDirectory(path)) return false;
     return platform::RemoveTree(path);
 }
 

@@ -48,8 +48,8 @@ public:
     int ZipJustGetMeFile(const char* name);
     // With a selection: open, find, read, close, keeping the entry buffer
     // (release it with ZipClearData). 1; -1 no selection or the pack does
-    // not open; -2 no such entry; -3 the entry cannot be read. No trace of
-    // its own apart from those of the steps.
+    // not open; -2 no such entry; -3 the entry cannot be read. Silent: the
+    // result says what failed, no "Zip not find" or "ReadError" is traced.
     int ZipLoadSelected(const char* name);
 
     // The entry last read (null / 0 when none). NUL-terminated after its size.
@@ -130,6 +130,12 @@ public:
     const char* curPass = nullptr;
 
 private:
+    // ZipFindFile without the trace: 1 found, -1 the pack cannot be walked,
+    // -2 the walk ended without a match.
+    int FindEntry(const char* name);
+    // ZipReadFile, tracing "ReadError" only when asked.
+    int ReadEntry(const char* pass, bool trace);
+
     std::string currentDir;
     bool logOpen = false;
     std::string logName;

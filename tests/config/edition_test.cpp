@@ -24,9 +24,10 @@ const char* kFull =
     "\t<splash2 param=\"b.png\" />\n"
     "</edition>\n";
 
-// Writes a zip pack whose entries are stored without encryption (they read
-// whatever password is selected).
-void MakePack(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+// Writes a zip pack. Its entries are stored without encryption (they read
+// whatever password is selected) unless a password is given.
+void MakePack(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries,
+              const char* password = nullptr) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder);
     int error = 0;
@@ -35,7 +36,13 @@ void MakePack(const std::string& path, const std::vector<std::pair<std::string, 
     for (const auto& [name, bytes] : entries) {
         zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
         ASSERT_NE(source, nullptr);
-        ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE), 0);
+        const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE);
+        ASSERT_GE(index, 0);
+        if (password) {
+            ASSERT_EQ(zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_TRAD_PKWARE,
+                                              password),
+                      0);
+        }
     }
     ASSERT_EQ(zip_close(archive), 0);
 }
@@ -82,10 +89,23 @@ TEST_F(Edition, ThePackWinsOverThePlainFile) {
 TEST_F(Edition, APackWithoutTheEntryYieldsNothingAndIgnoresThePlainFile) {
     WriteFile("editions.xml", kFull);
     MakePack("DATA/editions", {{"Editions.xml", kFull}});  // names compare case-sensitively
-    std::string trace = Load();
+    // Nothing is traced beyond the first line: no missing-node line, and no
+    // line of the pack lookup either.
+    EXPECT_EQ(Load(), "LoadEdition...\n");
     ExpectEmpty();
-    EXPECT_EQ(trace.find("node"), std::string::npos);
-    EXPECT_EQ(trace.find("OK"), std::string::npos);
+}
+
+TEST_F(Edition, AnEntryThatCannotBeReadYieldsNothingAndIgnoresThePlainFile) {
+    WriteFile("editions.xml", kFull);
+    MakePack("DATA/editions", {{"editions.xml", kFull}}, "another password");
+    EXPECT_EQ(Load(), "LoadEdition...\n");
+    ExpectEmpty();
+}
+
+TEST_F(Edition, AnEntryEncryptedWithTheEditionPasswordReads) {
+    MakePack("DATA/editions", {{"editions.xml", kFull}}, "trab7");
+    EXPECT_EQ(Load(), "LoadEdition...\nLoadEdition... OK\n");
+    EXPECT_EQ(gEdition.splash1, "a.png");
 }
 
 TEST_F(Edition, APackThatDoesNotOpenFallsBackToThePlainFile) {

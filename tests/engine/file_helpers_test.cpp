@@ -168,6 +168,17 @@ TEST(FileHelpers, DeleteFileAndFolderTree) {
     EXPECT_EQ(ReadFile("outside/keep"), "x");
     EXPECT_FALSE(file.DirDel("Anna"));
     EXPECT_FALSE(file.DirDel(nullptr));
+
+    // A plain file is no folder: it stays, and the answer is false.
+    WriteFile("Boris", "not a folder");
+    EXPECT_FALSE(file.DirDel("Boris"));
+    EXPECT_EQ(ReadFile("Boris"), "not a folder");
+    // A link to a folder goes as a link; what it points at stays.
+    WriteFile("elsewhere/set.bin", "x");
+    fs::create_directory_symlink(fs::absolute("elsewhere"), "Clara");
+    EXPECT_TRUE(file.DirDel("Clara"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status("Clara")));
+    EXPECT_EQ(ReadFile("elsewhere/set.bin"), "x");
 }
 
 TEST(FileHelpers, CreateDirResults) {
