@@ -125,20 +125,23 @@ public:
         window_->SwapBuffers();
     }
 
+    // States are only recorded here (the loader thread may choose a blend
+    // preset); they reach OpenGL before the next draw, on the main thread.
     void SetView(const View& view) override {
         view_ = view;
-        if (inPass_) ApplyView();
+        viewDirty_ = true;
     }
 
     void SetBlend(const BlendState& st) override {
         blend_ = st;
-        if (ready_) ApplyBlend();
+        blendDirty_ = true;
     }
 
     void SetFilter(Filter f) override { filter_ = f; }
 
     void DrawQuad(const Vertex c[4], TextureHandle texture, bool both) override {
         if (!inPass_) return;
+        Flush();
         Bind(texture);
         static const int kOrder[6] = {0, 2, 1, 0, 3, 2};
         glBegin(GL_TRIANGLES);
@@ -153,6 +156,7 @@ public:
 
     void DrawLine(const Vertex ends[2]) override {
         if (!inPass_) return;
+        Flush();
         Bind(0);
         glBegin(GL_LINES);
         for (int i = 0; i < 2; ++i) {
@@ -164,6 +168,7 @@ public:
 
     void DrawPoints(const PointVertex* p, int count, TextureHandle texture, float px) override {
         if (!inPass_ || count <= 0) return;
+        Flush();
         Bind(texture);
         if (blend_.pointSprites) {
             glEnable(GL_POINT_SPRITE);
@@ -268,7 +273,13 @@ private:
         ApplyBlend();
     }
 
+    void Flush() {
+        if (blendDirty_) ApplyBlend();
+        if (viewDirty_) ApplyView();
+    }
+
     void ApplyBlend() {
+        blendDirty_ = false;
         if (blend_.alphaBlend)
             glEnable(GL_BLEND);
         else
@@ -279,6 +290,7 @@ private:
     }
 
     void ApplyView() {
+        viewDirty_ = false;
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         // The scene target is stored top row first (v = 0 at the top), the
@@ -395,6 +407,8 @@ private:
     bool texturing_ = false;
     bool anisoExt_ = false;
     bool capture_ = false;
+    bool blendDirty_ = true;
+    bool viewDirty_ = true;
     int maxAniso_ = 1;
     int backW_ = 0, backH_ = 0;
     int lastW_ = 0, lastH_ = 0;

@@ -64,6 +64,7 @@ protected:
         red = Solid(0xFFFF0000u);
         green = Solid(0x8000FF00u);
         blue = Solid(0xFF000080u);
+        white = Solid(0xFFFFFFFFu);
     }
     void TearDown() override { VUZ::DestroyGameForTests(); }
 
@@ -90,6 +91,20 @@ protected:
         gfx->RenderVUZ4(&add, 150, 100, 1, 0, 0, 0, 0);
         VUZ::VUZ4 corner = Quad(red, 10, 10, VUZ::JENUM::BLEND_ALPHA);
         gfx->RenderVUZ4(&corner, 0, 0, 1, 0, 0, 0, 0);
+        // One additive point sprite, 16 units across, at (500, 500).
+        VUZ::JINPARTICLE p{};
+        p.alive = true;
+        p.x = 500;
+        p.y = 500;
+        p.color = static_cast<int>(0xFF00FF00u);
+        VUZ::JINPARTICSYS sys;
+        sys.list = &p;
+        sys.count = 1;
+        sys.texture = white;
+        sys.sizeFactor = 1.0f;
+        sys.baseSize = 16;
+        sys.blendMode = VUZ::JENUM::BLEND_POINT_ADD;
+        gfx->RenderJPARTIC(&sys);
         EXPECT_EQ(gfx->EndPostFrame(), 0);
         Frame f;
         f.px = game->GetGpu()->ReadBackBuffer(&f.w, &f.h);
@@ -112,11 +127,15 @@ protected:
         // Design top-left corner.
         EXPECT_RGB_NEAR(at(1, 1), 255, 0, 0);
         EXPECT_RGB_NEAR(at(12, 12), 0, 0, 0);
+        // The point sprite.
+        EXPECT_RGB_NEAR(at(500, 500), 0, 255, 0);
+        EXPECT_RGB_NEAR(at(503, 497), 0, 255, 0);
+        EXPECT_RGB_NEAR(at(500, 520), 0, 0, 0);
     }
 
     VUZ::ST_GAME* game = nullptr;
     VUZ::JINGFX* gfx = nullptr;
-    unsigned long red = 0, green = 0, blue = 0;
+    unsigned long red = 0, green = 0, blue = 0, white = 0;
 };
 
 TEST_F(OpenGlRenderTest, WindowedFrameBlendsAndCopiesTheScene) {
