@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "decoders.h"
+#include "engine/file_system.h"
 #include "pack_reader.h"
 
 namespace datacheck {
@@ -108,6 +109,24 @@ TEST_F(GameData, EveryPackOpensWithItsPasswordAndHoldsEncryptedRootEntries) {
         if (!names.empty()) {
             EXPECT_FALSE(reader.Read(names.front(), pack.password + "x"));
         }
+    }
+}
+
+TEST_F(GameData, TheGamesOwnPackReaderReadsEveryEntry) {
+    for (const PackRef& pack : packs_) {
+        SCOPED_TRACE(pack.path);
+        PackReader reader(kGame / pack.path);
+        VUZ::iFile files;
+        const std::string path = (kGame / pack.path).string();
+        ASSERT_EQ(files.ZipOpen(path.c_str()), 1);
+        for (const std::string& name : reader.Names()) {
+            ASSERT_EQ(files.ZipFindFile(name.c_str()), 1) << name;
+            ASSERT_EQ(files.ZipReadFile(pack.password.c_str()), 1) << name;
+            EXPECT_EQ(std::string(files.ZipData(), files.ZipDataSize()), reader.Read(name, pack.password))
+                << name;
+            files.ZipClearData();
+        }
+        files.ZipCloze();
     }
 }
 
