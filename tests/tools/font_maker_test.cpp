@@ -18,17 +18,17 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path kTtf = "/usr/share/fonts/truetype/dejavu";
 
-fonttool::FontSpec Spec(std::vector<int> codes, int pageWidth = 128) {
-    fonttool::FontSpec spec;
-    spec.name = "Probe";
-    spec.ttfFile = "DejaVuSans.ttf";
-    spec.face = "DejaVu Sans";
-    spec.size = 20;
-    spec.padding = 6;
-    spec.pageWidth = pageWidth;
-    spec.minPageHeight = 16;
-    spec.codes = std::move(codes);
-    return spec;
+fonttool::FontRecipe Recipe(std::vector<int> codes, int pageWidth = 128) {
+    fonttool::FontRecipe recipe;
+    recipe.name = "Probe";
+    recipe.ttfFile = "DejaVuSans.ttf";
+    recipe.face = "DejaVu Sans";
+    recipe.size = 20;
+    recipe.padding = 6;
+    recipe.pageWidth = pageWidth;
+    recipe.minPageHeight = 16;
+    recipe.codes = std::move(codes);
+    return recipe;
 }
 
 std::string ReadAll(const fs::path& file) {
@@ -43,7 +43,7 @@ TEST(FontMaker, CellsAreAdvancePlusPaddingOnFullHeightRowsWithTheSpaceLast) {
     codes.push_back(0x416);  // Ж
     codes.push_back(' ');
     std::string error;
-    ASSERT_TRUE(fonttool::MakeFont(Spec(codes, 64), kTtf, out, out, error)) << error;
+    ASSERT_TRUE(fonttool::MakeFont(Recipe(codes, 64), kTtf, out, out, error)) << error;
 
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file((out / "Probe.fnt").c_str()));
@@ -75,10 +75,10 @@ TEST(FontMaker, CellsAreAdvancePlusPaddingOnFullHeightRowsWithTheSpaceLast) {
 TEST(FontMaker, TintedPagesAreWhiteAndScorePagesCarryTheirOwnColours) {
     const fs::path out = testsupport::CurrentTestFolder();
     for (const auto style : {fonttool::PageStyle::WhiteTinted, fonttool::PageStyle::GoldOutlined}) {
-        auto spec = Spec({'8', ' '});
-        spec.style = style;
+        auto recipe = Recipe({'8', ' '});
+        recipe.style = style;
         std::string error;
-        ASSERT_TRUE(fonttool::MakeFont(spec, kTtf, out, out, error)) << error;
+        ASSERT_TRUE(fonttool::MakeFont(recipe, kTtf, out, out, error)) << error;
         const auto page = DecodeImage(ReadAll(out / "Probe_0.png"));
         ASSERT_TRUE(page);
         bool white = true, dark = false, ink = false;
@@ -100,11 +100,11 @@ TEST(FontMaker, TintedPagesAreWhiteAndScorePagesCarryTheirOwnColours) {
 TEST(FontMaker, RefusesACharacterTheFontLacksOrAMissingFontFile) {
     const fs::path out = testsupport::CurrentTestFolder();
     std::string error;
-    EXPECT_FALSE(fonttool::MakeFont(Spec({'A', 0xFFFF, ' '}), kTtf, out, out, error));
+    EXPECT_FALSE(fonttool::MakeFont(Recipe({'A', 0xFFFF, ' '}), kTtf, out, out, error));
     EXPECT_NE(error.find("U+FFFF"), std::string::npos) << error;
-    auto spec = Spec({'A', ' '});
-    spec.ttfFile = "NoSuchFont.ttf";
-    EXPECT_FALSE(fonttool::MakeFont(spec, kTtf, out, out, error));
+    auto recipe = Recipe({'A', ' '});
+    recipe.ttfFile = "NoSuchFont.ttf";
+    EXPECT_FALSE(fonttool::MakeFont(recipe, kTtf, out, out, error));
     EXPECT_FALSE(fs::exists(out / "Probe.fnt"));
 }
 

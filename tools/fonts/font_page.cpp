@@ -144,11 +144,11 @@ bool ReadWhole(const std::filesystem::path& file, std::vector<unsigned char>& by
 
 }  // namespace
 
-bool MakeFont(const FontSpec& spec, const std::filesystem::path& ttfDir,
+bool MakeFont(const FontRecipe& recipe, const std::filesystem::path& ttfDir,
               const std::filesystem::path& fntDir, const std::filesystem::path& pageDir,
               std::string& error) {
     std::vector<unsigned char> ttf;
-    const auto ttfPath = ttfDir / spec.ttfFile;
+    const auto ttfPath = ttfDir / recipe.ttfFile;
     if (!ReadWhole(ttfPath, ttf)) {
         error = "cannot read " + ttfPath.string();
         return false;
@@ -158,21 +158,21 @@ bool MakeFont(const FontSpec& spec, const std::filesystem::path& ttfDir,
         error = "not a TrueType font: " + ttfPath.string();
         return false;
     }
-    const float scale = stbtt_ScaleForMappingEmToPixels(&font, kEmShare * float(spec.size));
+    const float scale = stbtt_ScaleForMappingEmToPixels(&font, kEmShare * float(recipe.size));
     int ascent, descent, lineGap;
     stbtt_GetFontVMetrics(&font, &ascent, &descent, &lineGap);
     // Centre the font's ascent..descent band in the cell.
     const float band = (ascent - descent) * scale;
-    const int baseline = static_cast<int>(std::lround((spec.size - band) / 2.f + ascent * scale));
+    const int baseline = static_cast<int>(std::lround((recipe.size - band) / 2.f + ascent * scale));
 
     // Lay out the cells on shelves of one line height.
     std::vector<Cell> cells;
     int x = kGap, y = kGap;
-    for (int code : spec.codes) {
+    for (int code : recipe.codes) {
         if (code != 32 && stbtt_FindGlyphIndex(&font, code) == 0) {
             char buf[64];
             std::snprintf(buf, sizeof buf, "U+%04X missing from ", code);
-            error = buf + spec.ttfFile;
+            error = buf + recipe.ttfFile;
             return false;
         }
         int adv, lsb;
@@ -180,54 +180,54 @@ bool MakeFont(const FontSpec& spec, const std::filesystem::path& ttfDir,
         Cell c;
         c.code = code;
         c.advance = static_cast<int>(std::lround(adv * scale));
-        c.width = c.advance + spec.padding;
-        if (x + c.width + kGap > spec.pageWidth) {
+        c.width = c.advance + recipe.padding;
+        if (x + c.width + kGap > recipe.pageWidth) {
             x = kGap;
-            y += spec.size + kGap;
+            y += recipe.size + kGap;
         }
         c.x = x;
         c.y = y;
         x += c.width + kGap;
         cells.push_back(c);
     }
-    const int pageH = std::max(spec.minPageHeight, NextPowerOfTwo(y + spec.size + kGap));
-    std::vector<Rgba> page(static_cast<size_t>(spec.pageWidth) * pageH, Rgba{0, 0, 0, 0});
+    const int pageH = std::max(recipe.minPageHeight, NextPowerOfTwo(y + recipe.size + kGap));
+    std::vector<Rgba> page(static_cast<size_t>(recipe.pageWidth) * pageH, Rgba{0, 0, 0, 0});
     for (const Cell& c : cells) {
         const auto cover =
-            RenderCoverage(font, scale, baseline, c.code, spec.padding / 2, c.width, spec.size);
-        if (spec.style == PageStyle::GoldOutlined)
-            PaintGold(cover, c.width, spec.size, page, spec.pageWidth, c.x, c.y);
+            RenderCoverage(font, scale, baseline, c.code, recipe.padding / 2, c.width, recipe.size);
+        if (recipe.style == PageStyle::GoldOutlined)
+            PaintGold(cover, c.width, recipe.size, page, recipe.pageWidth, c.x, c.y);
         else
-            PaintWhite(cover, c.width, spec.size, page, spec.pageWidth, c.x, c.y);
+            PaintWhite(cover, c.width, recipe.size, page, recipe.pageWidth, c.x, c.y);
     }
 
-    const std::string pageName = spec.name + "_0.png";
+    const std::string pageName = recipe.name + "_0.png";
     const auto pagePath = pageDir / pageName;
-    if (!stbi_write_png(pagePath.string().c_str(), spec.pageWidth, pageH, 4, page.data(),
-                        spec.pageWidth * 4)) {
+    if (!stbi_write_png(pagePath.string().c_str(), recipe.pageWidth, pageH, 4, page.data(),
+                        recipe.pageWidth * 4)) {
         error = "cannot write " + pagePath.string();
         return false;
     }
 
     std::ostringstream fnt;
-    const int half = spec.padding / 2;
+    const int half = recipe.padding / 2;
     fnt << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<font>\n";
-    fnt << "  <info face=\"" << XmlEscapeFace(spec.face) << "\" size=\"" << spec.size
-        << "\" bold=\"" << (spec.face.find("Bold") != std::string::npos ? 1 : 0) << "\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\""
+    fnt << "  <info face=\"" << XmlEscapeFace(recipe.face) << "\" size=\"" << recipe.size
+        << "\" bold=\"" << (recipe.face.find("Bold") != std::string::npos ? 1 : 0) << "\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\""
         << " aa=\"1\" padding=\"0," << half << ",0," << half << "\" spacing=\"" << kGap << ","
         << kGap << "\"/>\n";
-    fnt << "  <common lineHeight=\"" << spec.size << "\" base=\"" << baseline << "\" scaleW=\""
-        << spec.pageWidth << "\" scaleH=\"" << pageH << "\" pages=\"1\" packed=\"0\"/>\n";
+    fnt << "  <common lineHeight=\"" << recipe.size << "\" base=\"" << baseline << "\" scaleW=\""
+        << recipe.pageWidth << "\" scaleH=\"" << pageH << "\" pages=\"1\" packed=\"0\"/>\n";
     fnt << "  <pages>\n    <page id=\"0\" file=\"" << pageName << "\"/>\n  </pages>\n";
     fnt << "  <chars count=\"" << cells.size() << "\">\n";
     for (const Cell& c : cells)
         fnt << "    <char id=\"" << c.code << "\" x=\"" << c.x << "\" y=\"" << c.y << "\" width=\""
-            << c.width << "\" height=\"" << spec.size << "\" xoffset=\"" << -half
+            << c.width << "\" height=\"" << recipe.size << "\" xoffset=\"" << -half
             << "\" yoffset=\"0\" xadvance=\"" << c.advance
             << "\" page=\"0\" chnl=\"15\"/>\n";
     fnt << "  </chars>\n</font>\n";
 
-    const auto fntPath = fntDir / (spec.name + ".fnt");
+    const auto fntPath = fntDir / (recipe.name + ".fnt");
     std::ofstream out(fntPath, std::ios::binary | std::ios::trunc);
     out << fnt.str();
     if (!out.flush()) {

@@ -10,7 +10,7 @@ namespace fonttool {
 // drawn untinted, so it carries its own fill and outline.
 enum class PageStyle { WhiteTinted, GoldOutlined };
 
-struct FontSpec {
+struct FontRecipe {
     std::string name;          // file stem: <name>.fnt and <name>_0.png
     std::string ttfFile;       // TrueType file inside the font folder
     std::string face;          // face name written into the table
@@ -25,7 +25,7 @@ struct FontSpec {
 // Renders one font: writes <fntDir>/<name>.fnt and <pageDir>/<name>_0.png.
 // Returns false with a message when the TrueType file is unusable or a
 // character is missing from it.
-bool MakeFont(const FontSpec& spec, const std::filesystem::path& ttfDir,
+bool MakeFont(const FontRecipe& recipe, const std::filesystem::path& ttfDir,
               const std::filesystem::path& fntDir, const std::filesystem::path& pageDir,
               std::string& error);
 

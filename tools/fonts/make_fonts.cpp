@@ -40,9 +40,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <ttf folder> <fnt folder> <page folder>\n", argv[0]);
         return 2;
     }
-    using fonttool::FontSpec;
+    using fonttool::FontRecipe;
     using fonttool::PageStyle;
-    const std::vector<FontSpec> fonts = {
+    const std::vector<FontRecipe> fonts = {
         {"Font_big", "DejaVuSans-Bold.ttf", "DejaVu Sans Bold", 30, 8, 1024, 256,
          PageStyle::WhiteTinted, TextCharacters()},
         {"DadiduDavar", "DejaVuSans.ttf", "DejaVu Sans", 20, 6, 512, 256,
@@ -50,10 +50,10 @@ int main(int argc, char** argv) {
         {"numbers", "DejaVuSans-Bold.ttf", "DejaVu Sans Bold", 36, 8, 256, 128,
          PageStyle::GoldOutlined, ScoreCharacters()},
     };
-    for (const FontSpec& spec : fonts) {
+    for (const FontRecipe& recipe : fonts) {
         std::string error;
-        if (!fonttool::MakeFont(spec, argv[1], argv[2], argv[3], error)) {
-            std::fprintf(stderr, "make_fonts: %s: %s\n", spec.name.c_str(), error.c_str());
+        if (!fonttool::MakeFont(recipe, argv[1], argv[2], argv[3], error)) {
+            std::fprintf(stderr, "make_fonts: %s: %s\n", recipe.name.c_str(), error.c_str());
             return 1;
         }
     }
