@@ -1,5 +1,6 @@
 #include "engine/sound.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -126,6 +127,10 @@ TEST_F(Sound, LoopingSoundRemembersItsLastChannel) {
     ASSERT_GE(second, 0);
     EXPECT_NE(first, second);
     EXPECT_EQ(music->Stop(), 0);
+    // Only the second start is halted; the first one plays on.
+    EXPECT_EQ(Mix_Playing(second), 0);
+    EXPECT_EQ(Mix_Playing(first), 1);
+    Mix_HaltChannel(-1);
     music->setRepeat(false);
     EXPECT_EQ(music->Loops(), 0);
 }
@@ -142,6 +147,29 @@ TEST_F(Sound, MultiStreamSoundDoesNotTakeAChannel) {
     EXPECT_EQ(click->Pause(), 0);
     EXPECT_EQ(click->Resume(), 0);
     EXPECT_EQ(click->Stop(), 0);
+}
+
+TEST_F(Sound, NeverStartedSoundPausesAndResumesEveryChannel) {
+    // The focus callbacks pause the music loops this way; a sound that never
+    // started acts on every channel, so the clicks playing now pause too.
+    const std::string wav = MakeWav(22050);
+    std::unique_ptr<VUZ::ST_A> loop(system->GetSound(wav.data(), static_cast<unsigned>(wav.size())));
+    std::unique_ptr<VUZ::ST_A> idle(system->GetSound(wav.data(), static_cast<unsigned>(wav.size())));
+    ASSERT_TRUE(loop && loop->Loaded() && idle && idle->Loaded());
+    loop->setRepeat(true);
+    loop->Render(0);
+    loop->Render(0);
+    ASSERT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(idle->Pause(), 0);
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    EXPECT_EQ(idle->Resume(), 0);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    // A started sound pauses only its own channel.
+    loop->Pause();
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    EXPECT_EQ(Mix_Paused(loop->Channel()), 1);
+    idle->Stop();  // never started: halts every channel
+    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 TEST_F(Sound, ChannelIsKeptWhenAStartFails) {
