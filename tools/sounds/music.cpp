@@ -45,7 +45,7 @@ void Pad(Stereo out, double at, double length, const Chord& c, double level) {
     for (int n : ChordNotes(c)) {
         for (double detune : {-0.06, 0.06}) {
             Tone t;
-            t.freq = MidiToHz(n + 12 + detune);
+            t.freq = MidiToHz(n + detune);
             t.amp = level;
             t.attack = 0.9;
             t.decay = 0.0;
@@ -128,7 +128,9 @@ Loop Render(const std::string& file, const Style& s) {
         }
         const int steps = int(s.beatsPerChord * s.notesPerBeat);
         const double step = chordLength / steps;
-        const int base = c.root + 24 - (c.minor ? 3 : 0);  // relative major for minor chords
+        // Over a minor chord the pentatonic of its relative major (a minor
+        // third up) keeps every note consonant.
+        const int base = c.root + 12 + (c.minor ? 3 : 0);
         int last = 2;
         for (int k = 0; k < steps; ++k) {
             if (rng.Uniform() < s.restChance) continue;
