@@ -3,6 +3,8 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <system_error>
 #include <vector>
 
