@@ -1,6 +1,8 @@
 #include "effects.h"
 
+#include <algorithm>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 namespace soundtool {

@@ -1,5 +1,6 @@
 #include "music.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
