@@ -14,6 +14,7 @@ namespace GAME {
 namespace {
 
 using GAMETOOLS::AlphaOf;
+using GAMETOOLS::MinInt;
 using GAMETOOLS::PixelBuffer;
 
 VUZ::JINGFX* OrGameGfx(VUZ::JINGFX* gfx) { return gfx ? gfx : (Game ? Game->GetGfx() : nullptr); }
@@ -29,6 +30,33 @@ int LongerCount(int m, float sideRatio) {
 }
 
 inline void SetAlpha(uint32_t& px, uint32_t a) { px = (px & 0x00FFFFFFu) | (a << 24); }
+
+// The smallest rectangle holding every pixel that passes the test; empty
+// (x0 > x1) when none does.
+struct Box {
+    int x0, y0, x1, y1;
+    bool Empty() const { return x0 > x1; }
+};
+
+template <class Test>
+Box BoundingBox(const PixelBuffer& buf, Test test) {
+    Box b{buf.width, buf.height, -1, -1};
+    for (int y = 0; y < buf.height; ++y) {
+        const uint32_t* row = &buf.At(0, y);
+        int first = -1, last = -1;
+        for (int x = 0; x < buf.width; ++x)
+            if (test(row[x])) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        if (first < 0) continue;
+        if (first < b.x0) b.x0 = first;
+        if (last > b.x1) b.x1 = last;
+        if (y < b.y0) b.y0 = y;
+        b.y1 = y;
+    }
+    return b;
+}
 
 }  // namespace
 
@@ -255,12 +283,20 @@ void PUZZLE_CUT::DrawBeauty(const PixelBuffer& buf) {
     }
     auto isPiece = [](uint32_t p) { return (p & 0x00FFFFFFu) != 0 || AlphaOf(p) != 0; };
 
+    // Only pixels that are not 0 take part, and the steps below make no
+    // pixel outside them non-zero: the passes can skip the empty border of the
+    // texture. A run ends on the first empty pixel after it, so each pass goes
+    // one pixel past the box in its own direction.
+    const Box box = BoundingBox(buf, [](uint32_t p) { return p != 0; });
+    if (box.Empty()) return;
+
     // Columns, top to bottom. Each column only touches its own pixels, so the
     // columns are walked side by side, row by row (same result, cache friendly).
     if (w >= 2) {
+        const int xEnd = MinInt(box.x1, w - 2), yEnd = MinInt(box.y1 + 1, h - 2);
         std::vector<uint8_t> in(static_cast<size_t>(w - 1), 0);
-        for (int y = 0; y <= h - 2; ++y) {
-            for (int x = 0; x <= w - 2; ++x) {
+        for (int y = box.y0; y <= yEnd; ++y) {
+            for (int x = box.x0; x <= xEnd; ++x) {
                 uint32_t& p = buf.At(x, y);
                 if (isPiece(p)) {
                     if (AlphaOf(p) == 0) SetAlpha(p, 255);
@@ -277,9 +313,10 @@ void PUZZLE_CUT::DrawBeauty(const PixelBuffer& buf) {
         }
     }
     // Rows, left to right.
-    for (int y = 0; y <= h - 1; ++y) {
+    const int xEnd = MinInt(box.x1 + 1, w - 2);
+    for (int y = box.y0; y <= box.y1; ++y) {
         bool in = false;
-        for (int x = 0; x <= w - 2; ++x) {
+        for (int x = box.x0; x <= xEnd; ++x) {
             uint32_t& p = buf.At(x, y);
             if (isPiece(p)) {
                 if (!in) {
@@ -330,9 +367,17 @@ uint32_t PUZZLE_CUT::GetAnyPix(const PixelBuffer& buf, int x, int y) {
 void PUZZLE_CUT::SmoothAlpha(const PixelBuffer& buf) {
     std::vector<JST::iPOINT> lonely;
     const int w = buf.width, h = buf.height;
-    for (int y = 0; y < h; ++y) {
+    // Only pixels next to an opaque one change. Those on the ring around the
+    // opaque pixels' box never become opaque themselves (each has at most one
+    // opaque neighbour inside the box, and its ring neighbours are only set
+    // later in the scan or set to less), so nothing beyond the ring changes.
+    const Box box = BoundingBox(buf, [](uint32_t p) { return AlphaOf(p) == 255; });
+    if (box.Empty()) return;
+    const int xBegin = box.x0 > 0 ? box.x0 - 1 : 0, xEnd = box.x1 < w - 1 ? box.x1 + 1 : w - 1;
+    const int yBegin = box.y0 > 0 ? box.y0 - 1 : 0, yEnd = box.y1 < h - 1 ? box.y1 + 1 : h - 1;
+    for (int y = yBegin; y <= yEnd; ++y) {
         const bool innerRow = y > 0 && y < h - 1;
-        for (int x = 0; x < w; ++x) {
+        for (int x = xBegin; x <= xEnd; ++x) {
             uint32_t& p = buf.At(x, y);
             if (AlphaOf(p) != 0) continue;
             int n;

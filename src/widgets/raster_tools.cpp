@@ -181,15 +181,64 @@ void CopyPiece(int seedX, int seedY, const PixelBuffer& source, const PixelBuffe
         if (W > 0) boundary.At(W - 1, y) &= 0x00FFFFFFu;
     }
 
-    std::vector<JST::iPOINT> a, b;
-    a.reserve(2000);
-    b.reserve(2000);
-    a.push_back(JST::iPOINT(seedX, seedY));
-    for (;;) {
-        CopyPieceOneStep(a, b, s);
-        if (b.empty()) break;
-        CopyPieceOneStep(b, a, s);
-        if (a.empty()) break;
+    // What the fill takes does not depend on the order it visits pixels in:
+    // every free pixel (not a line, left of and above the origin, alpha not 0
+    // in the source) that is connected to a free neighbour of the seed is
+    // taken, and every line pixel next to the seed or a taken pixel carries
+    // its colour into the target, transparent. The frontier steps reach that
+    // set ring by ring; a span fill reaches the same set row by row, which
+    // is several times faster on large pieces.
+    const int maxX = MinInt(MinInt(source.width, boundary.width), s.origin.x);
+    const int maxY = MinInt(MinInt(source.height, boundary.height), s.origin.y);
+    auto isFree = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < maxX && y < maxY && (boundary.At(x, y) >> 24) != 0 &&
+               (source.At(x, y) >> 24) != 0;
+    };
+    // A neighbour that is not free: a line pixel leaves its colour, transparent.
+    auto touch = [&](int x, int y) {
+        if (!source.Inside(x, y) || !boundary.Inside(x, y) || (boundary.At(x, y) >> 24) != 0) return;
+        const int tx = targetSize.x - s.origin.x + x, ty = targetSize.y - s.origin.y + y;
+        if (target.Inside(tx, ty)) target.At(tx, ty) = source.At(x, y) & 0x00FFFFFFu;
+    };
+    auto take = [&](int x, int y) {
+        uint32_t& src = source.At(x, y);
+        const int tx = targetSize.x - s.origin.x + x, ty = targetSize.y - s.origin.y + y;
+        if (target.Inside(tx, ty)) target.At(tx, ty) = src | 0xFF000000u;
+        src &= 0x00FFFFFFu;  // taken: no later piece takes it again
+    };
+
+    std::vector<JST::iPOINT> stack;
+    stack.reserve(256);
+    const int around[4][2] = {{seedX + 1, seedY}, {seedX - 1, seedY}, {seedX, seedY + 1}, {seedX, seedY - 1}};
+    for (const auto& n : around) {
+        if (isFree(n[0], n[1])) {
+            stack.push_back(JST::iPOINT(n[0], n[1]));
+        } else {
+            touch(n[0], n[1]);
+        }
+    }
+    while (!stack.empty()) {
+        const JST::iPOINT p = stack.back();
+        stack.pop_back();
+        if (!isFree(p.x, p.y)) continue;
+        int xl = p.x, xr = p.x;
+        while (isFree(xl - 1, p.y)) --xl;
+        while (isFree(xr + 1, p.y)) ++xr;
+        for (int x = xl; x <= xr; ++x) take(x, p.y);
+        touch(xl - 1, p.y);
+        touch(xr + 1, p.y);
+        for (int ny = p.y - 1; ny <= p.y + 1; ny += 2) {
+            bool inRun = false;
+            for (int x = xl; x <= xr; ++x) {
+                if (isFree(x, ny)) {
+                    if (!inRun) stack.push_back(JST::iPOINT(x, ny));
+                    inRun = true;
+                } else {
+                    touch(x, ny);
+                    inRun = false;
+                }
+            }
+        }
     }
 }
 
