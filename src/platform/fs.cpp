@@ -31,14 +31,15 @@ bool WriteAll(int fd, const std::string& bytes) {
 std::vector<std::string> List(const std::string& folder, const std::string& pattern,
                               bool folders_only) {
     std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    const std::string base = folder.empty() ? std::string(".") : folder;
+    DIR* dir = ::opendir(base.c_str());
     if (!dir) return names;
     const bool every = pattern.empty() || pattern == "*.*" || pattern == "*";
     while (const dirent* entry = ::readdir(dir)) {
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
         if (!every && ::fnmatch(pattern.c_str(), name, FNM_PERIOD) != 0) continue;
-        if (folders_only && !IsDirectory(folder + "/" + name)) continue;
+        if (folders_only && !IsDirectory(base + "/" + name)) continue;
         names.emplace_back(name);
     }
     ::closedir(dir);

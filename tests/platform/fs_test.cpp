@@ -51,6 +51,9 @@ TEST(PlatformFs, ListingIsSortedAndSkipsDotEntries) {
     EXPECT_EQ(platform::ListFolder(".", "*.pzl"),
               (std::vector<std::string>{"a.pzl", "b.pzl", "c.pzl"}));
     EXPECT_EQ(platform::ListSubfolders(".", "p*"), (std::vector<std::string>{"p1", "p2"}));
+    // An empty folder name is the working directory, for the folder test too.
+    EXPECT_EQ(platform::ListSubfolders("", "*.*"), (std::vector<std::string>{"p1", "p2", "xdg"}));
+    EXPECT_EQ(platform::ListFolder("", "*.pzl"), (std::vector<std::string>{"a.pzl", "b.pzl", "c.pzl"}));
     EXPECT_TRUE(platform::ListFolder("missing", "*.*").empty());
 }
 
