@@ -67,6 +67,8 @@ public:
     DeviceStatus TestDevice() override { return DeviceStatus::Ok; }
 
     void Reset(int w, int h) override {
+        batch_.clear();
+        batchBound_ = false;
         backW_ = w;
         backH_ = h;
         if (!ready_) return;
@@ -114,6 +116,7 @@ public:
     }
 
     void EndPass() override {
+        DrawBatch();
         inPass_ = false;
         if (target_ == Target::Scene) fbo_.bind(GL_FRAMEBUFFER, 0);
         glFlush();
@@ -139,23 +142,41 @@ public:
 
     void SetFilter(Filter f) override { filter_ = f; }
 
+    // Each quad is its own draw as far as the renderer can tell: quads are
+    // drawn in call order, each with the states and texture content in force
+    // at its call. Consecutive quads that share all of them are handed to
+    // OpenGL together.
     void DrawQuad(const Vertex c[4], TextureHandle texture, bool both) override {
         if (!inPass_) return;
-        Flush();
-        Bind(texture);
+        if (blendDirty_ || viewDirty_) {
+            DrawBatch();
+            Flush();
+        }
+        if (!batchBound_ || texture != batchTex_ || !UpToDate(texture)) {
+            DrawBatch();
+            Bind(texture);
+            batchTex_ = texture;
+            batchBound_ = true;
+        }
         static const int kOrder[6] = {0, 2, 1, 0, 3, 2};
-        glBegin(GL_TRIANGLES);
         for (int i = 0; i < (both ? 6 : 3); ++i) {
             const Vertex& v = c[kOrder[i]];
-            Colour(v.color);
-            glTexCoord2f(v.u, v.v);
-            glVertex2f(v.x, v.y);
+            BatchVertex b;
+            b.x = v.x;
+            b.y = v.y;
+            b.u = v.u;
+            b.v = v.v;
+            b.rgba[0] = static_cast<GLubyte>(v.color >> 16);
+            b.rgba[1] = static_cast<GLubyte>(v.color >> 8);
+            b.rgba[2] = static_cast<GLubyte>(v.color);
+            b.rgba[3] = static_cast<GLubyte>(v.color >> 24);
+            batch_.push_back(b);
         }
-        glEnd();
     }
 
     void DrawLine(const Vertex ends[2]) override {
         if (!inPass_) return;
+        DrawBatch();
         Flush();
         Bind(0);
         glBegin(GL_LINES);
@@ -168,6 +189,7 @@ public:
 
     void DrawPoints(const PointVertex* p, int count, TextureHandle texture, float px) override {
         if (!inPass_ || count <= 0) return;
+        DrawBatch();
         Flush();
         Bind(texture);
         if (blend_.pointSprites) {
@@ -185,6 +207,7 @@ public:
     }
 
     std::vector<uint32_t> ReadBackBuffer(int* w, int* h) override {
+        DrawBatch();
         if (capture_ && !lastFrame_.empty() && !inPass_) {
             if (w) *w = lastW_;
             if (h) *h = lastH_;
@@ -209,6 +232,8 @@ private:
 
     bool Rebuild() {
         // A new context: every GPU object of the old one is gone.
+        batch_.clear();
+        batchBound_ = false;
         textures_.clear();
         fbo = 0;
         sceneTex_ = 0;
@@ -271,6 +296,46 @@ private:
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         ApplyBlend();
+    }
+
+    struct BatchVertex {
+        GLfloat x, y, u, v;
+        GLubyte rgba[4];
+    };
+
+    // Whether the texture bound for the batch still shows what a new quad
+    // would: same content version and filtering.
+    bool UpToDate(TextureHandle h) {
+        if (h == 0) return true;
+        const bool mipKnown = h == sceneHandle_;
+        if (mipKnown) return sceneFilterKey_ == FilterKey(false);
+        auto it = textures_.find(h);
+        if (it == textures_.end()) return false;
+        bool same = false;
+        store_->With(h, [&](const TextureData& d) {
+            same = d.version == it->second.version && it->second.filterKey == FilterKey(d.mipmaps);
+        });
+        return same;
+    }
+
+    void DrawBatch() {
+        if (batch_.empty()) {
+            batchBound_ = false;
+            return;
+        }
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        const GLsizei stride = sizeof(BatchVertex);
+        glVertexPointer(2, GL_FLOAT, stride, &batch_[0].x);
+        glTexCoordPointer(2, GL_FLOAT, stride, &batch_[0].u);
+        glColorPointer(4, GL_UNSIGNED_BYTE, stride, &batch_[0].rgba[0]);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        batch_.clear();
+        batchBound_ = false;
     }
 
     void Flush() {
@@ -364,6 +429,7 @@ private:
         });
         if (!known || t.name == 0) {
             // A freed or unknown texture draws untextured.
+            if (!known) textures_.erase(h);
             Texturing(false);
             return;
         }
@@ -408,6 +474,9 @@ private:
     bool anisoExt_ = false;
     bool capture_ = false;
     bool blendDirty_ = true;
+    bool batchBound_ = false;
+    TextureHandle batchTex_ = 0;
+    std::vector<BatchVertex> batch_;
     bool viewDirty_ = true;
     int maxAniso_ = 1;
     int backW_ = 0, backH_ = 0;
