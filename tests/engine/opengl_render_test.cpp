@@ -176,4 +176,27 @@ TEST_F(OpenGlRenderTest, SurvivesVideoModeChangesAndLetterboxes) {
     EXPECT_RGB_NEAR(f.At(1, 1), 0, 255, 255);
 }
 
+TEST_F(OpenGlRenderTest, EachQuadShowsTheTextureAsItWasWhenDrawn) {
+    ASSERT_EQ(gfx->BeginFrame(), 0);
+    ASSERT_EQ(gfx->EndFrame(), 0);
+    ASSERT_EQ(gfx->BeginPostFrame(), 0);
+    const unsigned long t = Solid(0xFFFF0000u);
+    VUZ::VUZ4 q = Quad(t, 20, 20, VUZ::JENUM::BLEND_ALPHA);
+    gfx->RenderVUZ4(&q, 10, 10, 1, 0, 0, 0, 0);
+    uint32_t* p = gfx->TextureLock(t);
+    for (int i = 0; i < 256; ++i) p[i] = 0xFF0000FFu;
+    gfx->TextureUnlock(t);
+    gfx->RenderVUZ4(&q, 40, 10, 1, 0, 0, 0, 0);
+    q.blend = VUZ::JENUM::BLEND_ADD;
+    q.col = 0xFF808080u;
+    gfx->RenderVUZ4(&q, 40, 10, 1, 0, 0, 0, 0);
+    gfx->RenderVUZ4(&q, 70, 10, 1, 0, 0, 0, 0);
+    ASSERT_EQ(gfx->EndPostFrame(), 0);
+    Frame f;
+    f.px = game->GetGpu()->ReadBackBuffer(&f.w, &f.h);
+    EXPECT_RGB_NEAR(f.At(20, 20), 255, 0, 0);
+    EXPECT_RGB_NEAR(f.At(50, 20), 0, 0, 255);    // 255 + 128 clamps
+    EXPECT_RGB_NEAR(f.At(80, 20), 0, 0, 128);    // modulated by the grey colour
+}
+
 }  // namespace

@@ -1,0 +1,41 @@
+// The SDL window on a real display (the test script runs these under Xvfb).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/window.h"
+
+namespace {
+
+TEST(SdlWindow, OpensWindowedAndFullScreenAtTheDesktopSize) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    auto w = platform::MakeSdlWindow();
+    ASSERT_GE(w->DesktopWidth(), 1024);
+    ASSERT_GE(w->DesktopHeight(), 768);
+    EXPECT_FALSE(w->ListModes().empty());
+    EXPECT_FALSE(w->IsOpen());
+    w->SetClassName("ZEZIZID");
+    w->SetTitle("Проба");
+    ASSERT_TRUE(w->SetMode(1024, 768, false));
+    EXPECT_TRUE(w->IsOpen());
+    EXPECT_EQ(w->ClientWidth(), 1024);
+    EXPECT_EQ(w->ClientHeight(), 768);
+    EXPECT_FALSE(w->IsFullScreen());
+    const unsigned gen = w->ContextGeneration();
+    // The same mode again changes nothing.
+    ASSERT_TRUE(w->SetMode(1024, 768, false));
+    EXPECT_EQ(w->ContextGeneration(), gen);
+    ASSERT_TRUE(w->SetMode(w->DesktopWidth(), w->DesktopHeight(), true));
+    EXPECT_NE(w->ContextGeneration(), gen);
+    EXPECT_TRUE(w->IsFullScreen());
+    EXPECT_EQ(w->ClientWidth(), w->DesktopWidth());
+    w->ShowCursor(false);
+    w->SwapBuffers();
+    platform::WindowEvent e;
+    int guard = 0;
+    while (w->PollEvent(e) && ++guard < 1000) {
+    }
+    EXPECT_FALSE(w->SetMode(0, 768, false));
+}
+
+}  // namespace
