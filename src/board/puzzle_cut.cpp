@@ -269,7 +269,8 @@ void PUZZLE_CUT::DrawGrid3px(unsigned long key, const PixelBuffer& buf) {
 // ---------------------------------------------------------------------------
 // Emboss and feathering
 
-void PUZZLE_CUT::DrawBeauty(const PixelBuffer& buf) {
+void PUZZLE_CUT::DrawBeauty(const PixelBuffer& bufIn) {
+    const PixelBuffer buf = bufIn;  // a local copy: pixel stores cannot alias its sizes
     const int w = buf.width, h = buf.height;
     int n = static_cast<int>(w * 0.02);
     int s = 6 * n;
@@ -364,7 +365,8 @@ uint32_t PUZZLE_CUT::GetAnyPix(const PixelBuffer& buf, int x, int y) {
     return c;
 }
 
-void PUZZLE_CUT::SmoothAlpha(const PixelBuffer& buf) {
+void PUZZLE_CUT::SmoothAlpha(const PixelBuffer& bufIn) {
+    const PixelBuffer buf = bufIn;  // a local copy: pixel stores cannot alias its sizes
     std::vector<JST::iPOINT> lonely;
     const int w = buf.width, h = buf.height;
     // Only pixels next to an opaque one change. Those on the ring around the

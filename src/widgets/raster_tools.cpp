@@ -188,23 +188,26 @@ void CopyPiece(int seedX, int seedY, const PixelBuffer& source, const PixelBuffe
     // its colour into the target, transparent. The frontier steps reach that
     // set ring by ring; a span fill reaches the same set row by row, which
     // is several times faster on large pieces.
-    const int maxX = MinInt(MinInt(source.width, boundary.width), s.origin.x);
-    const int maxY = MinInt(MinInt(source.height, boundary.height), s.origin.y);
-    auto isFree = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < maxX && y < maxY && (boundary.At(x, y) >> 24) != 0 &&
-               (source.At(x, y) >> 24) != 0;
+    // Plain locals: stores to pixels cannot then force the buffers' sizes to
+    // be read again.
+    uint32_t* const src = source.pixels;
+    uint32_t* const bnd = boundary.pixels;
+    uint32_t* const tgt = target.pixels;
+    const std::ptrdiff_t sp = source.pitch, bp = boundary.pitch, tp = target.pitch;
+    const int inW = MinInt(source.width, boundary.width), inH = MinInt(source.height, boundary.height);
+    const int maxX = MinInt(inW, s.origin.x), maxY = MinInt(inH, s.origin.y);
+    const int tw = target.width, th = target.height;
+    const int offX = targetSize.x - s.origin.x, offY = targetSize.y - s.origin.y;
+    if (!src || !bnd) return;
+
+    auto isFree = [=](int x, int y) {
+        return x >= 0 && y >= 0 && x < maxX && y < maxY && (bnd[y * bp + x] >> 24) != 0 && (src[y * sp + x] >> 24) != 0;
     };
     // A neighbour that is not free: a line pixel leaves its colour, transparent.
-    auto touch = [&](int x, int y) {
-        if (!source.Inside(x, y) || !boundary.Inside(x, y) || (boundary.At(x, y) >> 24) != 0) return;
-        const int tx = targetSize.x - s.origin.x + x, ty = targetSize.y - s.origin.y + y;
-        if (target.Inside(tx, ty)) target.At(tx, ty) = source.At(x, y) & 0x00FFFFFFu;
-    };
-    auto take = [&](int x, int y) {
-        uint32_t& src = source.At(x, y);
-        const int tx = targetSize.x - s.origin.x + x, ty = targetSize.y - s.origin.y + y;
-        if (target.Inside(tx, ty)) target.At(tx, ty) = src | 0xFF000000u;
-        src &= 0x00FFFFFFu;  // taken: no later piece takes it again
+    auto touch = [=](int x, int y) {
+        if (x < 0 || y < 0 || x >= inW || y >= inH || (bnd[y * bp + x] >> 24) != 0) return;
+        const int tx = offX + x, ty = offY + y;
+        if (tgt && tx >= 0 && ty >= 0 && tx < tw && ty < th) tgt[ty * tp + tx] = src[y * sp + x] & 0x00FFFFFFu;
     };
 
     std::vector<JST::iPOINT> stack;
@@ -224,7 +227,15 @@ void CopyPiece(int seedX, int seedY, const PixelBuffer& source, const PixelBuffe
         int xl = p.x, xr = p.x;
         while (isFree(xl - 1, p.y)) --xl;
         while (isFree(xr + 1, p.y)) ++xr;
-        for (int x = xl; x <= xr; ++x) take(x, p.y);
+        // Take the span.
+        uint32_t* srow = src + p.y * sp;
+        const int ty = offY + p.y;
+        uint32_t* trow = tgt && ty >= 0 && ty < th ? tgt + ty * tp : nullptr;
+        for (int x = xl; x <= xr; ++x) {
+            const int tx = offX + x;
+            if (trow && tx >= 0 && tx < tw) trow[tx] = srow[x] | 0xFF000000u;
+            srow[x] &= 0x00FFFFFFu;  // taken: no later piece takes it again
+        }
         touch(xl - 1, p.y);
         touch(xr + 1, p.y);
         for (int ny = p.y - 1; ny <= p.y + 1; ny += 2) {
