@@ -3,9 +3,11 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "ogg_maker.h"
 #include "support/temp_folder.h"
@@ -160,6 +162,9 @@ TEST_F(Sound, NeverStartedSoundPausesAndResumesEveryChannel) {
     loop->Render(0);
     loop->Render(0);
     ASSERT_EQ(Mix_Playing(-1), 2);
+    // The mixer marks a pause with the tick count, which reads 0 during the
+    // first millisecond after the audio was started: let it pass.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(idle->Pause(), 0);
     EXPECT_EQ(Mix_Paused(-1), 2);
     EXPECT_EQ(idle->Resume(), 0);
