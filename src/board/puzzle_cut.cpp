@@ -532,12 +532,28 @@ void PUZZLE_CUT::Narezator(const SCENE& scene) {
     pieces.clear();
     borderPieces.clear();
     pieces.reserve(static_cast<size_t>(cols) * rows);
+    // The copy and the grid stay locked for all pieces; the grid's frame is
+    // made transparent once (every fill would do the same again).
+    PixelBuffer source = LockPixels(gfx, copy);
+    grid = LockPixels(gfx, scene.gridTexture);
+    if (grid.pixels) GAMETOOLS::ClearFrameAlpha(grid);
     const int radius = (scene.centre.x > scene.centre.y ? scene.centre.x : scene.centre.y) + 200;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             const JST::iPOINT seed = Seed(c, r);
             PIECE_OPT opt;
-            opt.texture = CutGrid(seed.x, seed.y, copy, scene.gridTexture, texSize, cellSize, c, r, gfx);
+            opt.texture = gfx->TextureCreate(texSize.x + 1, texSize.y + 1);
+            PixelBuffer target = LockPixels(gfx, opt.texture);
+            if (target.pixels) {
+                if (source.pixels && grid.pixels) {
+                    const JST::iPOINT cc = CellCentre(c, r);
+                    GAMETOOLS::CopyPieceFramed(seed.x, seed.y, source, target, grid,
+                                               JST::iPOINT(texSize.x + 1, texSize.y + 1), cc.x, cc.y);
+                }
+                DrawBeauty(target);
+                SmoothAlpha(target);
+                gfx->TextureUnlock(opt.texture);
+            }
             opt.gridPos = JST::iPOINT(c, r);
             opt.cellSize = cellSize;
             opt.border = r == 0 || c == 0 || c == cols - 1 || r == rows - 1;
@@ -557,6 +573,8 @@ void PUZZLE_CUT::Narezator(const SCENE& scene) {
             pieces.push_back(piece);
         }
     }
+    if (grid.pixels) gfx->TextureUnlock(scene.gridTexture);
+    if (source.pixels) gfx->TextureUnlock(copy);
 
     // Leave the grid texture showing the cut lines as transparent black on
     // white. The lines are the same pixels as before (the grid is the same),

@@ -161,25 +161,29 @@ void CopyPieceOneStep(const std::vector<JST::iPOINT>& from, std::vector<JST::iPO
     }
 }
 
-void CopyPiece(int seedX, int seedY, const PixelBuffer& source, const PixelBuffer& target,
-               const PixelBuffer& boundary, JST::iPOINT targetSize, int cx, int cy) {
-    CopyPieceState s;
-    s.source = source;
-    s.target = target;
-    s.boundary = boundary;
-    s.targetSize = targetSize;
-    s.origin = JST::iPOINT(cx + targetSize.x / 2, cy + targetSize.y / 2);
-
-    // The picture's frame bounds every fill.
+void ClearFrameAlpha(const PixelBuffer& boundary) {
     const int W = boundary.width, H = boundary.height;
+    if (W <= 0 || H <= 0) return;
     for (int x = 0; x < W; ++x) {
         boundary.At(x, 0) &= 0x00FFFFFFu;
-        if (H > 0) boundary.At(x, H - 1) &= 0x00FFFFFFu;
+        boundary.At(x, H - 1) &= 0x00FFFFFFu;
     }
     for (int y = 0; y < H; ++y) {
         boundary.At(0, y) &= 0x00FFFFFFu;
-        if (W > 0) boundary.At(W - 1, y) &= 0x00FFFFFFu;
+        boundary.At(W - 1, y) &= 0x00FFFFFFu;
     }
+}
+
+void CopyPiece(int seedX, int seedY, const PixelBuffer& source, const PixelBuffer& target,
+               const PixelBuffer& boundary, JST::iPOINT targetSize, int cx, int cy) {
+    // The picture's frame bounds every fill.
+    ClearFrameAlpha(boundary);
+    CopyPieceFramed(seedX, seedY, source, target, boundary, targetSize, cx, cy);
+}
+
+void CopyPieceFramed(int seedX, int seedY, const PixelBuffer& source, const PixelBuffer& target,
+                     const PixelBuffer& boundary, JST::iPOINT targetSize, int cx, int cy) {
+    const JST::iPOINT origin(cx + targetSize.x / 2, cy + targetSize.y / 2);
 
     // What the fill takes does not depend on the order it visits pixels in:
     // every free pixel (not a line, left of and above the origin, alpha not 0
@@ -195,9 +199,9 @@ void CopyPiece(int seedX, int seedY, const PixelBuffer& source, const PixelBuffe
     uint32_t* const tgt = target.pixels;
     const std::ptrdiff_t sp = source.pitch, bp = boundary.pitch, tp = target.pitch;
     const int inW = MinInt(source.width, boundary.width), inH = MinInt(source.height, boundary.height);
-    const int maxX = MinInt(inW, s.origin.x), maxY = MinInt(inH, s.origin.y);
+    const int maxX = MinInt(inW, origin.x), maxY = MinInt(inH, origin.y);
     const int tw = target.width, th = target.height;
-    const int offX = targetSize.x - s.origin.x, offY = targetSize.y - s.origin.y;
+    const int offX = targetSize.x - origin.x, offY = targetSize.y - origin.y;
     if (!src || !bnd) return;
 
     auto isFree = [=](int x, int y) {

@@ -79,6 +79,12 @@ void DrawBezier7(JST::iPOINT start, JST::iPOINT end, const JST::iPOINT* points, 
 // target buffer's own size); writes are clipped to the target buffer.
 void CopyPiece(int seedX, int seedY, const PixelBuffer& source, const PixelBuffer& target,
                const PixelBuffer& boundary, JST::iPOINT targetSize, int cx, int cy);
+// The same when the caller has already made the boundary's outermost rows and
+// columns transparent (a cut of many pieces does it once).
+void CopyPieceFramed(int seedX, int seedY, const PixelBuffer& source, const PixelBuffer& target,
+                     const PixelBuffer& boundary, JST::iPOINT targetSize, int cx, int cy);
+// Makes the outermost rows and columns of a boundary transparent (alpha 0).
+void ClearFrameAlpha(const PixelBuffer& boundary);
 
 // The state one flood fill shares between its steps.
 struct CopyPieceState {
