@@ -74,15 +74,13 @@ int JDIALOGEDIT::Render(int) {
     if (Game) SetPos(Game->centre.x, Game->centre.y);
     JSPRITE::Render(0);
     const float h = QuadHeight();
-    JFONT* header = headerFont ? headerFont : font;
-    JFONT* prompt = promptFont ? promptFont : font;
-    if (header) {
+    if (JFONT* header = headerFont) {
         header->align = 0;
         header->SetColor(C_FONT_MAIN_COLOR);
         header->Render(static_cast<int>(pos.x), static_cast<int>(pos.y - 0.33f * h + 50.0f),
                        chTEXT_NEW_PLAYER_HEADER);
     }
-    if (prompt) {
+    if (JFONT* prompt = promptFont) {
         prompt->align = 0;
         prompt->SetColor(C_FONT_MAIN_COLOR);
         prompt->Render(static_cast<int>(pos.x), static_cast<int>(pos.y - 0.12f * h + 50.0f),

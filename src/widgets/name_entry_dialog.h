@@ -37,9 +37,11 @@ public:
     // over and frees it with delete[]; the dialog never frees it.
     char* enteredName = nullptr;
 
-    // Set by the owner: the fonts of the header and the prompt (the game's
-    // big and small text fonts; the text box's font when not set) and the
-    // button sound played on OK and Cancel (none when not set). Not owned.
+    // Borrowed from the game's shared fonts and sounds, which this library
+    // cannot reach: the owner sets them after construction (the header in
+    // the big font, the prompt in the comix font, the button sound played on
+    // OK, Enter, Cancel and Escape). Nothing stands in for one that is not
+    // set: that text is not drawn, that sound does not play. Not owned.
     JFONT* headerFont = nullptr;
     JFONT* promptFont = nullptr;
     ST_A* clickSound = nullptr;

@@ -11,7 +11,9 @@ namespace GAME {
 // scaling it. The position is the point the whole frame is centred on.
 // A part is addressed by row * 10 + column, counted from 1 at the left-top
 // (11 left-top ... 22 centre ... 33 right-bottom).
-class JTILE_MAP_9 : public JST::STO {
+// It has no virtual destructor, so nothing derives from it: it is always
+// deleted as its own type.
+class JTILE_MAP_9 final : public JST::STO {
 public:
     // Nine image names, row by row from the left-top, each loaded through the
     // pack selected at that moment. The parts keep their image sizes until

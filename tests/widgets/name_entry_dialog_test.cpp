@@ -7,6 +7,9 @@
 
 #include "config/resource_values.h"
 #include "controls_fixture.h"
+#include "engine/game.h"
+#include "engine/sound.h"
+#include "support/temp_folder.h"
 #include "widgets/button_map4.h"
 #include "widgets/font.h"
 #include "widgets/name_entry_dialog.h"
@@ -17,6 +20,32 @@ namespace controls_test {
 namespace {
 
 constexpr int kEnter = 13, kEscape = 27;
+
+// A mono 16-bit WAV of the given number of samples at 22050 Hz.
+std::string Wav(int samples) {
+    auto u32 = [](std::string& s, uint32_t v) {
+        for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    auto u16 = [](std::string& s, uint16_t v) {
+        s.push_back(static_cast<char>(v & 0xFF));
+        s.push_back(static_cast<char>(v >> 8));
+    };
+    const uint32_t bytes = static_cast<uint32_t>(samples) * 2;
+    std::string w = "RIFF";
+    u32(w, 36 + bytes);
+    w += "WAVEfmt ";
+    u32(w, 16);
+    u16(w, 1);      // PCM
+    u16(w, 1);      // mono
+    u32(w, 22050);  // rate
+    u32(w, 44100);  // byte rate
+    u16(w, 2);      // block align
+    u16(w, 16);     // bits
+    w += "data";
+    u32(w, bytes);
+    for (int i = 0; i < samples; ++i) u16(w, static_cast<uint16_t>((i % 64) * 50));
+    return w;
+}
 
 class NameEntryTest : public ControlsTest {
 protected:
@@ -138,15 +167,80 @@ TEST_F(NameEntryTest, WithoutFocusTypingIsIgnoredButEnterStillActs) {
     EXPECT_EQ(Taken(), "Al");
 }
 
-TEST_F(NameEntryTest, DrawsHeaderAndPromptThenButtonsAndBox) {
+TEST_F(NameEntryTest, HeaderAndPromptAreDrawnOnlyInTheFontsTheOwnerGives) {
     TypeText(L"Z");
+    // Not given: no other font stands in, only the box's letters are drawn.
     engine.ClearDraws();
     dialog->Render(0);
-    // The configured texts are formats ("%%" shows one sign); the caret may
-    // or may not be drawn after the letter.
-    const std::u16string drawn = GlyphsDrawn(engine.draws(), font->page->GetTexture());
-    EXPECT_EQ(drawn.substr(0, 8), u"Hi%NameZ");
+    EXPECT_EQ(GlyphsDrawn(engine.draws(), font->page->GetTexture()).substr(0, 1), u"Z");
     EXPECT_EQ(engine.draws()[0].texture, dialog->GetTexture());
+
+    VUZ::JFONT big(WriteFont(30).c_str());
+    VUZ::JFONT comix(WriteFont(30).c_str());
+    big.SetColor(0x11223344);
+    dialog->headerFont = &big;
+    dialog->promptFont = &comix;
+    engine.ClearDraws();
+    dialog->Render(0);
+    const auto& draws = engine.draws();
+    // The configured texts are formats ("%%" shows one sign).
+    EXPECT_EQ(GlyphsDrawn(draws, big.page->GetTexture()), u"Hi%");
+    EXPECT_EQ(GlyphsDrawn(draws, comix.page->GetTexture()), u"Name");
+    EXPECT_EQ(GlyphsDrawn(draws, font->page->GetTexture()).substr(0, 1), u"Z");
+    // Window, header, prompt, then OK, Cancel and the box.
+    std::vector<unsigned long> order;
+    for (const auto& d : draws)
+        if (order.empty() || order.back() != d.texture) order.push_back(d.texture);
+    ASSERT_GE(order.size(), 6u);
+    EXPECT_EQ(order[0], dialog->GetTexture());
+    EXPECT_EQ(order[1], big.page->GetTexture());
+    EXPECT_EQ(order[2], comix.page->GetTexture());
+    EXPECT_EQ(order[3], dialog->ok->GetTexture());
+    EXPECT_EQ(order[4], dialog->cancel->GetTexture());
+    // Both centred on the window's centre line in the main text colour:
+    // "Hi%" is 3 x (10 + 7) wide, lines 30 high; the window is 320 high.
+    const platform::DrawCall* first = nullptr;
+    for (const auto& d : draws)
+        if (d.texture == big.page->GetTexture() && !first) first = &d;
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->vertices[0].x, 512 - 25);
+    EXPECT_FLOAT_EQ(first->vertices[0].y, static_cast<int>(384 - 0.33f * 320 + 50) - 15);
+    EXPECT_EQ(first->vertices[0].color, static_cast<uint32_t>(C_FONT_MAIN_COLOR));
+    EXPECT_EQ(big.align, 1);
+}
+
+TEST_F(NameEntryTest, ButtonSoundPlaysOnEveryResultOnlyWhenGiven) {
+    VUZ::ST_SS* sounds = engine.game()->GetSoundSystem();
+    if (!sounds || !sounds->IsOpen()) GTEST_SKIP() << "no audio device, not even the dummy one";
+    // Without a sound every result still comes.
+    TypeText(L"Al");
+    EXPECT_EQ(Key(kEscape), -1);
+
+    testsupport::WriteFile("click.wav", Wav(2 * 22050));
+    std::unique_ptr<VUZ::ST_A> click(sounds->GetSound("click.wav"));
+    ASSERT_TRUE(click && click->Loaded());
+    dialog->clickSound = click.get();
+    // A long sound: every start takes a further channel while the earlier
+    // ones still play, so each start shows as a new channel.
+    int channel = click->Channel();
+    ASSERT_EQ(channel, -1);
+    auto started = [&]() {
+        const int now = click->Channel();
+        const bool changed = now != channel && now >= 0;
+        channel = now;
+        return changed;
+    };
+    TypeText(L"Bo");
+    EXPECT_FALSE(started());  // typing is silent
+    EXPECT_EQ(Key(kEnter), 1);
+    EXPECT_TRUE(started());
+    EXPECT_EQ(Taken(), "Bo");
+    EXPECT_EQ(ClickOn(*dialog->ok), -1);  // empty: still the button sound
+    EXPECT_TRUE(started());
+    EXPECT_EQ(ClickOn(*dialog->cancel), -1);
+    EXPECT_TRUE(started());
+    EXPECT_EQ(Key(kEscape), -1);
+    EXPECT_TRUE(started());
 }
 
 }  // namespace
