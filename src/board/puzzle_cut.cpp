@@ -43,13 +43,11 @@ Box BoundingBox(const PixelBuffer& buf, Test test) {
     Box b{buf.width, buf.height, -1, -1};
     for (int y = 0; y < buf.height; ++y) {
         const uint32_t* row = &buf.At(0, y);
-        int first = -1, last = -1;
-        for (int x = 0; x < buf.width; ++x)
-            if (test(row[x])) {
-                if (first < 0) first = x;
-                last = x;
-            }
-        if (first < 0) continue;
+        int first = 0;
+        while (first < buf.width && !test(row[first])) ++first;
+        if (first == buf.width) continue;
+        int last = buf.width - 1;
+        while (!test(row[last])) --last;
         if (first < b.x0) b.x0 = first;
         if (last > b.x1) b.x1 = last;
         if (y < b.y0) b.y0 = y;
