@@ -309,9 +309,22 @@ TEST_F(ActionButton, TipShowsFromTheSecondHoverFrameOnlyWithTextAndFont) {
     engine.ClearDraws();
     button.RenderTip();
     // A filled box with its four edges, then the two letters.
-    ASSERT_GE(engine.draws().size(), 5u);
-    EXPECT_EQ(engine.draws()[0].texture, 0u);
-    EXPECT_EQ(GlyphsDrawn(engine.draws(), font.page->GetTexture()), u"Hi");
+    const auto& d = engine.draws();
+    ASSERT_EQ(d.size(), 7u);
+    EXPECT_EQ(d[0].texture, 0u);
+    EXPECT_EQ(GlyphsDrawn(d, font.page->GetTexture()), u"Hi");
+    // "Hi" is 2 x (10 + 5) = 30 wide; the frame 20 high, the font's line 20.
+    // The box straddles the button's top edge (y - 10): from x - 15 - 5 to
+    // x + 15 + 8 + 5 and from the edge - 14 to the edge + 18.
+    EXPECT_FLOAT_EQ(d[0].vertices[0].x, kIn - 20);
+    EXPECT_FLOAT_EQ(d[0].vertices[0].y, kIn - 24);
+    EXPECT_FLOAT_EQ(d[0].vertices[2].x, kIn + 28);
+    EXPECT_FLOAT_EQ(d[0].vertices[2].y, kIn + 8);
+    EXPECT_EQ(d[0].vertices[0].color, 0x88000000u);
+    EXPECT_EQ(d[1].vertices[0].color, 0xFFFFCC00u);
+    // The tip is centred on the top edge.
+    EXPECT_FLOAT_EQ(d[5].vertices[0].x, kIn - 15);
+    EXPECT_FLOAT_EQ(d[5].vertices[0].y, kIn - 10 - 10);
 
     MoveTo(kOut, kOut);
     button.Update(0, 0.0f);

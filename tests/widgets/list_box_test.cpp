@@ -191,6 +191,36 @@ TEST_F(ListBoxTest, StaleScrollPositionIsClampedBeforeIndexing) {
     EXPECT_EQ(box->firstShown, 0);
 }
 
+TEST_F(ListBoxTest, RowsDrawStripNumberAndTextAtTheirOffsets) {
+    Add({"a", "b"});
+    box->Update(0, 0.0f);
+    font->SetColor(0x12345678);
+    engine.ClearDraws();
+    box->Render(0);
+    const auto& d = engine.draws();
+    std::vector<const platform::DrawCall*> strips, glyphs;
+    for (const auto& c : d) {
+        if (c.texture == box->strip->GetTexture()) strips.push_back(&c);
+        if (c.texture == font->page->GetTexture()) glyphs.push_back(&c);
+    }
+    // Only the selected (top) row has the strip, 360 x 40 centred at
+    // (x + 210, y + 35).
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_FLOAT_EQ(strips[0]->vertices[0].x, 50 + 210 - 180);
+    EXPECT_FLOAT_EQ(strips[0]->vertices[0].y, 60 + 35 - 20);
+    // Number at x + 45 and text at x + 100, both vertically centred (half a
+    // 20-pixel line) on y + 40 + i x 40, in the main text colour.
+    ASSERT_EQ(glyphs.size(), 4u);
+    const float want[4][2] = {{95, 90}, {150, 90}, {95, 130}, {150, 130}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(glyphs[i]->vertices[0].x, want[i][0]) << i;
+        EXPECT_FLOAT_EQ(glyphs[i]->vertices[0].y, want[i][1]) << i;
+        EXPECT_EQ(glyphs[i]->vertices[0].color, static_cast<uint32_t>(C_FONT_MAIN_COLOR)) << i;
+    }
+    // Afterwards the first row's font is white.
+    EXPECT_EQ(static_cast<uint32_t>(font->GetColor()), 0xFFFFFFFFu);
+}
+
 TEST_F(ListBoxTest, RowTextIsDrawnAsItIs) {
     Add({"50%d%s%n"});
     box->Update(0, 0.0f);
