@@ -11,7 +11,7 @@ namespace {
 // they are clamped: a hostile "%99999d" costs nothing.
 constexpr int kFieldMax = 1024;
 
-struct Spec {
+struct Conversion {
     bool left = false, plus = false, space = false, alt = false, zero = false;
     int width = 0;
     int precision = -1;  // -1: none given
@@ -24,7 +24,7 @@ void Pad(std::string& out, int count, char c) {
 
 // Writes body with the sign/prefix and padding of a numeric conversion.
 // zeroPad puts the padding between the prefix and the digits.
-void EmitNumber(std::string& out, const Spec& sp, std::string_view prefix, std::string_view body,
+void EmitNumber(std::string& out, const Conversion& sp, std::string_view prefix, std::string_view body,
                 bool zeroPad) {
     int len = static_cast<int>(prefix.size() + body.size());
     int fill = sp.width - len;
@@ -43,7 +43,7 @@ void EmitNumber(std::string& out, const Spec& sp, std::string_view prefix, std::
     }
 }
 
-void EmitText(std::string& out, const Spec& sp, std::string_view text) {
+void EmitText(std::string& out, const Conversion& sp, std::string_view text) {
     int fill = sp.width - static_cast<int>(text.size());
     if (!sp.left) Pad(out, fill, ' ');
     out.append(text);
@@ -61,7 +61,7 @@ std::string Digits(uint64_t v, int base, bool upper) {
 }
 
 // An integer conversion (d i u x X) of a magnitude with a sign.
-void EmitInteger(std::string& out, const Spec& sp, bool negative, uint64_t magnitude) {
+void EmitInteger(std::string& out, const Conversion& sp, bool negative, uint64_t magnitude) {
     int base = (sp.conv == 'x' || sp.conv == 'X') ? 16 : 10;
     std::string digits = Digits(magnitude, base, sp.conv == 'X');
     if (sp.precision == 0 && magnitude == 0) digits.clear();
@@ -136,7 +136,7 @@ std::string GeneralChars(double v, int precision, bool alt) {
     return body + exponent;
 }
 
-void EmitFloat(std::string& out, const Spec& sp, double v) {
+void EmitFloat(std::string& out, const Conversion& sp, double v) {
     bool negative = std::signbit(v);
     double mag = std::fabs(v);
     std::string prefix;
@@ -239,7 +239,7 @@ std::string FormatText(std::string_view fmt, const FormatArg* args, std::size_t 
             continue;
         }
         ++i;
-        Spec sp;
+        Conversion sp;
         // Flags.
         for (; i < fmt.size(); ++i) {
             char f = fmt[i];
@@ -250,7 +250,7 @@ std::string FormatText(std::string_view fmt, const FormatArg* args, std::size_t 
             else if (f == '0') sp.zero = true;
             else break;
         }
-        bool specOk = true;
+        bool fieldsOk = true;
         // Width.
         if (i < fmt.size() && fmt[i] == '*') {
             ++i;
@@ -262,7 +262,7 @@ std::string FormatText(std::string_view fmt, const FormatArg* args, std::size_t 
                 }
                 sp.width = w;
             } else {
-                specOk = false;
+                fieldsOk = false;
             }
         } else {
             while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9') {
@@ -277,7 +277,7 @@ std::string FormatText(std::string_view fmt, const FormatArg* args, std::size_t 
                 ++i;
                 int p = 0;
                 if (takeInt(p)) sp.precision = p < 0 ? -1 : p;
-                else specOk = false;
+                else fieldsOk = false;
             } else {
                 sp.precision = 0;
                 while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9') {
@@ -302,7 +302,7 @@ std::string FormatText(std::string_view fmt, const FormatArg* args, std::size_t 
             case 'u':
             case 'x':
             case 'X': {
-                const FormatArg* a = specOk ? takeArg() : nullptr;
+                const FormatArg* a = fieldsOk ? takeArg() : nullptr;
                 if (!a) break;
                 bool signedConv = sp.conv == 'd' || sp.conv == 'i';
                 if (a->kind() == FormatArg::Kind::Signed) {
@@ -328,7 +328,7 @@ std::string FormatText(std::string_view fmt, const FormatArg* args, std::size_t 
                 break;
             }
             case 'c': {
-                const FormatArg* a = specOk ? takeArg() : nullptr;
+                const FormatArg* a = fieldsOk ? takeArg() : nullptr;
                 if (!a) break;
                 unsigned char byte = 0;
                 if (a->kind() == FormatArg::Kind::Signed) byte = static_cast<unsigned char>(a->asSigned());
@@ -339,7 +339,7 @@ std::string FormatText(std::string_view fmt, const FormatArg* args, std::size_t 
                 break;
             }
             case 's': {
-                const FormatArg* a = specOk ? takeArg() : nullptr;
+                const FormatArg* a = fieldsOk ? takeArg() : nullptr;
                 if (!a) break;
                 std::string wide;
                 std::string_view text;
@@ -360,7 +360,7 @@ std::string FormatText(std::string_view fmt, const FormatArg* args, std::size_t 
             }
             case 'f':
             case 'g': {
-                const FormatArg* a = specOk ? takeArg() : nullptr;
+                const FormatArg* a = fieldsOk ? takeArg() : nullptr;
                 if (!a) break;
                 double v;
                 if (a->kind() == FormatArg::Kind::Floating) v = a->asDouble();
