@@ -11,22 +11,60 @@ namespace {
 
 int Sign(int v) { return (v > 0) - (v < 0); }
 
-void Plot(const PixelBuffer& buf, int x, int y, uint32_t colour) {
-    if (buf.Inside(x, y)) buf.At(x, y) = colour;
-}
+// A buffer's fields as plain locals, so that pixel stores do not make the
+// compiler read the sizes again.
+struct Raster {
+    uint32_t* p;
+    int w, h;
+    std::ptrdiff_t pitch;
+    explicit Raster(const PixelBuffer& b) : p(b.pixels), w(b.width), h(b.height), pitch(b.pitch) {}
+    void Plot(int x, int y, uint32_t c) const {
+        if (x >= 0 && y >= 0 && x < w && y < h) p[y * pitch + x] = c;
+    }
+};
 
 int ClampByte(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
+inline void Line(const Raster& r, int x0, int y0, int x1, int y1, uint32_t c) {
+    const int sx = Sign(x1 - x0), sy = Sign(y1 - y0);
+    const int ax = std::abs(x1 - x0), ay = std::abs(y1 - y0);
+    const int n = ax > ay ? ax : ay;
+    int x = x0, y = y0;
+    r.Plot(x, y, c);
+    int ex = 0, ey = 0;
+    for (int i = 0; i < n; ++i) {
+        ex += ax;
+        if (ex > n) {
+            ex -= n;
+            x += sx;
+        }
+        ey += ay;
+        if (ey > n) {
+            ey -= n;
+            y += sy;
+        }
+        r.Plot(x, y, c);
+    }
+}
+
+inline JST::iPOINT Bez3(JST::iPOINT p0, JST::iPOINT p1, JST::iPOINT p2, double t) {
+    const double u = 1.0 - t;
+    const double a = u * u, b = 2.0 * t * u, c = t * t;
+    return JST::iPOINT(static_cast<int>(a * p0.x + b * p1.x + c * p2.x),
+                       static_cast<int>(a * p0.y + b * p1.y + c * p2.y));
+}
+
 // Draws a sampled quadratic curve as line segments: t runs from 0 in steps of
 // 0.01 while t < 1, which gives exactly 100 segments.
-template <class Curve>
-void DrawSampled(Curve curve, const PixelBuffer& buf, unsigned long colour) {
+void DrawSampled(JST::iPOINT p0, JST::iPOINT p1, JST::iPOINT p2, const PixelBuffer& buf, unsigned long colour) {
+    const Raster r(buf);
+    const uint32_t c = static_cast<uint32_t>(colour);
     double t = 0.0;
-    JST::iPOINT prev = curve(t);
+    JST::iPOINT prev = Bez3(p0, p1, p2, t);
     while (t < 1.0) {
         t += 0.01;
-        JST::iPOINT cur = curve(t);
-        DrawLineInTex(prev.x, prev.y, cur.x, cur.y, buf, colour);
+        const JST::iPOINT cur = Bez3(p0, p1, p2, t);
+        Line(r, prev.x, prev.y, cur.x, cur.y, c);
         prev = cur;
     }
 }
@@ -50,34 +88,10 @@ void PillAll(unsigned long colour, const PixelBuffer& buf) {
 }
 
 void DrawLineInTex(int x0, int y0, int x1, int y1, const PixelBuffer& buf, unsigned long colour) {
-    const uint32_t c = static_cast<uint32_t>(colour);
-    const int sx = Sign(x1 - x0), sy = Sign(y1 - y0);
-    const int ax = std::abs(x1 - x0), ay = std::abs(y1 - y0);
-    const int n = MaxInt(ax, ay);
-    int x = x0, y = y0;
-    Plot(buf, x, y, c);
-    int ex = 0, ey = 0;
-    for (int i = 0; i < n; ++i) {
-        ex += ax;
-        if (ex > n) {
-            ex -= n;
-            x += sx;
-        }
-        ey += ay;
-        if (ey > n) {
-            ey -= n;
-            y += sy;
-        }
-        Plot(buf, x, y, c);
-    }
+    Line(Raster(buf), x0, y0, x1, y1, static_cast<uint32_t>(colour));
 }
 
-JST::iPOINT Bezier3(JST::iPOINT p0, JST::iPOINT p1, JST::iPOINT p2, double t) {
-    const double u = 1.0 - t;
-    const double a = u * u, b = 2.0 * t * u, c = t * t;
-    return JST::iPOINT(static_cast<int>(a * p0.x + b * p1.x + c * p2.x),
-                       static_cast<int>(a * p0.y + b * p1.y + c * p2.y));
-}
+JST::iPOINT Bezier3(JST::iPOINT p0, JST::iPOINT p1, JST::iPOINT p2, double t) { return Bez3(p0, p1, p2, t); }
 
 JST::iPOINT Bezier3ex(JST::iPOINT p0, JST::iPOINT p1, JST::iPOINT p2, double t) {
     return Bezier3(Mid(p0, p1), p1, Mid(p1, p2), t);
@@ -91,11 +105,12 @@ JST::iPOINT Bezier4(JST::iPOINT p0, JST::iPOINT p1, JST::iPOINT p2, JST::iPOINT 
 }
 
 void DrawBezier3(JST::iPOINT p0, JST::iPOINT p1, JST::iPOINT p2, const PixelBuffer& buf, unsigned long colour) {
-    DrawSampled([&](double t) { return Bezier3(p0, p1, p2, t); }, buf, colour);
+    DrawSampled(p0, p1, p2, buf, colour);
 }
 
 void DrawBezier3ex(JST::iPOINT p0, JST::iPOINT p1, JST::iPOINT p2, const PixelBuffer& buf, unsigned long colour) {
-    DrawSampled([&](double t) { return Bezier3ex(p0, p1, p2, t); }, buf, colour);
+    // The same curve as Bezier3ex: from the midpoint of p0, p1 to that of p1, p2.
+    DrawSampled(Mid(p0, p1), p1, Mid(p1, p2), buf, colour);
 }
 
 void DrawBezier7(JST::iPOINT start, JST::iPOINT end, const JST::iPOINT* p, const PixelBuffer& buf,
@@ -109,11 +124,13 @@ void DrawBezier7(JST::iPOINT start, JST::iPOINT end, const JST::iPOINT* p, const
 
     // A step of 0 or less would never reach t = 1.
     const double step = MaxInt(density, 1) * 0.001 * 2;
+    const Raster r(buf);
     for (int i = 0; i < 5; ++i) {
+        const JST::iPOINT a = Mid(p[i], p[i + 1]), b = p[i + 1], e = Mid(p[i + 1], p[i + 2]);
         for (double t = 0.0; t <= 1.0; t += step) {
-            const JST::iPOINT s = Bezier3ex(p[i], p[i + 1], p[i + 2], t);
-            if (!buf.Inside(s.x, s.y)) continue;
-            uint32_t& px = buf.At(s.x, s.y);
+            const JST::iPOINT s = Bez3(a, b, e, t);
+            if (s.x < 0 || s.y < 0 || s.x >= r.w || s.y >= r.h) continue;
+            uint32_t& px = r.p[s.y * r.pitch + s.x];
             if (px != 0) px = c;
         }
     }
