@@ -167,6 +167,8 @@ void JFONT::Layout(int X, int Y, std::size_t count) {
             oy = static_cast<int>(static_cast<float>(H) * 0.5f * sy);
             break;
         case 2:
+            // Right-top: like every other offset this one is taken off the
+            // point, so the text sits int(sy) pixels above a left-top draw.
             ox = L;
             oy = static_cast<int>(sy);
             break;
