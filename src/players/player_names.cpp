@@ -1,0 +1,10 @@
+#include "players/player_names.h"
+
+namespace GAME {
+
+bool IsUsablePlayerName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+}  // namespace GAME

@@ -1,0 +1,327 @@
+#include "players/profile.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "config/folder_names.h"
+#include "config/resource_values.h"
+#include "engine/engine_globals.h"
+#include "engine/file_system.h"
+#include "engine/game.h"
+#include "platform/fs.h"
+#include "players/player_names.h"
+#include "players/profile_manager.h"
+#include "players/settings_record.h"
+#include "widgets/font.h"
+
+namespace GAME {
+
+namespace {
+constexpr int kRecordSize = static_cast<int>(sizeof(PUZZLE_PLAYER_PROFILE));
+constexpr const char* kLastPlayerFile = "LC.pzl";
+constexpr const char* kSettingsFile = "set.bin";
+
+std::string WithSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+}  // namespace
+
+PROFILE::PROFILE(VUZ::JFONT* f) : PROFILE(f, PROFILE_FOLDERS{}) {}
+
+PROFILE::PROFILE(VUZ::JFONT* f, const PROFILE_FOLDERS& folders)
+    : font(f), injected{WithSlash(folders.company), WithSlash(folders.game)} {
+    Construct();
+}
+
+PROFILE::~PROFILE() {
+    CloseManager();
+    ClearNames();
+    delete settings;
+}
+
+void PROFILE::Construct() {
+    name = config::DefaultPlayerName();
+    settings = new PUZZLE_PLAYER_PROFILE();
+    FillDefaultSettings(*settings, RunningScreenCode(), RunningFullScreen());
+    std::printf("Profile start\n");
+
+    const std::string game = GetGameProfileDir();
+    if (!platform::IsDirectory(game)) {
+        // The game object makes this folder at start-up; here only when that failed.
+        std::printf("FirstTimeStart%s\n", game.c_str());
+        VUZ::ifile.CreateDir(GetProfileDir());
+        VUZ::ifile.CreateDir(GetGameProfileDir());
+        CreateProfileDir();
+        SetLastCharacter();
+        AddProfile();
+    } else if (GetLastCharacter() == 0) {
+        // An ordinary first run: the default player becomes current; its
+        // "set.bin" is written by the first save.
+        SetLastCharacter();
+        CreateProfileDir();
+    } else {
+        LoadSettings();
+        if (!platform::IsDirectory(GetPlayerDir())) CreateProfileDir();
+    }
+    std::printf("PROFILE::PROFILE end%u\n", static_cast<unsigned>(settings->TotalPieces));
+}
+
+std::string PROFILE::GameFolder() {
+    if (!injected.game.empty()) return injected.game;
+    if (Game) return Game->GetGameProfileDirg();
+    return platform::DocumentsFolder() + "/" + config::CompanyFolderName() + "/" +
+           config::ProductFolderName() + "/";
+}
+
+std::string PROFILE::CompanyFolder() {
+    if (!injected.company.empty()) return injected.company;
+    if (Game) return Game->GetProfileDirg();
+    return platform::DocumentsFolder() + "/" + config::CompanyFolderName() + "/";
+}
+
+const char* PROFILE::GetGameProfileDir() {
+    path = GameFolder();
+    return path.c_str();
+}
+
+const char* PROFILE::GetProfileDir() {
+    path = CompanyFolder();
+    return path.c_str();
+}
+
+const char* PROFILE::GetPlayerDir() {
+    playerDir = GameFolder() + name + "/";
+    return playerDir.c_str();
+}
+
+std::string PROFILE::SettingsPath() { return std::string(GetPlayerDir()) + kSettingsFile; }
+
+int PROFILE::RunningScreenCode() const {
+    if (!Game) return 0;
+    const long long desktop = static_cast<long long>(Game->desktop.x) * Game->desktop.y;
+    return Game->screenRes == desktop ? 0 : Game->screenRes;
+}
+
+bool PROFILE::RunningFullScreen() const { return Game ? Game->FullScreen : false; }
+
+void PROFILE::CreateProfileDir() { VUZ::ifile.CreateDir(GetPlayerDir()); }
+
+bool PROFILE::SetLastCharacter() {
+    const bool written = platform::WriteFileAtomic(GameFolder() + kLastPlayerFile, name);
+    if (!platform::FileExists(GameFolder() + name)) CreateProfileDir();
+    return written;
+}
+
+int PROFILE::GetLastCharacter() {
+    const std::string file = GameFolder() + kLastPlayerFile;
+    if (!VUZ::ifile.CheckFileExist(file.c_str())) return 0;
+    size_t size = 0;
+    char* text = VUZ::ifile.FileRead(file.c_str(), &size);
+    if (!text) return 0;
+    std::printf("Readed last character is \n%s\n", text);
+    const std::string read(text, strnlen(text, size));
+    delete[] text;
+    if (!IsUsablePlayerName(read)) {
+        std::printf("%s does not name a player folder\n", file.c_str());
+        return 0;
+    }
+    name = read;
+    return 1;
+}
+
+void PROFILE::LoadSettings() {
+    const std::string file = SettingsPath();
+    std::printf("old name profile%s\n", NameSlotText(*settings).c_str());
+    *settings = PUZZLE_PLAYER_PROFILE();
+    if (VUZ::ifile.CheckFileExist(file.c_str())) {
+        if (VUZ::ifile.LoadData(file.c_str(), settings, kRecordSize) != 0) {
+            // Unreadable (a folder, no permission): defaults for this run; the
+            // next save replaces the file.
+            std::printf("Cannot read %s\n", file.c_str());
+            FillDefaultSettings(*settings, RunningScreenCode(), RunningFullScreen());
+        }
+        if (NormaliseVolumes(*settings))
+            std::printf("Volumes of %s brought into 0..1\n", file.c_str());
+    } else {
+        std::printf("File not exist%s\n", file.c_str());
+        LoadDefaultSettings();
+    }
+    // The mode running now decides; the recorded one never does at start.
+    settings->screen = RunningScreenCode();
+    settings->Full = RunningFullScreen() ? 1 : 0;
+    std::printf("name load profile%s\n", NameSlotText(*settings).c_str());
+}
+
+void PROFILE::LoadDefaultSettings() {
+    const std::string file = SettingsPath();
+    FillDefaultSettings(*settings, RunningScreenCode(), RunningFullScreen());
+    std::printf("Loading default settings%s\n", file.c_str());
+    VUZ::ifile.SaveData(file.c_str(), settings, kRecordSize);
+    if (Game) Game->CreateConfig(Game->resX, Game->resY, settings->Full != 0, false);
+}
+
+bool PROFILE::SaveSettings() {
+    const std::string file = SettingsPath();
+    std::printf("Saving %s\n", file.c_str());
+    DebugSettings(*settings);
+    const bool written = VUZ::ifile.SaveData(file.c_str(), settings, kRecordSize) == 0;
+
+    int w = 0, h = 0;
+    switch (settings->screen) {
+        case 0:
+            if (Game) {
+                w = Game->desktop.x;
+                h = Game->desktop.y;
+            }
+            settings->Full = 1;
+            break;
+        case 1024 * 768: w = 1024; h = 768; break;
+        case 1440 * 900: w = 1440; h = 900; break;
+        case 1920 * 1080: w = 1920; h = 1080; break;
+        default:
+            if (Game) {
+                w = Game->resX;
+                h = Game->resY;
+                settings->Full = Game->FullScreen ? 1 : 0;
+            }
+            break;
+    }
+    if (Game && w > 0 && h > 0) Game->CreateConfig(w, h, settings->Full != 0, false);
+    std::printf("Saved %s\n", file.c_str());
+    return written;
+}
+
+void PROFILE::AddProfile() {
+    CloseManager();
+    manager = new PAZZLE_PROFILE_MANAGER("", "", "", "", chSTBACK, chEDITBOX, font);
+    ClearNames();
+    names = VUZ::ifile.FindDir(GameFolder().c_str(), "*.*", 1);
+    for (VUZ::JINVECPTR<char*>* node = names; node; node = node->next) manager->AddName(node->name);
+}
+
+void PROFILE::CloseManager() {
+    delete manager;
+    manager = nullptr;
+}
+
+int PROFILE::Update() {
+    if (!manager) return 0;
+    switch (manager->Update(0, 0.0f)) {
+        case -1:
+            CloseManager();
+            return 0;
+        case 0:
+            return -6;
+        case 1: {
+            const char* chosen = manager->GetCurString();
+            if (!chosen || !IsUsablePlayerName(chosen)) {
+                CloseManager();
+                return 0;
+            }
+            std::printf("manager send new name\n");
+            name = chosen;
+            std::printf("name lengh %zu\n", name.size());
+            SetLastCharacter();
+            LoadSettings();
+            CloseManager();
+            return -5;
+        }
+        case -4: {
+            const char* chosen = manager->GetCurString();
+            if (!chosen) return -6;
+            const std::string player = chosen;
+            std::printf("DELETING %s\n", (GameFolder() + player).c_str());
+            if (!DeletePlayerFolder(player)) {
+                std::printf("Player folder not deleted: %s\n", (GameFolder() + player).c_str());
+                return -6;
+            }
+            manager->DelName();
+            const char* next = manager->GetCurString();
+            name = next ? next : config::DefaultPlayerName();
+            SetLastCharacter();
+            LoadSettings();
+            return -5;
+        }
+        default:
+            return 0;
+    }
+}
+
+bool PROFILE::DeletePlayerFolder(const std::string& player) {
+    if (!IsUsablePlayerName(player)) return false;
+    const std::string target = GameFolder() + player;
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::symlink_status(target, ec);
+    if (st.type() == std::filesystem::file_type::not_found) return true;  // nothing to delete
+    if (ec || st.type() != std::filesystem::file_type::directory) return false;
+    return VUZ::ifile.DirDel(target.c_str());
+}
+
+int PROFILE::Render() {
+    if (manager) manager->Render(0);
+    return 0;
+}
+
+void PROFILE::Reset(int w, int h) {
+    if (manager) manager->Reset(w, h);
+}
+
+void PROFILE::RenderName(int x, int y) {
+    if (!font) {
+        std::printf("NO FONT IN PROFILE\n");
+        return;
+    }
+    font->align = 0;
+    font->SetColor(C_FONT_MAIN_COLOR);
+    font->Render(x, static_cast<int>(static_cast<float>(y) * 0.8f), chTEXT_MAIN_HEADER, name.c_str());
+}
+
+VUZ::JINVECPTR<char*>* PROFILE::GetNames() {
+    ClearNames();
+    names = VUZ::ifile.FindDir(GameFolder().c_str(), "*.*", 1);
+    return names;
+}
+
+void PROFILE::ClearNames() {
+    delete names;
+    names = nullptr;
+}
+
+int PROFILE::GetScore4Player(const char* player) {
+    if (!player) return -1;
+    std::printf("4 name %s\n", player);
+    const std::string file = GameFolder() + player + "/" + kSettingsFile;
+    std::printf("Checking... %s\n", file.c_str());
+    if (name != player && IsUsablePlayerName(player) && VUZ::ifile.CheckFileExist(file.c_str())) {
+        std::printf("file exist\n");
+        PUZZLE_PLAYER_PROFILE scratch;
+        VUZ::ifile.LoadData(file.c_str(), &scratch, kRecordSize);
+        std::printf("NAME %s ADR %s SCORE %u\n", player, file.c_str(),
+                    static_cast<unsigned>(scratch.TotalScore));
+        return static_cast<int>(scratch.TotalScore);
+    }
+    if (name == player) return static_cast<int>(settings->TotalScore);
+    return -1;
+}
+
+bool PROFILE::LoadProfileList() {
+    ClearNames();
+    names = VUZ::ifile.FindDir(GameFolder().c_str(), "*.*", 0);
+    return names != nullptr;
+}
+
+bool PROFILE::CheckName(const char* player) {
+    return player && platform::FileExists(GameFolder() + player);
+}
+
+void PROFILE::ShowPlayers() {
+    std::printf("adrdata %s\n", GameFolder().c_str());
+    ClearNames();
+    names = VUZ::ifile.FindDir(GameFolder().c_str(), "*.*", 1);
+    for (VUZ::JINVECPTR<char*>* node = names; node; node = node->next) std::printf("name %s\n", node->name);
+}
+
+}  // namespace GAME
