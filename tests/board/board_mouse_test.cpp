@@ -337,3 +337,73 @@ TEST_F(BoardBand, LoosePieceDroppedOnTheClosedPocketGoesIntoIt) {
 
 }  // namespace
 }  // namespace boardtest
+
+namespace boardtest {
+namespace {
+
+class BoardOrder : public BoardTest {
+protected:
+    void SetUp() override { MakeGrid(3, 3); }
+};
+
+TEST_F(BoardOrder, CompletedFrameStaysBehindEverythingDroppedLater) {
+    // The frame: the eight border pieces in one group at the back.
+    std::vector<GAME::PUZZLE_PIECES*> ring;
+    for (GAME::PUZZLE_PIECES* p : board->grid)
+        if (p->border) ring.push_back(p);
+    const int frame = Group(ring);
+    board->SwapStrUp(frame, false);
+    board->regBr = 1;
+    board->regF = 2;
+    board->regFinishP = 8;
+    // A group of one inner piece sent to the back lands just in front of it.
+    GAME::PUZZLE_PIECES* inner = Piece(1, 1);
+    const int g = Group({inner});
+    board->SwapStrUp(g, true);
+    EXPECT_EQ(IndexOf(inner), 0);
+    EXPECT_EQ(inner->liftDir, -1);
+    for (int i = 1; i < 9; ++i) EXPECT_EQ(board->drawOrder[static_cast<size_t>(i)]->nstr, frame);
+
+    // A loose piece sent back lands behind the loose ones, in front of groups.
+    inner->nstr = 0;
+    const int at = board->SwapDown(0);
+    EXPECT_EQ(at, 1);
+    EXPECT_EQ(IndexOf(inner), 0);
+}
+
+TEST_F(BoardOrder, PickingAnotherPieceEndsTheHint) {
+    board->hintOn = true;
+    board->hintA = JST::iPOINT(1, 1);
+    board->hintB = JST::iPOINT(2, 1);
+    Piece(1, 1)->hint = Piece(2, 1)->hint = true;
+    GAME::PUZZLE_PIECES* other = Piece(2, 2);
+    Place(other, 300, 300);
+    MoveMouse(300, 300);
+    LeftDown();
+    EXPECT_EQ(Frame(), GAME::PUZZLE_PIECES_SYSTEM::kHintEnded);
+    EXPECT_FALSE(board->hintOn);
+    EXPECT_FALSE(Piece(1, 1)->hint);
+    EXPECT_EQ(IndexOf(other), 0);
+}
+
+TEST_F(BoardOrder, DroppingALoosePieceOnItsNeighbourConnectsAndEndsTheHint) {
+    Place(Piece(0, 1), 300, 300);
+    GAME::PUZZLE_PIECES* p = Piece(1, 1);
+    Place(p, 500, 500);
+    MoveMouse(500, 500);
+    LeftDown();
+    Frame();
+    MoveMouse(345, 303);
+    Frame();
+    LeftUp();
+    EXPECT_EQ(Frame(), GAME::PUZZLE_PIECES_SYSTEM::kHintEnded);
+    EXPECT_NE(p->nstr, 0);
+    EXPECT_EQ(p->nstr, Piece(0, 1)->nstr);
+    EXPECT_EQ(p->GetPosX(), 340);
+    EXPECT_EQ(p->GetPosY(), 300);
+    EXPECT_EQ(board->regCg, 1);
+    EXPECT_EQ(board->held, 0);
+}
+
+}  // namespace
+}  // namespace boardtest
