@@ -1,0 +1,200 @@
+#include "screens_fixture.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "config/resource_values.h"
+#include "engine/input_state.h"
+#include "players/screens_shared.h"
+#include "platform/image.h"
+#include "support/temp_folder.h"
+#include "widgets/font.h"
+#include "widgets/sprite.h"
+
+namespace screens_test {
+
+namespace {
+
+struct ImageName {
+    const char** value;
+    const char* file;
+    int w, h;
+};
+
+// Every configured image the screens load, with the file the fixture writes.
+const ImageName kImages[] = {
+    {&chSTBACK, "window.png", kWindowW, kWindowH},
+    {&chBUTTON_OK, "ok.png", kOkImageW, kOkImageH},
+    {&chBUTTON_CANCEL, "cancel.png", kOkImageW, kOkImageH},
+    {&chBUTTONFLAT, "flat.png", kFlatImageW, kFlatImageH},
+    {&chBUTTONMINUS, "minus.png", 80, 20},
+    {&chBUTTONPLUS, "plus.png", 80, 20},
+    {&chPTNS_GM_SLIDER, "slider.png", 80, 20},
+    {&chPTNS_GM_CHBOX, "check.png", kCheckImageW, kCheckImageH},
+    {&chLIDERPIC, "liderpic.png", 200, 100},
+    {&chLIDERTABLE, "plate.png", kPlateW, kPlateH},
+    {&chLIDERUNDER, "under.png", kPlateW, kPlateH},
+    {&chSCOREFON, "scorefon.png", 300, 60},
+    {&chRESOLUTION_FON, "resfon.png", 200, 200},
+    {&chWINDOWMINI, "mini.png", 400, 200},
+    {&chWhitePlain, "whiteplain.png", 16, 16},
+    {&chFrontColor, "chip.png", 16, 16},
+    {&chQShadow, "shadow.png", 16, 16},
+    {&chGEAR, "gear.png", 50, 50},
+    {&chFORTEPIANO, "piano.png", 50, 50},
+    {&chVIOLIN, "violin.png", 50, 50},
+    {&chAUTOR_PIC, "authors.png", 200, 200},
+};
+
+// Configured values the screens read, saved so each test leaves them as found.
+struct Saved {
+    const char* images[std::size(kImages)];
+    const char* packGui;
+    const char* packMenu;
+    const char* packPrev;
+    float indent;
+    float resetTime;
+    int backgrounds[4];
+    int fontColor;
+};
+Saved g_saved;
+
+}  // namespace
+
+void WriteImage(const std::string& path, int w, int h, uint32_t argb) {
+    platform::Image img;
+    img.width = w;
+    img.height = h;
+    img.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), argb);
+    ASSERT_TRUE(platform::SaveImageFile(path, img));
+}
+
+std::string PngBytes(int w, int h) {
+    WriteImage("png_bytes.png", w, h);
+    return testsupport::ReadFile(testsupport::CurrentTestFolder() / "png_bytes.png");
+}
+
+ScreensTest::ScreensTest() {
+    for (size_t i = 0; i < std::size(kImages); ++i) {
+        g_saved.images[i] = *kImages[i].value;
+        WriteImage(kImages[i].file, kImages[i].w, kImages[i].h);
+        *kImages[i].value = kImages[i].file;
+    }
+    g_saved.packGui = C_NAME_PACK_GUI;
+    g_saved.packMenu = C_NAME_PACK_MENU;
+    g_saved.packPrev = C_NAME_PACK_IMAGE_PREV;
+    g_saved.indent = BUTTONSOKANDCANCELINDENTY;
+    g_saved.resetTime = C_TIME_FOR_RESET_VIDEO_MODE;
+    g_saved.fontColor = C_FONT_MAIN_COLOR;
+    int* bg[4] = {&C_COLOR_BACKGROUND_0, &C_COLOR_BACKGROUND_1, &C_COLOR_BACKGROUND_2, &C_COLOR_BACKGROUND_3};
+    for (int i = 0; i < 4; ++i) {
+        g_saved.backgrounds[i] = *bg[i];
+        *bg[i] = kBackgrounds[i];
+    }
+    // The GUI and menu images are plain files here: no pack selected.
+    C_NAME_PACK_GUI = nullptr;
+    C_NAME_PACK_MENU = nullptr;
+    C_NAME_PACK_IMAGE_PREV = "prev_pack";
+    BUTTONSOKANDCANCELINDENTY = kIndentY;
+    C_TIME_FOR_RESET_VIDEO_MODE = 15.0f;
+    C_FONT_MAIN_COLOR = static_cast<int>(0xFF112233u);
+
+    Restart(1920, 1080);
+}
+
+ScreensTest::~ScreensTest() {
+    GAME::screensShared = GAME::SCREENS_SHARED();
+    font_.reset();
+    engine_.reset();
+    for (size_t i = 0; i < std::size(kImages); ++i) *kImages[i].value = g_saved.images[i];
+    C_NAME_PACK_GUI = g_saved.packGui;
+    C_NAME_PACK_MENU = g_saved.packMenu;
+    C_NAME_PACK_IMAGE_PREV = g_saved.packPrev;
+    BUTTONSOKANDCANCELINDENTY = g_saved.indent;
+    C_TIME_FOR_RESET_VIDEO_MODE = g_saved.resetTime;
+    C_FONT_MAIN_COLOR = g_saved.fontColor;
+    int* bg[4] = {&C_COLOR_BACKGROUND_0, &C_COLOR_BACKGROUND_1, &C_COLOR_BACKGROUND_2, &C_COLOR_BACKGROUND_3};
+    for (int i = 0; i < 4; ++i) *bg[i] = g_saved.backgrounds[i];
+}
+
+void ScreensTest::Restart(int desktopW, int desktopH, int designW, int designH, bool full) {
+    GAME::screensShared = GAME::SCREENS_SHARED();
+    font_.reset();
+    engine_.reset();
+    testsupport::FakeEngine::Options o;
+    o.desktopWidth = desktopW;
+    o.desktopHeight = desktopH;
+    o.designWidth = designW;
+    o.designHeight = designH;
+    o.fullScreen = full;
+    engine_ = std::make_unique<testsupport::FakeEngine>(o);
+
+    WriteImage("font_page.png", 1280, 20);
+    {
+        std::ofstream f("test.fnt");
+        f << "<?xml version=\"1.0\"?>\n<font>\n<info face=\"t\" size=\"20\"/>\n"
+          << "<pages><page id=\"0\" file=\"font_page.png\"/></pages>\n<chars count=\"95\">\n";
+        for (int c = 32; c <= 126; ++c)
+            f << "<char id=\"" << c << "\" x=\"" << c * 10 << "\" y=\"0\" width=\"10\" height=\"20\""
+              << " xoffset=\"0\" yoffset=\"0\"/>\n";
+        f << "</chars>\n</font>\n";
+    }
+    font_ = std::make_unique<VUZ::JFONT>("test.fnt");
+    engine_->ClearDraws();
+}
+
+int ScreensTest::CentreX() const { return engine_->game()->centre.x; }
+int ScreensTest::CentreY() const { return engine_->game()->centre.y; }
+
+int ScreensTest::Frame(const std::function<int()>& fn) {
+    const int r = fn();
+    engine_->AgeInput();
+    return r;
+}
+
+std::pair<int, int> ScreensTest::Click(int x, int y, const std::function<int()>& fn) {
+    engine_->MouseMove(x, y);
+    engine_->MouseButton(1, true);
+    const int first = Frame(fn);
+    engine_->MouseButton(1, false);
+    const int second = Frame(fn);
+    return {first, second};
+}
+
+int ScreensTest::Press(int x, int y, const std::function<int()>& fn, int button) {
+    engine_->MouseMove(x, y);
+    engine_->MouseButton(button, true);
+    const int r = Frame(fn);
+    engine_->MouseButton(button, false);
+    engine_->AgeInput();
+    engine_->AgeInput();
+    return r;
+}
+
+int ScreensTest::Key(int vk, const std::function<int()>& fn) {
+    engine_->Key(vk, true);
+    const int r = Frame(fn);
+    engine_->Key(vk, false);
+    engine_->AgeInput();
+    return r;
+}
+
+std::u16string ScreensTest::TextDrawn() const {
+    std::u16string out;
+    const unsigned long page = font_ && font_->page ? font_->page->GetTexture() : 0;
+    for (const platform::DrawCall& d : engine_->draws()) {
+        if (d.kind != platform::DrawCall::Kind::Quad || d.texture == 0) continue;
+        if (d.texture != static_cast<platform::TextureHandle>(page)) continue;
+        out.push_back(static_cast<char16_t>(std::lround(d.vertices[0].u * 128.0f)));
+    }
+    return out;
+}
+
+int ScreensTest::DrawsWith(unsigned long texture) const {
+    int n = 0;
+    for (const platform::DrawCall& d : engine_->draws())
+        if (d.texture == static_cast<platform::TextureHandle>(texture)) ++n;
+    return n;
+}
+
+}  // namespace screens_test
