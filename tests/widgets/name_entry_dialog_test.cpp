@@ -216,12 +216,13 @@ TEST_F(NameEntryTest, ButtonSoundPlaysOnEveryResultOnlyWhenGiven) {
     TypeText(L"Al");
     EXPECT_EQ(Key(kEscape), -1);
 
-    testsupport::WriteFile("click.wav", Wav(2 * 22050));
+    testsupport::WriteFile("click.wav", Wav(2205));
     std::unique_ptr<VUZ::ST_A> click(sounds->GetSound("click.wav"));
     ASSERT_TRUE(click && click->Loaded());
+    click->setRepeat(true);
     dialog->clickSound = click.get();
-    // A long sound: every start takes a further channel while the earlier
-    // ones still play, so each start shows as a new channel.
+    // A repeating sound: every start takes a further channel while the
+    // earlier ones still play, so each start shows as a new channel.
     int channel = click->Channel();
     ASSERT_EQ(channel, -1);
     auto started = [&]() {
