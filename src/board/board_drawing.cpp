@@ -76,6 +76,8 @@ int PUZZLE_PIECES_SYSTEM::Render(int) {
     }
     if (partHelp) partHelp->Render(0);
     if (ePartBullet) ePartBullet->Render(0);
+    // The connection bursts are drawn too, over the pieces.
+    if (partGlue) partGlue->Render(0);
     RenderEffects();
     return 0;
 }

@@ -333,6 +333,21 @@ TEST_F(BoardBand, LoosePieceDroppedOnTheClosedPocketGoesIntoIt) {
     EXPECT_GE(p->GetPosX(), 0);
     EXPECT_LE(p->GetPosX(), 600 - 40);
     EXPECT_LE(p->GetPosY(), 460 - 40);
+
+    // A pocket smaller than a cell still gives a place: its corner.
+    board->pocketSize = JST::iPOINT(10, 10);
+    board->mouseInPocket = false;
+    PUZZLE_PIECES* q = Piece(2, 2);
+    Place(q, 500, 500);
+    MoveMouse(500, 500);
+    LeftDown();
+    Frame();
+    board->mouseInPocket = true;
+    LeftUp();
+    EXPECT_EQ(Frame(), PUZZLE_PIECES_SYSTEM::kHintEnded);
+    EXPECT_EQ(q->BK, 1);
+    EXPECT_EQ(q->GetPosX(), 0);
+    EXPECT_EQ(q->GetPosY(), 0);
 }
 
 }  // namespace
