@@ -31,13 +31,10 @@ int LongerCount(int m, float sideRatio) {
 
 inline void SetAlpha(uint32_t& px, uint32_t a) { px = (px & 0x00FFFFFFu) | (a << 24); }
 
+using Box = GAMETOOLS::PixelBox;
+
 // The smallest rectangle holding every pixel that passes the test; empty
 // (x0 > x1) when none does.
-struct Box {
-    int x0, y0, x1, y1;
-    bool Empty() const { return x0 > x1; }
-};
-
 template <class Test>
 Box BoundingBox(const PixelBuffer& buf, Test test) {
     Box b{buf.width, buf.height, -1, -1};
@@ -267,7 +264,11 @@ void PUZZLE_CUT::DrawGrid3px(unsigned long key, const PixelBuffer& buf) {
 // ---------------------------------------------------------------------------
 // Emboss and feathering
 
-void PUZZLE_CUT::DrawBeauty(const PixelBuffer& bufIn) {
+void PUZZLE_CUT::DrawBeauty(const PixelBuffer& buf) {
+    DrawBeauty(buf, BoundingBox(buf, [](uint32_t p) { return p != 0; }));
+}
+
+void PUZZLE_CUT::DrawBeauty(const PixelBuffer& bufIn, Box box) {
     const PixelBuffer buf = bufIn;  // a local copy: pixel stores cannot alias its sizes
     const int w = buf.width, h = buf.height;
     int n = static_cast<int>(w * 0.02);
@@ -286,7 +287,10 @@ void PUZZLE_CUT::DrawBeauty(const PixelBuffer& bufIn) {
     // pixel outside them non-zero: the passes can skip the empty border of the
     // texture. A run ends on the first empty pixel after it, so each pass goes
     // one pixel past the box in its own direction.
-    const Box box = BoundingBox(buf, [](uint32_t p) { return p != 0; });
+    box.x0 = box.x0 < 0 ? 0 : box.x0;
+    box.y0 = box.y0 < 0 ? 0 : box.y0;
+    box.x1 = box.x1 > w - 1 ? w - 1 : box.x1;
+    box.y1 = box.y1 > h - 1 ? h - 1 : box.y1;
     if (box.Empty()) return;
 
     // Columns, top to bottom. Each column only touches its own pixels, so the
@@ -363,7 +367,11 @@ uint32_t PUZZLE_CUT::GetAnyPix(const PixelBuffer& buf, int x, int y) {
     return c;
 }
 
-void PUZZLE_CUT::SmoothAlpha(const PixelBuffer& bufIn) {
+void PUZZLE_CUT::SmoothAlpha(const PixelBuffer& buf) {
+    SmoothAlpha(buf, BoundingBox(buf, [](uint32_t p) { return AlphaOf(p) == 255; }));
+}
+
+void PUZZLE_CUT::SmoothAlpha(const PixelBuffer& bufIn, Box box) {
     const PixelBuffer buf = bufIn;  // a local copy: pixel stores cannot alias its sizes
     std::vector<JST::iPOINT> lonely;
     const int w = buf.width, h = buf.height;
@@ -371,7 +379,10 @@ void PUZZLE_CUT::SmoothAlpha(const PixelBuffer& bufIn) {
     // opaque pixels' box never become opaque themselves (each has at most one
     // opaque neighbour inside the box, and its ring neighbours are only set
     // later in the scan or set to less), so nothing beyond the ring changes.
-    const Box box = BoundingBox(buf, [](uint32_t p) { return AlphaOf(p) == 255; });
+    box.x0 = box.x0 < 0 ? 0 : box.x0;
+    box.y0 = box.y0 < 0 ? 0 : box.y0;
+    box.x1 = box.x1 > w - 1 ? w - 1 : box.x1;
+    box.y1 = box.y1 > h - 1 ? h - 1 : box.y1;
     if (box.Empty()) return;
     const int xBegin = box.x0 > 0 ? box.x0 - 1 : 0, xEnd = box.x1 < w - 1 ? box.x1 + 1 : w - 1;
     const int yBegin = box.y0 > 0 ? box.y0 - 1 : 0, yEnd = box.y1 < h - 1 ? box.y1 + 1 : h - 1;
@@ -543,13 +554,16 @@ void PUZZLE_CUT::Narezator(const SCENE& scene) {
             opt.texture = gfx->TextureCreate(texSize.x + 1, texSize.y + 1);
             PixelBuffer target = LockPixels(gfx, opt.texture);
             if (target.pixels) {
+                // The fill's box holds every pixel it wrote, so every non-zero
+                // one: the emboss and the feathering need look no further.
+                GAMETOOLS::PixelBox box;
                 if (source.pixels && grid.pixels) {
                     const JST::iPOINT cc = CellCentre(c, r);
-                    GAMETOOLS::CopyPieceFramed(seed.x, seed.y, source, target, grid,
-                                               JST::iPOINT(texSize.x + 1, texSize.y + 1), cc.x, cc.y);
+                    box = GAMETOOLS::CopyPieceFramed(seed.x, seed.y, source, target, grid,
+                                                     JST::iPOINT(texSize.x + 1, texSize.y + 1), cc.x, cc.y);
                 }
-                DrawBeauty(target);
-                SmoothAlpha(target);
+                DrawBeauty(target, box);
+                SmoothAlpha(target, box);
                 gfx->TextureUnlock(opt.texture);
             }
             opt.gridPos = JST::iPOINT(c, r);

@@ -109,9 +109,13 @@ public:
     static void DrawGrid3px(unsigned long key, const GAMETOOLS::PixelBuffer& buf);
     // Emboss, lit from the top left; depth and strength from the width.
     static void DrawBeauty(const GAMETOOLS::PixelBuffer& buf);
+    // The same when a box holding every non-zero pixel is known.
+    static void DrawBeauty(const GAMETOOLS::PixelBuffer& buf, GAMETOOLS::PixelBox box);
     static void DrawBeauty(unsigned long texture, JST::iPOINT size, VUZ::JINGFX* gfx);
     // Feathers the stair steps along a piece's edge.
     static void SmoothAlpha(const GAMETOOLS::PixelBuffer& buf);
+    // The same when a box holding every opaque pixel is known.
+    static void SmoothAlpha(const GAMETOOLS::PixelBuffer& buf, GAMETOOLS::PixelBox box);
     static void SmoothAlpha(unsigned long texture, VUZ::JINGFX* gfx);
     // Number of 4-neighbours (inside) whose alpha byte equals the value.
     static int GetPowerPixel(const GAMETOOLS::PixelBuffer& buf, int x, int y, unsigned char alpha);

@@ -198,8 +198,8 @@ void CopyPiece(int seedX, int seedY, const PixelBuffer& source, const PixelBuffe
     CopyPieceFramed(seedX, seedY, source, target, boundary, targetSize, cx, cy);
 }
 
-void CopyPieceFramed(int seedX, int seedY, const PixelBuffer& source, const PixelBuffer& target,
-                     const PixelBuffer& boundary, JST::iPOINT targetSize, int cx, int cy) {
+PixelBox CopyPieceFramed(int seedX, int seedY, const PixelBuffer& source, const PixelBuffer& target,
+                         const PixelBuffer& boundary, JST::iPOINT targetSize, int cx, int cy) {
     const JST::iPOINT origin(cx + targetSize.x / 2, cy + targetSize.y / 2);
 
     // What the fill takes does not depend on the order it visits pixels in:
@@ -219,16 +219,26 @@ void CopyPieceFramed(int seedX, int seedY, const PixelBuffer& source, const Pixe
     const int maxX = MinInt(inW, origin.x), maxY = MinInt(inH, origin.y);
     const int tw = target.width, th = target.height;
     const int offX = targetSize.x - origin.x, offY = targetSize.y - origin.y;
-    if (!src || !bnd) return;
+    PixelBox box{tw, th, -1, -1};
+    if (!src || !bnd) return box;
+    auto mark = [&box](int tx, int ty) {
+        if (tx < box.x0) box.x0 = tx;
+        if (tx > box.x1) box.x1 = tx;
+        if (ty < box.y0) box.y0 = ty;
+        if (ty > box.y1) box.y1 = ty;
+    };
 
     auto isFree = [=](int x, int y) {
         return x >= 0 && y >= 0 && x < maxX && y < maxY && (bnd[y * bp + x] >> 24) != 0 && (src[y * sp + x] >> 24) != 0;
     };
     // A neighbour that is not free: a line pixel leaves its colour, transparent.
-    auto touch = [=](int x, int y) {
+    auto touch = [=, &mark](int x, int y) {
         if (x < 0 || y < 0 || x >= inW || y >= inH || (bnd[y * bp + x] >> 24) != 0) return;
         const int tx = offX + x, ty = offY + y;
-        if (tgt && tx >= 0 && ty >= 0 && tx < tw && ty < th) tgt[ty * tp + tx] = src[y * sp + x] & 0x00FFFFFFu;
+        if (tgt && tx >= 0 && ty >= 0 && tx < tw && ty < th) {
+            tgt[ty * tp + tx] = src[y * sp + x] & 0x00FFFFFFu;
+            mark(tx, ty);
+        }
     };
 
     std::vector<JST::iPOINT> stack;
@@ -257,6 +267,13 @@ void CopyPieceFramed(int seedX, int seedY, const PixelBuffer& source, const Pixe
             if (trow && tx >= 0 && tx < tw) trow[tx] = srow[x] | 0xFF000000u;
             srow[x] &= 0x00FFFFFFu;  // taken: no later piece takes it again
         }
+        if (trow) {
+            const int a = MaxInt(offX + xl, 0), b = MinInt(offX + xr, tw - 1);
+            if (a <= b) {
+                mark(a, ty);
+                mark(b, ty);
+            }
+        }
         touch(xl - 1, p.y);
         touch(xr + 1, p.y);
         for (int ny = p.y - 1; ny <= p.y + 1; ny += 2) {
@@ -272,6 +289,7 @@ void CopyPieceFramed(int seedX, int seedY, const PixelBuffer& source, const Pixe
             }
         }
     }
+    return box;
 }
 
 void DrawPointInTex(int x, int y, const PixelBuffer& buf, int delta) {

@@ -79,10 +79,17 @@ void DrawBezier7(JST::iPOINT start, JST::iPOINT end, const JST::iPOINT* points, 
 // target buffer's own size); writes are clipped to the target buffer.
 void CopyPiece(int seedX, int seedY, const PixelBuffer& source, const PixelBuffer& target,
                const PixelBuffer& boundary, JST::iPOINT targetSize, int cx, int cy);
+// A rectangle of pixels, corners included; empty when x0 > x1.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    bool Empty() const { return x0 > x1 || y0 > y1; }
+};
+
 // The same when the caller has already made the boundary's outermost rows and
-// columns transparent (a cut of many pieces does it once).
-void CopyPieceFramed(int seedX, int seedY, const PixelBuffer& source, const PixelBuffer& target,
-                     const PixelBuffer& boundary, JST::iPOINT targetSize, int cx, int cy);
+// columns transparent (a cut of many pieces does it once). Returns the box of
+// the target pixels it wrote.
+PixelBox CopyPieceFramed(int seedX, int seedY, const PixelBuffer& source, const PixelBuffer& target,
+                         const PixelBuffer& boundary, JST::iPOINT targetSize, int cx, int cy);
 // Makes the outermost rows and columns of a boundary transparent (alpha 0).
 void ClearFrameAlpha(const PixelBuffer& boundary);
 
