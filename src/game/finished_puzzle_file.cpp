@@ -1,0 +1,148 @@
+#include "game/finished_puzzle_file.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "config/folder_names.h"
+#include "platform/fs.h"
+#include "widgets/button_map4.h"
+
+namespace GAME {
+
+namespace {
+
+// The play time as the XML library writes a double: 17 significant digits,
+// whatever the process locale.
+std::string FormatTime(double t) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, t, std::chars_format::general, 17);
+    return std::string(buf, r.ptr);
+}
+
+double ParseTime(const char* text) {
+    while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r') ++text;
+    if (*text == '+') ++text;
+    double v = 0.0;
+    const auto r = std::from_chars(text, text + std::strlen(text), v);
+    if (r.ec != std::errc() || !std::isfinite(v)) return 0.0;
+    return v;
+}
+
+enum class Loaded { Missing, Good, Damaged };
+
+Loaded LoadFile(const std::string& path, pugi::xml_document& doc) {
+    if (!platform::FileExists(path)) return Loaded::Missing;
+    std::string bytes;
+    if (!platform::ReadWholeFile(path, bytes)) return Loaded::Damaged;
+    if (!doc.load_buffer(bytes.data(), bytes.size())) return Loaded::Damaged;
+    return doc.child("root") ? Loaded::Good : Loaded::Damaged;
+}
+
+// Moves a damaged file out of the way: "<name>.bad", or "<name>.bad2", ...
+bool SetAside(const std::string& path) {
+    for (int n = 1; n < 1000; ++n) {
+        const std::string aside = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
+        if (platform::FileExists(aside)) continue;
+        if (std::rename(path.c_str(), aside.c_str()) == 0) {
+            std::printf("Damaged score file %s moved to %s\n", path.c_str(), aside.c_str());
+            return true;
+        }
+        break;
+    }
+    std::printf("Damaged score file %s cannot be moved aside; the win is not recorded\n", path.c_str());
+    return false;
+}
+
+}  // namespace
+
+std::string FinishedPuzzleFilePath(const std::string& playerDir) {
+    return playerDir + config::ProgressFileName();
+}
+
+bool AppendFinishedPuzzle(const std::string& path, const FINISHED_PUZZLE& entry) {
+    std::printf("Saving score...\n");
+    pugi::xml_document doc;
+    Loaded state = LoadFile(path, doc);
+    if (state == Loaded::Good) {
+        if (IsThisPuzzleWasCollected(path, entry.face.c_str()) != 1) std::printf("100%%    !!!\n");
+    } else if (state == Loaded::Damaged) {
+        if (!SetAside(path)) return false;
+        doc.reset();
+    }
+    pugi::xml_node root = doc.child("root");
+    if (!root) root = doc.append_child("root");
+    pugi::xml_node e = root.append_child("element");
+    e.append_attribute("face") = entry.face.c_str();
+    e.append_attribute("score") = entry.score;
+    e.append_attribute("count") = entry.count;
+    e.append_attribute("rotata") = entry.rotata;
+    e.append_attribute("time") = FormatTime(entry.time).c_str();
+
+    std::ostringstream out;
+    doc.save(out, "\t", pugi::format_indent, pugi::encoding_auto);
+    return platform::WriteFileAtomic(path, out.str());
+}
+
+bool SaveComplitePuzzleOnce(bool& winSaved, const std::string& path, const FINISHED_PUZZLE& entry) {
+    if (winSaved) return false;
+    winSaved = true;
+    return AppendFinishedPuzzle(path, entry);
+}
+
+int IsThisPuzzleWasCollected(const std::string& path, const char* face) {
+    pugi::xml_document doc;
+    const char* wanted = face ? face : "";
+    if (LoadFile(path, doc) == Loaded::Good) {
+        for (pugi::xml_node e = doc.child("root").first_child(); e; e = e.next_sibling()) {
+            if (std::strcmp(e.attribute("face").as_string(), wanted) == 0) return 1;
+        }
+    }
+    std::printf("%s not detected \n", wanted);
+    return -1;
+}
+
+std::vector<FINISHED_PUZZLE> ReadFinishedPuzzles(const std::string& path) {
+    std::vector<FINISHED_PUZZLE> list;
+    pugi::xml_document doc;
+    if (LoadFile(path, doc) != Loaded::Good) return list;
+    for (pugi::xml_node e = doc.child("root").first_child(); e; e = e.next_sibling()) {
+        if (e.type() != pugi::node_element) continue;
+        FINISHED_PUZZLE f;
+        f.face = e.attribute("face").as_string();
+        f.score = e.attribute("score").as_int();
+        f.count = e.attribute("count").as_int();
+        f.rotata = e.attribute("rotata").as_bool();
+        f.time = ParseTime(e.attribute("time").as_string());
+        list.push_back(f);
+    }
+    return list;
+}
+
+REG MakeScoreRecord(const FINISHED_PUZZLE& entry) {
+    REG r;
+    r.Score = entry.score;
+    r.Pieces = entry.count;
+    double t = entry.time;
+    if (!(t > 0.0)) t = 0.0;
+    if (t > static_cast<double>(INT_MAX)) t = static_cast<double>(INT_MAX);
+    const int seconds = static_cast<int>(t);
+    r.Minutes = seconds / 60;
+    r.Seconds = seconds % 60;
+    return r;
+}
+
+bool CheckScoreBoard(JBUTTONMAP4* scoresButton, const std::string& path) {
+    if (!scoresButton) return true;
+    const bool exists = platform::FileExists(path);
+    scoresButton->Activate(exists);
+    scoresButton->SetState(exists ? 0 : 3);
+    return true;
+}
+
+}  // namespace GAME

@@ -1,0 +1,61 @@
+#pragma once
+// One clickable thumbnail of the book: a catalogue puzzle or a saved game.
+#include <string>
+#include <vector>
+
+#include "engine/points.h"
+#include "game/frame_grid.h"
+#include "widgets/button.h"
+
+class FRAME_INFO;
+
+class FRAME : public JBUTTON {
+public:
+    // Loads the thumbnail through the pack selected at that moment, tilts it
+    // by a random angle within C_BOOKMAXFRAMEROTATION and works out its grid
+    // from the wished piece count (sInitInfo).
+    FRAME(const std::string& picture, const std::string& thumbnail, int pieces, bool rot);
+    ~FRAME() override;
+
+    // JBUTTON's reading: 1 on a left press over it, 2 on a right press.
+    int Update(int, float) override;
+    int Render(int) override;
+
+    // Grid, piece count, aspect and pieces on the shorter side from the
+    // thumbnail's size and the wished count.
+    void sInitInfo();
+    // Sets the grid directly (a saved game knows its grid).
+    void SetGrid(const GAME::FRAME_GRID& grid);
+    // Draws the badge.
+    void RenderHint(bool selected);
+
+    std::string picture;    // adrFm
+    std::string thumbnail;  // adrSm
+    std::string savePath;   // the saved game's file; empty for catalogue thumbnails
+    JST::iPOINT point{0, 0};  // written by the saved-games page, read by nothing
+    int Min = 0;            // pieces on the shorter side
+    int count = 0;          // wished count, then columns x rows
+    float aspect = 1.0f;
+    int cols = 0, rows = 0;
+    bool rot = false;
+    FRAME_INFO* info = nullptr;  // owned
+    int screenMode = 0;
+};
+
+namespace GAME {
+
+// Lays thumbnails out page by page, eight slots to a page (4 columns x 2
+// rows, zigzag), inside the box left, top, right, bottom.
+void LayoutFramePages(const std::vector<FRAME*>& frames, int left, int top, int right, int bottom);
+
+// Draws the thumbnails of one page: the shadow under the selected one, the
+// white plate under each, the thumbnail and its badge.
+void RenderFramePage(const std::vector<FRAME*>& frames, int page, int selected);
+
+// Polls the thumbnails of one page; the index of the first that reports a
+// press (left or right), else -1.
+int PollFramePage(const std::vector<FRAME*>& frames, int page);
+
+inline constexpr int kFramesPerPage = 8;
+
+}  // namespace GAME

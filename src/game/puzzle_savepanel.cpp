@@ -1,0 +1,188 @@
+#include "game/puzzle_savepanel.h"
+
+#include <cstdio>
+
+#include "config/resource_values.h"
+#include "engine/file_system.h"
+#include "engine/engine_globals.h"
+#include "engine/game.h"
+#include "game/frame.h"
+#include "game/frame_info.h"
+#include "game/saved_game_summary.h"
+#include "platform/fs.h"
+#include "widgets/button_act.h"
+#include "widgets/button_map4.h"
+
+namespace GAME {
+
+namespace {
+
+// A saved game knows its grid when its piece elements fill whole rows of
+// `min` pieces along the shorter side.
+bool GridFromPieces(const SAVED_GAME_SUMMARY& s, const FRAME& f, FRAME_GRID& grid) {
+    const int n = s.pieceElements;
+    if (s.min < 2 || n <= 0 || n % s.min != 0 || n / s.min < s.min) return false;
+    const int longer = n / s.min;
+    const bool landscape = f.imageSize.x > f.imageSize.y;
+    grid.cols = landscape ? longer : s.min;
+    grid.rows = landscape ? s.min : longer;
+    grid.count = n;
+    grid.aspect = static_cast<float>(s.min) / static_cast<float>(longer);
+    grid.min = s.min;
+    return true;
+}
+
+}  // namespace
+
+int FillFramesFromSaves(const char* folder, std::vector<FRAME*>& list) {
+    if (!folder) return 0;
+    std::printf("Adr in fill %s\n", folder);
+    int added = 0;
+    for (const std::string& name : VUZ::ifile.FindDirNames(folder, "*.pzl", 0)) {
+        std::printf("detected save %s\n", name.c_str());
+        const std::string path = std::string(folder) + name;
+        SAVED_GAME_SUMMARY s;
+        if (!ReadSavedGameSummary(path, s)) {
+            std::printf("File not opened %s\n", path.c_str());
+            continue;
+        }
+        VUZ::ifile.ZipSetCurrentPack(C_NAME_PACK_IMAGE_PREV);
+        VUZ::ifile.ZipSetCurrentPass(C_PAS_IMAGE);
+        auto* f = new FRAME(s.picture, s.thumbnail, s.pieceElements, s.rotation);
+        FRAME_GRID grid;
+        if (GridFromPieces(s, *f, grid)) f->SetGrid(grid);
+        f->savePath = path;
+        f->point = JST::iPOINT(100 + 100 * added, 100 + 100 * added);
+        if (f->info) f->info->SetPercent(SavedGamePercent(s.connections, f->count));
+        VUZ::ifile.ZipClearSelection();
+        list.push_back(f);
+        ++added;
+    }
+    return added;
+}
+
+}  // namespace GAME
+
+PUZZLE_SAVEPANEL::PUZZLE_SAVEPANEL() {
+    VUZ::ifile.ZipSetCurrentPack(C_NAME_PACK_MENU);
+    VUZ::ifile.ZipSetCurrentPass(C_PAS_MENY);
+    next = new JBUTTONMAP4(chGUI_BUTTON_SAVE_RIGHT);
+    prev = new JBUTTONMAP4(chGUI_BUTTON_SAVE_LEFT);
+    trash = new BUTTONACT(chGUI_BUTTON_TRASH, static_cast<void (*)()>(nullptr));
+    VUZ::ifile.ZipClearSelection();
+}
+
+PUZZLE_SAVEPANEL::~PUZZLE_SAVEPANEL() {
+    Clear();
+    delete next;
+    delete prev;
+    delete trash;
+}
+
+int PUZZLE_SAVEPANEL::Fill(const char* folder) {
+    const int added = GAME::FillFramesFromSaves(folder, saves);
+    CheckButtons();
+    return added;
+}
+
+void PUZZLE_SAVEPANEL::Clear() {
+    std::printf("Clear start... %i\n", static_cast<int>(saves.size()));
+    for (FRAME* f : saves) {
+        std::printf("Deleting...\n");
+        delete f;
+    }
+    std::printf("Erasing...\n");
+    saves.clear();
+    std::printf("Clear ok\n");
+}
+
+void PUZZLE_SAVEPANEL::KeepSelectionInList() {
+    const int n = static_cast<int>(saves.size());
+    const bool keep = selected >= 0 && selected < n && page >= 0 && page * GAME::kFramesPerPage < n;
+    if (!keep) {
+        selected = 0;
+        page = 0;
+    }
+    CheckButtons();
+}
+
+FRAME* PUZZLE_SAVEPANEL::Selected() {
+    if (saves.empty()) return nullptr;
+    if (selected < 0 || selected >= static_cast<int>(saves.size())) KeepSelectionInList();
+    return saves[static_cast<size_t>(selected)];
+}
+
+void PUZZLE_SAVEPANEL::SetPos(int w, int h) {
+    if (saves.empty()) return;
+    Reset(static_cast<int>(static_cast<float>(w) * BOOKOPTSIZEULX) + offsetfrompage,
+          static_cast<int>(static_cast<float>(h) * BOOKOPTSIZEULY) + 40,
+          static_cast<int>(static_cast<float>(w) * BOOKOPTSIZEDRX) - offsetfrompage,
+          static_cast<int>(static_cast<float>(h) * BOOKOPTSIZEDRY) - 40);
+}
+
+void PUZZLE_SAVEPANEL::Reset(int left, int top, int right, int bottom) {
+    std::printf("Saves reset...\n");
+    GAME::LayoutFramePages(saves, left, top, right, bottom);
+    const float r = static_cast<float>(right), b = static_cast<float>(bottom);
+    next->SetPos(static_cast<int>(r * 0.65f), static_cast<int>(b * 0.98f));
+    prev->SetPos(static_cast<int>(r * 0.51f), static_cast<int>(b * 0.98f));
+    trash->SetPos(static_cast<int>(r * 0.95f), static_cast<int>(b * 0.9f));
+}
+
+int PUZZLE_SAVEPANEL::Update() {
+    if (saves.empty()) return -1;
+    const int hit = GAME::PollFramePage(saves, page);
+    if (hit >= 0) selected = hit;
+    if (next->Update(0, 0.0f) == 1 && next->enabled) {
+        ++page;
+        selected = page * GAME::kFramesPerPage;
+        CheckButtons();
+    }
+    if (prev->Update(0, 0.0f) == 1 && prev->enabled) {
+        --page;
+        selected = page * GAME::kFramesPerPage;
+        CheckButtons();
+    }
+    if (trash->Update(0, 0.0f) == 1 && DeleteSave(-1) == -1) return -1;
+    return 0;
+}
+
+void PUZZLE_SAVEPANEL::Render() {
+    if (saves.empty()) return;
+    GAME::RenderFramePage(saves, page, selected);
+    next->Render(0);
+    prev->Render(0);
+    trash->Render(0);
+}
+
+void PUZZLE_SAVEPANEL::CheckButtons() {
+    const int n = static_cast<int>(saves.size());
+    if (n > 7) {
+        prev->Activate(page > 0);
+        next->Activate(page < (n - 1) / GAME::kFramesPerPage);
+    } else {
+        prev->Activate(false);
+        next->Activate(false);
+    }
+}
+
+int PUZZLE_SAVEPANEL::DeleteSave(int index) {
+    if (index == -1) index = selected;
+    if (index < 0 || index >= static_cast<int>(saves.size())) return saves.empty() ? -1 : 0;
+    FRAME* f = saves[static_cast<size_t>(index)];
+    VUZ::ifile.FileDel(f->savePath.c_str());
+    delete f;
+    saves.erase(saves.begin() + index);
+    if (--selected < 0) selected = 0;
+    if (saves.empty()) return -1;
+    if (selected >= static_cast<int>(saves.size())) selected = static_cast<int>(saves.size()) - 1;
+    if (selected < page * GAME::kFramesPerPage && page > 0) --page;
+    if (VUZ::ST_GAME* game = VUZ::JGAMENAME) SetPos(game->GetScreenWidth(), game->GetScreenHeight());
+    CheckButtons();
+    return 0;
+}
+
+int PUZZLE_SAVEPANEL::HaveSaves(const char* folder) {
+    if (!folder) return -1;
+    return platform::ListFolder(folder, "*.pzl").empty() ? -1 : 2;
+}

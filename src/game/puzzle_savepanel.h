@@ -1,0 +1,60 @@
+#pragma once
+// The book's saved-games page: the current player's saved games as
+// thumbnails, eight to a page; the player selects one, turns pages and
+// deletes the selected one.
+#include <string>
+#include <vector>
+
+class FRAME;
+class JBUTTONMAP4;
+class BUTTONACT;
+
+class PUZZLE_SAVEPANEL {
+public:
+    PUZZLE_SAVEPANEL();
+    ~PUZZLE_SAVEPANEL();
+    PUZZLE_SAVEPANEL(const PUZZLE_SAVEPANEL&) = delete;
+    PUZZLE_SAVEPANEL& operator=(const PUZZLE_SAVEPANEL&) = delete;
+
+    // Adds one thumbnail per readable "*.pzl" file of the player folder (which
+    // ends with a separator); the number added. Does not empty the list.
+    int Fill(const char* folder);
+    // Deletes every thumbnail; selection and page keep their values.
+    void Clear();
+    // After a refill: keeps the selection and page while they still name a
+    // saved game, else selects the first saved game of the first page.
+    void KeepSelectionInList();
+
+    // Lays the page out for a design size w x h (nothing when empty).
+    void SetPos(int w, int h);
+    void Reset(int left, int top, int right, int bottom);
+    // -1 when there is no saved game (also right after the last one was
+    // deleted), else 0.
+    int Update();
+    void Render();
+    void CheckButtons();
+    // Deletes the saved game at index (-1: the selected one) from disk and
+    // from the list; -1 when the list is then empty, else 0.
+    int DeleteSave(int index);
+    // 2 when the folder holds a "*.pzl" file, else -1.
+    int HaveSaves(const char* folder);
+
+    // The selected thumbnail, or null when there is none in the list.
+    FRAME* Selected();
+
+    int selected = 0;
+    int page = 0;
+    std::vector<FRAME*> saves;  // owned
+    JBUTTONMAP4* next = nullptr;
+    JBUTTONMAP4* prev = nullptr;
+    BUTTONACT* trash = nullptr;
+};
+
+namespace GAME {
+
+// Appends one thumbnail per readable saved game of the folder to the list,
+// in the listing's order; the number added. Unreadable files are traced,
+// skipped and left on disk.
+int FillFramesFromSaves(const char* folder, std::vector<FRAME*>& list);
+
+}  // namespace GAME

@@ -1,0 +1,25 @@
+#pragma once
+// What the saved-games page shows of a saved game: the few values it reads
+// from the file's first element. The rest of the file belongs to the board.
+#include <string>
+
+namespace GAME {
+
+struct SAVED_GAME_SUMMARY {
+    std::string picture;    // ImgAdr
+    std::string thumbnail;  // ImgSmAdr
+    bool rotation = false;  // rt
+    int min = 0;            // Min: pieces on the shorter side
+    int connections = 0;    // regCg: connections made so far
+    int pieceElements = 0;  // child elements of the first element (one per piece)
+};
+
+// Reads the summary of the saved game at path; false when the file cannot be
+// read or is not well-formed XML with a first element.
+bool ReadSavedGameSummary(const std::string& path, SAVED_GAME_SUMMARY& out);
+
+// The progress shown on the thumbnail: connections over (pieces - 1), in
+// percent, rounded, held within 0..100.
+int SavedGamePercent(int connections, int pieces);
+
+}  // namespace GAME
