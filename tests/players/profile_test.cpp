@@ -1,0 +1,381 @@
+// Player profiles: first run, "LC.pzl", loading and saving "set.bin", the
+// running video mode, scores of other players and the greeting.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/game.h"
+#include "players/profile.h"
+#include "players/profile_manager.h"
+#include "profiles_fixture.h"
+#include "support/temp_folder.h"
+#include "widgets/font.h"
+#include "widgets/sprite.h"
+
+namespace profiles_test {
+namespace {
+
+using GAME::PUZZLE_PLAYER_PROFILE;
+
+class ProfileTest : public ProfilesTest {
+protected:
+    using ProfilesTest::ProfilesTest;
+    std::unique_ptr<GAME::PROFILE> Make() { return std::make_unique<GAME::PROFILE>(font.get()); }
+    std::string GameXml() { return Read(GameFolder() / "game.xml"); }
+};
+
+TEST_F(ProfileTest, FirstRunMakesTheDefaultPlayer) {
+    ASSERT_TRUE(fs::is_directory(GameFolder()));
+    ASSERT_FALSE(fs::exists(LastPlayerFile()));
+    auto profile = Make();
+
+    EXPECT_EQ(Read(LastPlayerFile()), "Player");
+    EXPECT_EQ(Players(), std::vector<std::string>{"Player"});
+    EXPECT_TRUE(fs::is_empty(GameFolder() / "Player"));  // "set.bin" waits for the first save
+    EXPECT_EQ(profile->GetManager(), nullptr);
+    EXPECT_STREQ(profile->GetPlayerName(), "Player");
+    EXPECT_EQ(profile->GetPlayerDir(), (GameFolder() / "Player").string() + "/");
+
+    ASSERT_TRUE(profile->SaveSettings());
+    const std::string disk = Read(SettingsFile("Player"));
+    EXPECT_EQ(disk.size(), 76u);
+    const PUZZLE_PLAYER_PROFILE r = ReadSettings("Player");
+    EXPECT_EQ(r.Cursor, 1);
+    EXPECT_EQ(r.ShowHelp, 1);
+    EXPECT_EQ(r.FastCollector, 0);
+    EXPECT_EQ(r.fMusicVolume, 0.3f);
+    EXPECT_EQ(r.fSoundVolume, 0.3f);
+    EXPECT_EQ(static_cast<uint32_t>(r.Color), 0xFFFFFFFFu);
+    for (int i = 0; i < GAME::TROPHY_COUNT; ++i) EXPECT_EQ(r.trofei[i], 0) << i;
+    EXPECT_EQ(r.TotalTime, 0);
+    EXPECT_EQ(r.TotalPuzzles, 0);
+    EXPECT_EQ(r.TotalScore, 0u);
+    EXPECT_EQ(r.TotalPieces, 0u);
+}
+
+TEST_F(ProfileTest, MissingGameFolderIsMadeAndTheDialogOpens) {
+    const fs::path company = testsupport::CurrentTestFolder() / "co";
+    const fs::path game = company / "game";
+    GAME::PROFILE profile(font.get(), {company.string(), game.string()});
+
+    EXPECT_TRUE(fs::is_directory(game / "Player"));
+    EXPECT_EQ(Read(game / "LC.pzl"), "Player");
+    ASSERT_NE(profile.GetManager(), nullptr);
+    ASSERT_NE(profile.GetManager()->GetCurString(), nullptr);
+    EXPECT_STREQ(profile.GetManager()->GetCurString(), "Player");
+    EXPECT_EQ(profile.Update(), -6);
+    EXPECT_EQ(std::string(profile.GetProfileDir()), company.string() + "/");
+    EXPECT_EQ(std::string(profile.GetGameProfileDir()), game.string() + "/");
+    // Nothing was written into the game object's own folder.
+    EXPECT_FALSE(fs::exists(LastPlayerFile()));
+}
+
+TEST_F(ProfileTest, LastPlayerFileNamesTheCurrentPlayer) {
+    PUZZLE_PLAYER_PROFILE saved = PatternRecord();
+    saved.TotalScore = 1234;
+    Write(LastPlayerFile(), "Anna");
+    WriteSettings("Anna", saved);
+    WriteSettings("Bob", PUZZLE_PLAYER_PROFILE());
+    auto profile = Make();
+
+    EXPECT_STREQ(profile->GetPlayerName(), "Anna");
+    EXPECT_EQ(profile->GetSettings()->TotalScore, 1234u);
+    EXPECT_EQ(Read(LastPlayerFile()), "Anna");
+}
+
+TEST_F(ProfileTest, LineBreakInLastPlayerFileNamesAnotherPlayer) {
+    Write(LastPlayerFile(), "Anna\n");
+    PUZZLE_PLAYER_PROFILE saved;
+    saved.TotalScore = 55;
+    WriteSettings("Anna", saved);
+    auto profile = Make();
+
+    EXPECT_STREQ(profile->GetPlayerName(), "Anna\n");
+    EXPECT_TRUE(fs::is_directory(GameFolder() / "Anna\n"));
+    EXPECT_EQ(profile->GetSettings()->TotalScore, 0u);
+    EXPECT_EQ(profile->GetSettings()->Cursor, 1);  // defaults for the new player
+}
+
+TEST_F(ProfileTest, NameEndsAtTheFirstZeroByte) {
+    Write(LastPlayerFile(), std::string("Bob\0junk", 8));
+    auto profile = Make();
+    EXPECT_STREQ(profile->GetPlayerName(), "Bob");
+    EXPECT_TRUE(fs::is_directory(GameFolder() / "Bob"));
+}
+
+TEST_F(ProfileTest, UnsafeLastPlayerNamesCountAsMissing) {
+    // A record one level up, where ".." would lead.
+    PUZZLE_PLAYER_PROFILE outside;
+    outside.TotalScore = 999;
+    Write(GameFolder().parent_path().parent_path() / "set.bin", RecordBytes(outside));
+
+    const std::string names[] = {"", ".", "..", "../outside", "a/b", "x\\y", "/tmp", std::string("\0abc", 4)};
+    for (const std::string& bad : names) {
+        SCOPED_TRACE(bad);
+        Write(LastPlayerFile(), bad);
+        auto profile = Make();
+        EXPECT_STREQ(profile->GetPlayerName(), "Player");
+        EXPECT_EQ(Read(LastPlayerFile()), "Player");
+        EXPECT_EQ(profile->GetSettings()->TotalScore, 0u);
+        EXPECT_EQ(Players(), std::vector<std::string>{"Player"});
+        EXPECT_FALSE(fs::exists(GameFolder().parent_path().parent_path() / "outside"));
+        EXPECT_FALSE(fs::exists(GameFolder() / "a"));
+        fs::remove_all(GameFolder() / "Player");
+    }
+}
+
+TEST_F(ProfileTest, PlayerWhoseFolderIsGoneGetsANewOne) {
+    Write(LastPlayerFile(), "Ghost");
+    auto profile = Make();
+    EXPECT_STREQ(profile->GetPlayerName(), "Ghost");
+    EXPECT_TRUE(fs::is_directory(GameFolder() / "Ghost"));
+    EXPECT_EQ(profile->GetSettings()->Cursor, 1);
+    EXPECT_EQ(profile->GetSettings()->fMusicVolume, 0.3f);
+}
+
+TEST_F(ProfileTest, MissingSettingsFileIsWrittenWithDefaults) {
+    auto profile = Make();
+    fs::remove(GameFolder() / "game.xml");
+    profile->LoadSettings();
+    ASSERT_TRUE(fs::exists(SettingsFile("Player")));
+    const PUZZLE_PLAYER_PROFILE r = ReadSettings("Player");
+    EXPECT_EQ(r.Cursor, 1);
+    EXPECT_EQ(r.ShowHelp, 1);
+    EXPECT_EQ(static_cast<uint32_t>(r.Color), 0xFFFFFFFFu);
+    EXPECT_EQ(r.fSoundVolume, 0.3f);
+    // "game.xml" is written with the running mode.
+    EXPECT_NE(GameXml().find("resX=\"1920\" resY=\"1080\""), std::string::npos) << GameXml();
+}
+
+TEST_F(ProfileTest, RecordBytesSurviveLineFeedsOnDisk) {
+    auto profile = Make();
+    PUZZLE_PLAYER_PROFILE r = PatternRecord();
+    r.screen = 0;
+    r.Full = 1;
+    r.TotalScore = 10;            // 0A 00 00 00
+    r.TotalPieces = 0x0D1A0A0Du;  // 0D 0A 1A 0D
+    r.TotalPuzzles = 26;          // 1A
+    *profile->GetSettings() = r;
+    ASSERT_TRUE(profile->SaveSettings());
+    EXPECT_EQ(Read(SettingsFile("Player")).size(), 78u);  // one 0D before each 0A
+
+    *profile->GetSettings() = PUZZLE_PLAYER_PROFILE();
+    profile->LoadSettings();
+    EXPECT_EQ(RecordBytes(*profile->GetSettings()), RecordBytes(r));
+}
+
+TEST_F(ProfileTest, ShortSettingsFileLeavesTheRestZero) {
+    Write(LastPlayerFile(), "Anna");
+    const std::string full = RecordBytes(PatternRecord());
+    Write(SettingsFile("Anna"), full.substr(0, 30));
+    auto profile = Make();
+
+    const std::string loaded = RecordBytes(*profile->GetSettings());
+    EXPECT_EQ(loaded.substr(8, 22), full.substr(8, 22));  // after screen and Full
+    EXPECT_EQ(loaded.substr(30), std::string(46, '\0'));
+    EXPECT_EQ(profile->GetSettings()->Cursor, 0);
+    // Nothing is written back until a save.
+    EXPECT_EQ(Read(SettingsFile("Anna")), full.substr(0, 30));
+}
+
+TEST_F(ProfileTest, VolumesFromTheFileAreRepaired) {
+    struct Case {
+        float music, sound;
+        float wantMusic, wantSound;
+    };
+    const Case cases[] = {
+        {std::nanf(""), 2.5f, 0.3f, 1.0f},
+        {-1.0f, std::numeric_limits<float>::infinity(), 0.0f, 0.3f},
+        {0.8f, 0.1f, 0.8f, 0.1f},
+    };
+    Write(LastPlayerFile(), "Anna");
+    for (const Case& c : cases) {
+        PUZZLE_PLAYER_PROFILE saved;
+        saved.fMusicVolume = c.music;
+        saved.fSoundVolume = c.sound;
+        saved.TotalScore = 5;
+        WriteSettings("Anna", saved);
+        auto profile = Make();
+        EXPECT_EQ(profile->GetSettings()->fMusicVolume, c.wantMusic) << c.music;
+        EXPECT_EQ(profile->GetSettings()->fSoundVolume, c.wantSound) << c.sound;
+        EXPECT_EQ(profile->GetSettings()->TotalScore, 5u);
+    }
+}
+
+TEST_F(ProfileTest, RunningModeReplacesTheRecordedOne) {
+    struct Case {
+        int w, h;
+        bool full;
+        int code;
+    };
+    const Case cases[] = {
+        {1024, 768, false, 786432},
+        {1440, 900, true, 1296000},
+        {1920, 1080, true, 0},    // the desktop's size
+        {1920, 1080, false, 0},
+    };
+    Write(LastPlayerFile(), "Anna");
+    PUZZLE_PLAYER_PROFILE saved;
+    saved.screen = 2073600;
+    saved.Full = 1;
+    saved.Cursor = 1;
+    WriteSettings("Anna", saved);
+    for (const Case& c : cases) {
+        SetRunningMode(c.w, c.h, c.full);
+        auto profile = Make();
+        EXPECT_EQ(profile->GetSettings()->screen, c.code) << c.w << "x" << c.h;
+        EXPECT_EQ(profile->GetSettings()->Full, c.full ? 1 : 0) << c.w << "x" << c.h;
+        // Loading again does the same; the file keeps what it had.
+        profile->GetSettings()->screen = 1;
+        profile->LoadSettings();
+        EXPECT_EQ(profile->GetSettings()->screen, c.code);
+        EXPECT_EQ(ReadSettings("Anna").screen, 2073600);
+    }
+}
+
+TEST_F(ProfileTest, SavingWritesTheRecordedModeToGameXml) {
+    struct Case {
+        int32_t screen;
+        uint8_t full;
+        const char* xml;      // resolution written
+        const char* xmlFull;  // FullScreen written
+        uint8_t fullAfter;    // in memory after the save
+    };
+    const Case cases[] = {
+        {0, 0, "resX=\"1920\" resY=\"1080\"", "FullScreen=\"true\"", 1},
+        {786432, 0, "resX=\"1024\" resY=\"768\"", "FullScreen=\"false\"", 0},
+        {1296000, 1, "resX=\"1440\" resY=\"900\"", "FullScreen=\"true\"", 1},
+        {2073600, 0, "resX=\"1920\" resY=\"1080\"", "FullScreen=\"false\"", 0},
+        {12345, 0, "resX=\"1440\" resY=\"900\"", "FullScreen=\"true\"", 1},  // the running mode
+    };
+    auto profile = Make();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        SetRunningMode(1440, 900, true);
+        profile->GetSettings()->screen = c.screen;
+        profile->GetSettings()->Full = c.full;
+        ASSERT_TRUE(profile->SaveSettings());
+        EXPECT_NE(GameXml().find(c.xml), std::string::npos) << GameXml();
+        EXPECT_NE(GameXml().find(c.xmlFull), std::string::npos) << GameXml();
+        EXPECT_EQ(profile->GetSettings()->Full, c.fullAfter);
+        // The file was written before the change of Full.
+        EXPECT_EQ(ReadSettings("Player").Full, c.full);
+        EXPECT_EQ(engine.game()->screenRes, engine.game()->resX * engine.game()->resY);
+    }
+}
+
+TEST_F(ProfileTest, UnreadableSettingsGiveDefaultsAndStay) {
+    Write(LastPlayerFile(), "Anna");
+    fs::create_directories(SettingsFile("Anna"));  // a folder where the file should be
+    Write(SettingsFile("Anna") / "keep", "x");
+    auto profile = Make();
+    EXPECT_EQ(profile->GetSettings()->Cursor, 1);
+    EXPECT_EQ(profile->GetSettings()->fMusicVolume, 0.3f);
+    EXPECT_EQ(Read(SettingsFile("Anna") / "keep"), "x");
+    EXPECT_FALSE(profile->SaveSettings());  // reported, not pretended
+}
+
+TEST_F(ProfileTest, ScoresOfPlayers) {
+    Write(LastPlayerFile(), "Anna");
+    PUZZLE_PLAYER_PROFILE anna;
+    anna.TotalScore = 100;
+    WriteSettings("Anna", anna);
+    PUZZLE_PLAYER_PROFILE bob;
+    bob.TotalScore = 0x0A0A;  // line feeds on disk
+    WriteSettings("Bob", bob);
+    fs::create_directories(GameFolder() / "Carl");
+    auto profile = Make();
+    profile->GetSettings()->TotalScore = 150;  // newer than the file
+
+    EXPECT_EQ(profile->GetScore4Player("Anna"), 150);
+    EXPECT_EQ(profile->GetScore4Player("Bob"), 0x0A0A);
+    EXPECT_EQ(profile->GetScore4Player("Carl"), -1);
+    EXPECT_EQ(profile->GetScore4Player("Nobody"), -1);
+    EXPECT_EQ(profile->GetScore4Player(nullptr), -1);
+    EXPECT_EQ(profile->GetScore4Player(".."), -1);
+
+    // The current player without any file is still listed from memory.
+    fs::remove(SettingsFile("Anna"));
+    EXPECT_EQ(profile->GetScore4Player("Anna"), 150);
+}
+
+TEST_F(ProfileTest, NamesListsPlayerFoldersOnly) {
+    Write(LastPlayerFile(), "Bob");
+    fs::create_directories(GameFolder() / "Anna");
+    fs::create_directories(GameFolder() / "Carl");
+    auto profile = Make();
+    std::vector<std::string> names;
+    for (auto* n = profile->GetNames(); n; n = n->next) names.push_back(n->name);
+    // Files ("LC.pzl", "game.xml") are no players; the list runs in reverse order.
+    EXPECT_EQ(names, (std::vector<std::string>{"Carl", "Bob", "Anna"}));
+    EXPECT_TRUE(profile->CheckName("Carl"));
+    EXPECT_TRUE(profile->CheckName("LC.pzl"));
+    EXPECT_FALSE(profile->CheckName("Dora"));
+    ASSERT_TRUE(profile->LoadProfileList());
+    int entries = 0;
+    for (auto* n = profile->GetNames(); n; n = n->next) ++entries;
+    EXPECT_EQ(entries, 3);
+}
+
+TEST_F(ProfileTest, GreetingDrawsTheNameAsAnArgument) {
+    Write(LastPlayerFile(), "%s%n");
+    auto profile = Make();
+    ASSERT_STREQ(profile->GetPlayerName(), "%s%n");
+    engine.ClearDraws();
+    profile->RenderName(500, 100);
+    int glyphs = 0;
+    float left = 1e9f, right = -1e9f, top = 1e9f;
+    for (const auto& d : engine.draws()) {
+        if (d.texture != font->page->GetTexture()) continue;
+        ++glyphs;
+        left = std::min(left, d.vertices[0].x);
+        right = std::max(right, d.vertices[2].x);
+        top = std::min(top, d.vertices[0].y);
+    }
+    EXPECT_EQ(glyphs, static_cast<int>(std::strlen("Hello, %s%n!")));
+    EXPECT_NEAR((left + right) / 2.0f, 500.0f, 10.0f);  // centred on x
+    EXPECT_NEAR(top, 80.0f - 10.0f, 1.0f);              // centred on y * 0.8
+    EXPECT_EQ(font->align, 1);
+
+    GAME::PROFILE noFont(nullptr);
+    engine.ClearDraws();
+    testing::internal::CaptureStdout();
+    noFont.RenderName(500, 100);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("NO FONT IN PROFILE"), std::string::npos);
+    EXPECT_TRUE(engine.draws().empty());
+}
+
+class SmallDesktopProfileTest : public ProfileTest {
+protected:
+    static testsupport::FakeEngine::Options Small() {
+        testsupport::FakeEngine::Options o;
+        o.desktopWidth = 1024;
+        o.desktopHeight = 768;
+        return o;
+    }
+    SmallDesktopProfileTest() : ProfileTest(Small()) {}
+};
+
+TEST_F(SmallDesktopProfileTest, DesktopSizedModeIsCodeZero) {
+    Write(LastPlayerFile(), "Anna");
+    PUZZLE_PLAYER_PROFILE saved;
+    saved.screen = 786432;
+    WriteSettings("Anna", saved);
+    for (bool full : {true, false}) {
+        SetRunningMode(1024, 768, full);
+        auto profile = Make();
+        EXPECT_EQ(profile->GetSettings()->screen, 0);
+        ASSERT_TRUE(profile->SaveSettings());
+        EXPECT_NE(GameXml().find("resX=\"1024\" resY=\"768\""), std::string::npos);
+        EXPECT_NE(GameXml().find("FullScreen=\"true\""), std::string::npos);
+        EXPECT_EQ(profile->GetSettings()->Full, 1);
+    }
+}
+
+}  // namespace
+}  // namespace profiles_test
