@@ -6,6 +6,7 @@
 #include "board/board_shared.h"
 #include "engine/renderer.h"
 #include "platform/image.h"
+#include "widgets/particles.h"
 
 namespace boardtest {
 namespace {
@@ -199,6 +200,47 @@ TEST_F(BoardState, AGroupIsDrawnShadowsFirstSoNoShadowFallsOnItsOwnPieces) {
     }
     ASSERT_EQ(shadow.size(), 6u);
     EXPECT_EQ(shadow, (std::vector<bool>{true, true, true, false, false, false}));
+}
+
+TEST_F(BoardState, HintPiecesSparkleAndAConnectionGlowsForOneSecond) {
+    MakeGrid(3, 3);
+    board->hintOn = true;
+    board->hintA = JST::iPOINT(1, 1);
+    board->hintB = JST::iPOINT(2, 1);
+    const int before = partHelp->sys.count;
+    Frame(0.01f);  // the period is Min x 3 ms: the second frame shoots
+    Frame(0.01f);
+    EXPECT_EQ(partHelp->sys.count - before, 2);  // one for each hint piece
+    board->hintOn = false;
+    Frame(0.01f);
+    Frame(0.01f);
+    EXPECT_EQ(partHelp->sys.count - before, 2);  // one for each hint piece
+
+    board->glowGroup = Group({Piece(0, 0), Piece(1, 0)});
+    int frames = 0;
+    while (board->glowGroup != -1 && frames < 1000) {
+        Frame(0.01f);
+        ++frames;
+    }
+    EXPECT_NEAR(frames * 0.01, 1.0, 0.03);
+    EXPECT_EQ(board->glowPhase, 0.0f);
+}
+
+TEST_F(BoardState, HoverHighlightsTheGroupOrPieceUnderTheMouse) {
+    MakeGrid(3, 3);
+    Group({Piece(1, 1), Piece(2, 1)});
+    Place(Piece(1, 1), 300, 300);
+    Place(Piece(2, 1), 340, 300);
+    Place(Piece(0, 2), 500, 500);
+    MoveMouse(300, 300);
+    Frame();
+    EXPECT_TRUE(Piece(1, 1)->highlight);
+    EXPECT_TRUE(Piece(2, 1)->highlight);
+    EXPECT_FALSE(Piece(0, 2)->highlight);
+    MoveMouse(500, 500);
+    Frame();
+    EXPECT_FALSE(Piece(1, 1)->highlight);
+    EXPECT_TRUE(Piece(0, 2)->highlight);
 }
 
 }  // namespace
