@@ -276,14 +276,22 @@ PixelBox CopyPieceFramed(int seedX, int seedY, const PixelBuffer& source, const 
         }
         touch(xl - 1, p.y);
         touch(xr + 1, p.y);
+        // The rows above and below the span (xl..xr lies inside the picture):
+        // free pixels start new spans, line pixels are touched.
         for (int ny = p.y - 1; ny <= p.y + 1; ny += 2) {
+            if (ny < 0 || ny >= inH) continue;
+            const uint32_t* brow = bnd + ny * bp;
+            const uint32_t* nrow = src + ny * sp;
+            const bool freeRow = ny < maxY;
             bool inRun = false;
             for (int x = xl; x <= xr; ++x) {
-                if (isFree(x, ny)) {
+                if ((brow[x] >> 24) == 0) {
+                    touch(x, ny);
+                    inRun = false;
+                } else if (freeRow && (nrow[x] >> 24) != 0) {
                     if (!inRun) stack.push_back(JST::iPOINT(x, ny));
                     inRun = true;
                 } else {
-                    touch(x, ny);
                     inRun = false;
                 }
             }
