@@ -40,10 +40,8 @@ void PUZZLE_PIECES_SYSTEM::Routin() {
             if (y > static_cast<float>(playArea.bottom - h)) PieceMove(i, 0.0f, -step);
             if (p->BK) {
                 p->GetPos(&x, &y);
-                if (x > static_cast<float>(pocketSize.x) - static_cast<float>(p->cellSize.x) / 1.2f)
-                    PieceMove(i, -step, 0.0f);
-                if (y > static_cast<float>(pocketSize.y) - static_cast<float>(p->cellSize.y) / 1.2f)
-                    PieceMove(i, 0.0f, -step);
+                if (x > pocketSize.x - p->cellSize.x / 1.2) PieceMove(i, -step, 0.0f);
+                if (y > pocketSize.y - p->cellSize.y / 1.2) PieceMove(i, 0.0f, -step);
             }
         }
         if (dropGroup > 0 && p->nstr == dropGroup && p->lift == 0.0f) landed = true;
