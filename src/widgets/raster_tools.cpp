@@ -23,8 +23,6 @@ struct Raster {
     }
 };
 
-int ClampByte(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
-
 inline void Line(const Raster& r, int x0, int y0, int x1, int y1, uint32_t c) {
     const int sx = Sign(x1 - x0), sy = Sign(y1 - y0);
     const int ax = std::abs(x1 - x0), ay = std::abs(y1 - y0);
@@ -298,17 +296,6 @@ PixelBox CopyPieceFramed(int seedX, int seedY, const PixelBuffer& source, const 
         }
     }
     return box;
-}
-
-void DrawPointInTex(int x, int y, const PixelBuffer& buf, int delta) {
-    if (!buf.Inside(x, y)) return;
-    uint32_t& px = buf.At(x, y);
-    if (AlphaOf(px) == 0) return;
-    const int r = ClampByte(static_cast<int>((px >> 16) & 0xFF) + delta);
-    const int g = ClampByte(static_cast<int>((px >> 8) & 0xFF) + delta);
-    const int b = ClampByte(static_cast<int>(px & 0xFF) + delta);
-    px = (px & 0xFF000000u) | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
-         static_cast<uint32_t>(b);
 }
 
 void DrawPointInTex(int x, int y, const PixelBuffer& buf, unsigned long /*colour*/, double coverage) {

@@ -110,7 +110,16 @@ void CopyPieceNearPix(int x, int y, std::vector<JST::iPOINT>& frontier, const Co
 
 // Emboss step: adds delta to red, green and blue (clamped to 0..255) of a pixel
 // whose alpha is not 0.
-void DrawPointInTex(int x, int y, const PixelBuffer& buf, int delta);
+inline void DrawPointInTex(int x, int y, const PixelBuffer& buf, int delta) {
+    if (!buf.Inside(x, y)) return;
+    uint32_t& px = buf.At(x, y);
+    if ((px >> 24) == 0) return;
+    auto clamp = [](int v) { return static_cast<uint32_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); };
+    const uint32_t r = clamp(static_cast<int>((px >> 16) & 0xFF) + delta);
+    const uint32_t g = clamp(static_cast<int>((px >> 8) & 0xFF) + delta);
+    const uint32_t b = clamp(static_cast<int>(px & 0xFF) + delta);
+    px = (px & 0xFF000000u) | (r << 16) | (g << 8) | b;
+}
 // Sets only the alpha byte to trunc(255 * sqrt(1 - 2 * coverage / 3)).
 void DrawPointInTex(int x, int y, const PixelBuffer& buf, unsigned long colour, double coverage);
 
