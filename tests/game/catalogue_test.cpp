@@ -1,0 +1,92 @@
+// Reading the catalogue of puzzles into packs and thumbnail groups.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "flow_fixture.h"
+#include "game/frame.h"
+#include "game/frame_choise_group.h"
+#include "game/puzzle_catalogue.h"
+#include "support/temp_folder.h"
+
+namespace flow_test {
+namespace {
+
+std::string Packs(int n) {
+    std::string s = "<?xml version=\"1.0\"?>\n<anything>\n";
+    for (int i = 0; i < n; ++i) {
+        s += "<pack" + std::to_string(i) + "><p adrFm=\"big" + std::to_string(i) + ".jpg\" adrSm=\"t" +
+             std::to_string(i) + ".png\"/></pack" + std::to_string(i) + ">\n";
+    }
+    return s + "</anything>\n";
+}
+
+TEST(Catalogue, ReadsPacksAndPuzzlesInFileOrderWhateverTheirNames) {
+    testsupport::WriteFile("pzls.xml",
+                           "<?xml version=\"1.0\"?>\n<puzzles>\n"
+                           "  <!-- a comment is no pack -->\n"
+                           "  <animals>\n"
+                           "    <a adrFm=\"cat.jpg\" adrSm=\"cat_s.png\" amount=\"48\" rot=\"true\"/>\n"
+                           "    <b adrFm=\"dog.jpg\" adrSm=\"dog_s.png\" amount=\"0\" rot=\"0\"/>\n"
+                           "    <c/>\n"
+                           "  </animals>\n"
+                           "  <cities><x adrFm=\"rome.jpg\" adrSm=\"rome_s.png\" rot=\"yes\"/></cities>\n"
+                           "</puzzles>\n");
+    const auto packs = GAME::ReadCatalogue("pzls.xml");
+    ASSERT_EQ(packs.size(), 2u);
+    ASSERT_EQ(packs[0].puzzles.size(), 3u);
+    const auto& cat = packs[0].puzzles[0];
+    EXPECT_EQ(cat.picture, "cat.jpg");
+    EXPECT_EQ(cat.thumbnail, "cat_s.png");
+    EXPECT_EQ(cat.amount, 48);
+    EXPECT_TRUE(cat.rot);
+    EXPECT_EQ(packs[0].puzzles[1].amount, 0);
+    EXPECT_FALSE(packs[0].puzzles[1].rot);
+    const auto& empty = packs[0].puzzles[2];
+    EXPECT_EQ(empty.picture, "");
+    EXPECT_EQ(empty.thumbnail, "");
+    EXPECT_EQ(empty.amount, 0);
+    EXPECT_FALSE(empty.rot);
+    ASSERT_EQ(packs[1].puzzles.size(), 1u);
+    EXPECT_EQ(packs[1].puzzles[0].picture, "rome.jpg");
+    EXPECT_TRUE(packs[1].puzzles[0].rot);
+}
+
+TEST(Catalogue, MissingOrUnreadableFileGivesNoPacks) {
+    EXPECT_TRUE(GAME::ReadCatalogue("pzls.xml").empty());
+    testsupport::WriteFile("pzls.xml", "<puzzles><a><b adrFm=\"x\"></a>");
+    EXPECT_TRUE(GAME::ReadCatalogue("pzls.xml").empty());
+}
+
+TEST(Catalogue, KeepsNinePacksSinceTheTenthPageHoldsTheSavedGames) {
+    testsupport::WriteFile("pzls.xml", Packs(11));
+    const auto packs = GAME::ReadCatalogue("pzls.xml");
+    ASSERT_EQ(packs.size(), 9u);
+    EXPECT_EQ(packs[8].puzzles[0].picture, "big8.jpg");
+}
+
+using CatalogueGroups = FlowTest;
+
+TEST_F(CatalogueGroups, LoadFramesListBuildsOneGroupPerPackAndCountsThem) {
+    AddImage("t0.png", 400, 300);
+    testsupport::WriteFile("pzls.xml", Packs(3));
+    std::vector<FRAME_CHOISE_GROUP*> groups;
+    GAME::LoadFramesList(groups, 512);
+    EXPECT_EQ(GAME::PUZZLE_PACK_COUNT, 3);
+    ASSERT_EQ(groups.size(), 3u);
+    ASSERT_EQ(groups[0]->frames.size(), 1u);
+    EXPECT_EQ(groups[0]->frames[0]->imageSize.x, 400);  // read from the preview pack
+    EXPECT_EQ(groups[0]->frames[0]->cols, 4);
+    for (auto* g : groups) delete g;
+}
+
+TEST_F(CatalogueGroups, LoadFramesListWithoutCatalogueLeavesTheBookEmpty) {
+    GAME::PUZZLE_PACK_COUNT = 5;
+    std::vector<FRAME_CHOISE_GROUP*> groups;
+    GAME::LoadFramesList(groups, 512);
+    EXPECT_EQ(GAME::PUZZLE_PACK_COUNT, 0);
+    EXPECT_TRUE(groups.empty());
+}
+
+}  // namespace
+}  // namespace flow_test

@@ -1,0 +1,189 @@
+// The finished-puzzle file: appending wins, reading them back for the score
+// board, damaged files set aside, the file name, the scores button.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "config/load_config.h"
+#include "config/resource_values.h"
+#include "flow_fixture.h"
+#include "game/finished_puzzle_file.h"
+#include "support/temp_folder.h"
+#include "widgets/button_map4.h"
+
+namespace flow_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kPath = "player/Progress.xml";
+
+GAME::FINISHED_PUZZLE Win(const char* face, int score, int count, bool rot, double time) {
+    GAME::FINISHED_PUZZLE f;
+    f.face = face;
+    f.score = score;
+    f.count = count;
+    f.rotata = rot;
+    f.time = time;
+    return f;
+}
+
+class FinishedPuzzleFile : public ::testing::Test {
+protected:
+    FinishedPuzzleFile() { fs::create_directories("player"); }
+};
+
+TEST_F(FinishedPuzzleFile, FirstWinCreatesTheFileWithItsRoot) {
+    ASSERT_TRUE(GAME::AppendFinishedPuzzle(kPath, Win("cat_s.png", 120, 12, true, 3725.9)));
+    EXPECT_EQ(testsupport::ReadFile(kPath),
+              "<?xml version=\"1.0\"?>\n<root>\n"
+              "\t<element face=\"cat_s.png\" score=\"120\" count=\"12\" rotata=\"true\" "
+              "time=\"3725.9000000000001\" />\n</root>\n");
+}
+
+TEST_F(FinishedPuzzleFile, WinsAreAppendedInOrderAndReadBack) {
+    ASSERT_TRUE(GAME::AppendFinishedPuzzle(kPath, Win("a.png", 10, 12, false, 61.5)));
+    ASSERT_TRUE(GAME::AppendFinishedPuzzle(kPath, Win("b.png", 20, 96, true, 0.25)));
+    ASSERT_TRUE(GAME::AppendFinishedPuzzle(kPath, Win("a.png", 30, 12, false, 12.0)));
+    const auto list = GAME::ReadFinishedPuzzles(kPath);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].face, "a.png");
+    EXPECT_EQ(list[1].face, "b.png");
+    EXPECT_EQ(list[2].face, "a.png");  // the same puzzle won twice: two elements
+    EXPECT_EQ(list[1].score, 20);
+    EXPECT_EQ(list[1].count, 96);
+    EXPECT_TRUE(list[1].rotata);
+    EXPECT_DOUBLE_EQ(list[0].time, 61.5);
+    EXPECT_EQ(list[2].score, 30);
+}
+
+TEST_F(FinishedPuzzleFile, TimeKeepsEverySignificantDigitOfTheWidenedFloat) {
+    const float playTime = 0.1f;
+    ASSERT_TRUE(GAME::AppendFinishedPuzzle(kPath, Win("a.png", 1, 4, false, playTime)));
+    EXPECT_NE(testsupport::ReadFile(kPath).find("time=\"0.10000000149011612\""), std::string::npos);
+    EXPECT_EQ(GAME::ReadFinishedPuzzles(kPath)[0].time, static_cast<double>(playTime));
+}
+
+TEST_F(FinishedPuzzleFile, MissingFileReadsAsNoWins) {
+    EXPECT_TRUE(GAME::ReadFinishedPuzzles(kPath).empty());
+    EXPECT_EQ(GAME::IsThisPuzzleWasCollected(kPath, "a.png"), -1);
+}
+
+struct Damage {
+    const char* name;
+    const char* bytes;
+};
+
+class DamagedFile : public FinishedPuzzleFile, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedFile, IsSetAsideAndANewFileStarted) {
+    testsupport::WriteFile(kPath, GetParam().bytes);
+    ASSERT_TRUE(GAME::AppendFinishedPuzzle(kPath, Win("a.png", 10, 12, false, 5.0)));
+    EXPECT_EQ(testsupport::ReadFile(std::string(kPath) + ".bad"), GetParam().bytes);
+    ASSERT_EQ(GAME::ReadFinishedPuzzles(kPath).size(), 1u);
+
+    // A second damaged file does not replace the first one set aside.
+    testsupport::WriteFile(kPath, "again<");
+    ASSERT_TRUE(GAME::AppendFinishedPuzzle(kPath, Win("b.png", 10, 12, false, 5.0)));
+    EXPECT_EQ(testsupport::ReadFile(std::string(kPath) + ".bad"), GetParam().bytes);
+    EXPECT_EQ(testsupport::ReadFile(std::string(kPath) + ".bad2"), "again<");
+    const auto list = GAME::ReadFinishedPuzzles(kPath);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].face, "b.png");
+}
+
+const Damage kDamages[] = {
+    {"NotXml", "<root><element face=\"a.png\""},
+    {"NoRoot", "<?xml version=\"1.0\"?>\n<scores><element face=\"a.png\"/></scores>\n"},
+    {"Empty", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFile, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FinishedPuzzleFile, AWriteThatFailsIsReportedAndChangesNothing) {
+    EXPECT_FALSE(GAME::AppendFinishedPuzzle("no_such_folder/Progress.xml", Win("a.png", 1, 4, false, 1.0)));
+    EXPECT_FALSE(fs::exists("no_such_folder"));
+}
+
+TEST_F(FinishedPuzzleFile, LooksUpAPuzzleByItsExactThumbnailName) {
+    ASSERT_TRUE(GAME::AppendFinishedPuzzle(kPath, Win("cat_s.png", 1, 4, false, 1.0)));
+    EXPECT_EQ(GAME::IsThisPuzzleWasCollected(kPath, "cat_s.png"), 1);
+    EXPECT_EQ(GAME::IsThisPuzzleWasCollected(kPath, "cat_s"), -1);
+    EXPECT_EQ(GAME::IsThisPuzzleWasCollected(kPath, "CAT_S.PNG"), -1);
+}
+
+TEST_F(FinishedPuzzleFile, ABoardIsAppendedOnlyOnce) {
+    bool winSaved = false;
+    EXPECT_TRUE(GAME::SaveComplitePuzzleOnce(winSaved, kPath, Win("a.png", 1, 4, false, 1.0)));
+    EXPECT_TRUE(winSaved);
+    EXPECT_FALSE(GAME::SaveComplitePuzzleOnce(winSaved, kPath, Win("a.png", 1, 4, false, 1.0)));
+    EXPECT_EQ(GAME::ReadFinishedPuzzles(kPath).size(), 1u);
+}
+
+struct TimeCase {
+    double time;
+    int minutes, seconds;
+};
+
+TEST(ScoreRecord, TakesScorePiecesAndWholeMinutesAndSeconds) {
+    const TimeCase cases[] = {
+        {3725.9, 62, 5}, {59.99, 0, 59}, {60.0, 1, 0}, {0.0, 0, 0}, {-5.0, 0, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0, 0}, {1e300, 2147483647 / 60, 2147483647 % 60},
+    };
+    for (const TimeCase& c : cases) {
+        const GAME::REG r = GAME::MakeScoreRecord(Win("a.png", 77, 96, true, c.time));
+        EXPECT_EQ(r.Minutes, c.minutes) << c.time;
+        EXPECT_EQ(r.Seconds, c.seconds) << c.time;
+        EXPECT_EQ(r.Score, 77);
+        EXPECT_EQ(r.Pieces, 96);
+        EXPECT_EQ(r.Hours, 0);
+        EXPECT_EQ(r.Rotation, 0);  // not read back
+        EXPECT_EQ(r.Day + r.Month + r.Year + r.SpeedSum + r.Hints, 0);
+    }
+}
+
+TEST(ScoreRecord, ATimeThatIsNotANumberReadsAsZero) {
+    testsupport::WriteFile("p.xml", "<root><element face=\"a\" score=\"5\" count=\"4\" time=\"nan\"/>"
+                                    "<element face=\"b\" time=\"abc\"/><element face=\"c\" time=\"1e999\"/></root>");
+    for (const auto& f : GAME::ReadFinishedPuzzles("p.xml")) EXPECT_EQ(f.time, 0.0) << f.face;
+}
+
+struct NameCase {
+    const char* configured;
+    const char* used;
+};
+
+TEST(FinishedPuzzleFileName, OnlyAPlainNameThatIsNoOtherGameFile) {
+    config::LoadDefaultValues();
+    const char* saved = C_NAME_PROGRESS_FILE;
+    const NameCase cases[] = {
+        {"Scores.xml", "Scores.xml"}, {"../Scores.xml", "Progress.xml"}, {"a/b.xml", "Progress.xml"},
+        {"set.bin", "Progress.xml"},  {"12.pzl", "Progress.xml"},         {"", "Progress.xml"},
+        {"..", "Progress.xml"},
+    };
+    for (const NameCase& c : cases) {
+        C_NAME_PROGRESS_FILE = c.configured;
+        EXPECT_EQ(GAME::FinishedPuzzleFilePath("dir/"), std::string("dir/") + c.used) << c.configured;
+    }
+    C_NAME_PROGRESS_FILE = saved;
+}
+
+using ScoresButton = FlowTest;
+
+TEST_F(ScoresButton, IsEnabledOnlyWhileTheFileExists) {
+    JBUTTONMAP4 button(chBUTTON_OK);
+    fs::create_directories("player");
+    EXPECT_TRUE(GAME::CheckScoreBoard(&button, kPath));
+    EXPECT_FALSE(button.enabled);
+    EXPECT_EQ(button.GetState(), 3);
+    ASSERT_TRUE(GAME::AppendFinishedPuzzle(kPath, Win("a.png", 1, 4, false, 1.0)));
+    EXPECT_TRUE(GAME::CheckScoreBoard(&button, kPath));
+    EXPECT_TRUE(button.enabled);
+    EXPECT_EQ(button.GetState(), 0);
+}
+
+}  // namespace
+}  // namespace flow_test

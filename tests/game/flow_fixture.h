@@ -1,0 +1,71 @@
+#pragma once
+// Shared set-up for the game-flow screen tests: a game object on the platform
+// fakes (design 1024x768), the default configured values, and one stored zip
+// "pack.zip" in the test's own folder that stands for every pack, holding the
+// interface images at known sizes (tests add their own thumbnails).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/input_state.h"
+#include "platform/recording_gpu.h"
+#include "support/fake_engine.h"
+
+namespace flow_test {
+
+// The bytes of a w x h PNG of one colour.
+std::string PngBytes(int w, int h, uint32_t argb = 0xFFFFFFFF);
+// Writes a w x h PNG into the working directory.
+void WritePng(const std::string& path, int w, int h, uint32_t argb = 0xFFFFFFFF);
+// A zip archive of stored, unencrypted entries.
+void WriteZip(const std::string& path, const std::map<std::string, std::string>& entries);
+
+// Sizes of the interface images in the pack.
+inline constexpr int kButtonW = 160, kButtonH = 40;  // four 40 x 40 frames
+inline constexpr int kWindowW = 400, kWindowH = 300;  // chWINDOWMINI
+inline constexpr int kStripW = 800, kStripH = 240;    // chSTBACK
+inline constexpr int kPictureW = 100, kPictureH = 80; // question and help pictures
+
+class FlowTest : public ::testing::Test {
+protected:
+    FlowTest();
+    ~FlowTest() override;
+
+    // Adds (or replaces) an image entry and rewrites the pack.
+    void AddImage(const std::string& name, int w, int h, uint32_t argb = 0xFFFFFFFF);
+    void WritePack();
+
+    // Input of one update pass; EndFrame ages it.
+    void MoveTo(int x, int y) { engine.MouseMove(x, y); }
+    void LeftDown() { engine.MouseButton(1, true); }
+    void LeftUp() { engine.MouseButton(1, false); }
+    void RightDown() { engine.MouseButton(2, true); }
+    void RightUp() { engine.MouseButton(2, false); }
+    void KeyDown(int vk) { engine.Key(vk, true); }
+    void KeyUp(int vk) { engine.Key(vk, false); }
+    void EndFrame() { engine.AgeInput(); }
+    // A left click at (x, y) over two passes, polling fn after each input
+    // step; the results of both polls.
+    template <class F>
+    std::vector<int> Click(int x, int y, F&& fn) {
+        std::vector<int> r;
+        MoveTo(x, y);
+        LeftDown();
+        r.push_back(fn());
+        EndFrame();
+        LeftUp();
+        r.push_back(fn());
+        EndFrame();
+        return r;
+    }
+
+    // The textures drawn since the last ClearDraws, in order.
+    std::vector<unsigned long> DrawnTextures() const;
+
+    testsupport::FakeEngine engine;
+    std::map<std::string, std::string> pack;
+};
+
+}  // namespace flow_test
