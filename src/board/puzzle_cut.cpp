@@ -374,6 +374,7 @@ void PUZZLE_CUT::SmoothAlpha(const PixelBuffer& buf) {
 void PUZZLE_CUT::SmoothAlpha(const PixelBuffer& bufIn, Box box) {
     const PixelBuffer buf = bufIn;  // a local copy: pixel stores cannot alias its sizes
     std::vector<JST::iPOINT> lonely;
+    lonely.reserve(512);
     const int w = buf.width, h = buf.height;
     // Only pixels next to an opaque one change. Those on the ring around the
     // opaque pixels' box never become opaque themselves (each has at most one
@@ -410,10 +411,19 @@ void PUZZLE_CUT::SmoothAlpha(const PixelBuffer& bufIn, Box box) {
         }
     }
     for (int level = 210; level >= 30; level -= 20) {
+        const uint32_t want = static_cast<uint32_t>(level + 20);
         for (const JST::iPOINT& q : lonely) {
             uint32_t& p = buf.At(q.x, q.y);
             if (AlphaOf(p) != 0) continue;
-            if (GetPowerPixel(buf, q.x, q.y, static_cast<unsigned char>(level + 20)) == 0) continue;
+            bool found;
+            if (q.x > 0 && q.y > 0 && q.x < w - 1 && q.y < h - 1) {
+                const uint32_t* c = &p;
+                found = AlphaOf(c[-1]) == want || AlphaOf(c[1]) == want || AlphaOf(c[-buf.pitch]) == want ||
+                        AlphaOf(c[buf.pitch]) == want;
+            } else {
+                found = GetPowerPixel(buf, q.x, q.y, static_cast<unsigned char>(want)) != 0;
+            }
+            if (!found) continue;
             p = (GetAnyPix(buf, q.x, q.y) & 0x00FFFFFFu) | (static_cast<uint32_t>(level) << 24);
         }
     }
