@@ -41,6 +41,18 @@ std::string GameXml(int w, int h, bool support, bool full, bool log) {
     return s;
 }
 
+// Makes the company and game folders. The per-user data folder itself may
+// not exist yet on a fresh account: every missing level of it is made first.
+void MakeGameFolders(const std::string& documents, const std::string& company,
+                     const std::string& game) {
+    for (size_t at = documents.find('/', 1); at != std::string::npos;
+         at = documents.find('/', at + 1))
+        platform::MakeDirectory(documents.substr(0, at));
+    platform::MakeDirectory(documents);
+    platform::MakeDirectory(company);
+    platform::MakeDirectory(game);
+}
+
 }  // namespace
 
 ST_GAME::ST_GAME(std::unique_ptr<platform::Window> w, std::unique_ptr<platform::GpuBackend> g)
@@ -108,11 +120,11 @@ void ST_GAME::CreateDefaultConfig() {
     }
     screenRes = resX * resY;
     FullScreen = true;
-    platform::MakeDirectory(GetProfileDirg());
-    platform::MakeDirectory(GetGameProfileDirg());
-    platform::WriteFileAtomic(std::string(GetGameProfileDirg()) + "game.xml",
-                              GameXml(resX, resY, support1024, true, false));
-    Trace("Config created");
+    MakeGameFolders(platform::DocumentsFolder(), GetProfileDirg(), GetGameProfileDirg());
+    // A failed write is traced by the writer; it is not reported as created.
+    if (platform::WriteFileAtomic(std::string(GetGameProfileDirg()) + "game.xml",
+                                  GameXml(resX, resY, support1024, true, false)))
+        Trace("Config created");
 }
 
 void ST_GAME::CreateConfig(int w, int h, bool full, bool log) {
@@ -120,11 +132,10 @@ void ST_GAME::CreateConfig(int w, int h, bool full, bool log) {
     resY = h;
     FullScreen = full;
     screenRes = w * h;
-    platform::MakeDirectory(GetProfileDirg());
-    platform::MakeDirectory(GetGameProfileDirg());
-    platform::WriteFileAtomic(std::string(GetGameProfileDirg()) + "game.xml",
-                              GameXml(w, h, support1024, full, log));
-    Trace("Config created");
+    MakeGameFolders(platform::DocumentsFolder(), GetProfileDirg(), GetGameProfileDirg());
+    if (platform::WriteFileAtomic(std::string(GetGameProfileDirg()) + "game.xml",
+                                  GameXml(w, h, support1024, full, log)))
+        Trace("Config created");
 }
 
 void ST_GAME::LoadGameConfig() {

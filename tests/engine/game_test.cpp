@@ -176,6 +176,33 @@ TEST_F(GameTest, CreateConfigWritesTheGivenMode) {
     EXPECT_FALSE(g->FullScreen);
 }
 
+TEST_F(GameTest, MissingPerUserDataFolderIsMadeOnFirstRun) {
+    // A fresh account has no data folder yet, not even its parent.
+    const auto data = CurrentTestFolder() / "home" / ".local" / "share";
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    VUZ::ST_GAME* g = Make(1920, 1080);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ReadFile(data / "Co" / "Puzzles" / "game.xml"), Xml(1920, 1080, true, true));
+    // Written once, on the first run's default; not again by the reading step.
+    EXPECT_EQ(out.find("Config created\n"), out.rfind("Config created\n"));
+    g->CreateConfig(1280, 1024, false, false);
+    EXPECT_EQ(ReadFile(data / "Co" / "Puzzles" / "game.xml"), Xml(1280, 1024, true, false));
+}
+
+TEST_F(GameTest, FailedGameXmlWriteIsNotReportedAsCreated) {
+    VUZ::ST_GAME* g = Make(1920, 1080);
+    ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
+    // A folder where the file should be: the write cannot replace it.
+    std::filesystem::remove(GameFolder() + "game.xml");
+    std::filesystem::create_directories(GameFolder() + "game.xml/x");
+    testing::internal::CaptureStdout();
+    g->CreateConfig(1280, 1024, false, false);
+    EXPECT_EQ(testing::internal::GetCapturedStdout().find("Config created"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(GameFolder() + "game.xml"));
+}
+
 TEST_F(GameTest, UnsafeFolderNamesFallBack) {
     EXPECT_EQ(VUZ::SafeFolderName("Co", "F"), "Co");
     EXPECT_EQ(VUZ::SafeFolderName("My Games", "F"), "My Games");
