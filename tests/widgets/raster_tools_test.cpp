@@ -353,3 +353,57 @@ TEST(RasterMisc, FillMinMaxAndUnusedDrawersStayInside) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fill as frontier steps, ring by ring: the reference the span fill of
+// CopyPiece must match pixel for pixel.
+void FrontierFill(int sx, int sy, const PixelBuffer& src, const PixelBuffer& tgt, const PixelBuffer& bnd,
+                  iPOINT size, int cx, int cy) {
+    GAMETOOLS::CopyPieceState s;
+    s.source = src;
+    s.target = tgt;
+    s.boundary = bnd;
+    s.targetSize = size;
+    s.origin = iPOINT(cx + size.x / 2, cy + size.y / 2);
+    GAMETOOLS::ClearFrameAlpha(bnd);
+    std::vector<iPOINT> a{iPOINT(sx, sy)}, b;
+    for (;;) {
+        GAMETOOLS::CopyPieceOneStep(a, b, s);
+        if (b.empty()) break;
+        GAMETOOLS::CopyPieceOneStep(b, a, s);
+        if (a.empty()) break;
+    }
+}
+
+TEST(RasterFill, SpanFillTakesExactlyWhatTheFrontierStepsTake) {
+    // A picture crossed by tabbed edges in both directions; pieces cut one
+    // after the other from one shared copy, seeds inside, on lines and at
+    // the frame, targets smaller than the pieces.
+    const int w = 120, h = 90;
+    Tex pic(w, h), grid(w, h, 0xFFFFFFFF);
+    uint32_t r = 7;
+    for (auto& p : pic.px) {
+        r = r * 1103515245u + 12345u;
+        p = (r & 0x3u) == 0 ? (r >> 8) & 0x00FFFFFFu : 0xFF000000u | (r >> 8);  // some already taken
+    }
+    for (int k = 1; k < 4; ++k) {
+        iPOINT pts[7] = {{30 * k - 3, 10}, {30 * k, 18}, {30 * k - 8, 25}, {30 * k - 12, 35},
+                         {30 * k - 8, 44}, {30 * k, 52}, {30 * k - 2, 60}};
+        GAMETOOLS::DrawBezier7(iPOINT(30 * k, 0), iPOINT(30 * k, 89), pts, grid.buf(), 0x00FFFFFF, 3);
+    }
+    GAMETOOLS::DrawLineInTex(0, 45, 119, 45, grid.buf(), 0x00FFFFFF);
+    Tex picA = pic, picB = pic, gridA = grid, gridB = grid;
+    const int seeds[][2] = {{15, 20}, {45, 70}, {30, 10}, {80, 20}, {0, 0}, {100, 60}, {47, 45}, {110, 85}};
+    for (const auto& sd : seeds) {
+        for (iPOINT size : {iPOINT(41, 41), iPOINT(17, 23)}) {
+            Tex ta(size.x, size.y), tb(size.x, size.y);
+            GAMETOOLS::CopyPiece(sd[0], sd[1], picA.buf(), ta.buf(), gridA.buf(), size, sd[0], sd[1]);
+            FrontierFill(sd[0], sd[1], picB.buf(), tb.buf(), gridB.buf(), size, sd[0], sd[1]);
+            EXPECT_EQ(ta.px, tb.px) << sd[0] << "," << sd[1] << " " << size.x;
+            EXPECT_EQ(picA.px, picB.px) << sd[0] << "," << sd[1] << " " << size.x;
+        }
+    }
+}
+
+}  // namespace
