@@ -89,6 +89,8 @@ public:
         ++generation_;
         switchedAt_ = NowMs();
         SDL_EnableUNICODE(1);
+        // A held key repeats its key-down, as the desktop's keyboard does.
+        SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
         SDL_WM_SetCaption(title_.c_str(), title_.c_str());
         SDL_ShowCursor(cursor_ ? SDL_ENABLE : SDL_DISABLE);
         return true;

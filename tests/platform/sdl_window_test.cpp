@@ -1,6 +1,8 @@
 // The SDL window on a real display (the test script runs these under Xvfb).
 #include <gtest/gtest.h>
 
+#include <SDL/SDL.h>
+
 #include <cstdlib>
 
 #include "platform/window.h"
@@ -21,6 +23,11 @@ TEST(SdlWindow, OpensWindowedAndFullScreenAtTheDesktopSize) {
     EXPECT_EQ(w->ClientWidth(), 1024);
     EXPECT_EQ(w->ClientHeight(), 768);
     EXPECT_FALSE(w->IsFullScreen());
+    // A held key sends repeated key-downs.
+    int delay = 0, interval = 0;
+    SDL_GetKeyRepeat(&delay, &interval);
+    EXPECT_GT(delay, 0);
+    EXPECT_GT(interval, 0);
     const unsigned gen = w->ContextGeneration();
     // The same mode again changes nothing.
     ASSERT_TRUE(w->SetMode(1024, 768, false));
