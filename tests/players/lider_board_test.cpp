@@ -2,10 +2,15 @@
 // listed, scrolling past five rows with the top-three underlays, closing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/file_system.h"
 #include "players/lider_board.h"
+#include "players/lider_board_fill.h"
+#include "players/player_profile.h"
+#include "players/profile.h"
 #include "players/screens_shared.h"
 #include "screens_fixture.h"
 #include "widgets/button_map4.h"
@@ -134,6 +139,32 @@ TEST_F(LiderBoard, ClosesWithOkOrEnterButNotEscape) {
     const auto click = Click(static_cast<int>(board.ok->pos.x), static_cast<int>(board.ok->pos.y), update);
     EXPECT_EQ(click.first, 0);
     EXPECT_EQ(click.second, -1);
+}
+
+}  // namespace
+}  // namespace screens_test
+
+namespace screens_test {
+namespace {
+
+TEST_F(LiderBoard, FromTheProfileListsPlayersWithSettingsAndTheCurrentOne) {
+    GAME::PROFILE profile(nullptr);
+    const std::string game = profile.GetGameProfileDir();
+    profile.GetSettings()->TotalScore = 40;  // newer than any file
+
+    GAME::PUZZLE_PLAYER_PROFILE other;
+    other.TotalScore = 500;
+    std::filesystem::create_directories(game + "other");
+    ASSERT_EQ(VUZ::ifile.SaveData((game + "other/set.bin").c_str(), &other, sizeof other), 0);
+    std::filesystem::create_directories(game + "ghost");  // no settings file
+
+    GAME::LIDER_BOARD board(font());
+    GAME::FillLiderBoard(board, profile);
+    ASSERT_EQ(board.Entries().size(), 2u);
+    EXPECT_EQ(board.Entries()[0].name, "other");
+    EXPECT_EQ(board.Entries()[0].score, 500);
+    EXPECT_EQ(board.Entries()[1].name, profile.GetCurProfileName());
+    EXPECT_EQ(board.Entries()[1].score, 40);
 }
 
 }  // namespace
