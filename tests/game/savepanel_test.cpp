@@ -1,0 +1,217 @@
+// The saved-games page: listing the player's saved games, what it reads from
+// them, pages, selection, deletion and refills.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "config/resource_values.h"
+#include "flow_fixture.h"
+#include "game/frame.h"
+#include "game/frame_info.h"
+#include "game/puzzle_savepanel.h"
+#include "game/puzzle_start.h"
+#include "game/frame_choise_group.h"
+#include "game/saved_game_summary.h"
+#include "support/temp_folder.h"
+#include "widgets/button_act.h"
+#include "widgets/button_map4.h"
+
+namespace flow_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kFolder = "players/Ann/";
+
+std::string SaveXml(const char* thumb, int min, int connections, int pieces, bool rot = true) {
+    std::string s = "<?xml version=\"1.0\"?>\n<Save ImgAdr=\"big.jpg\" ImgSmAdr=\"" + std::string(thumb) +
+                    "\" rt=\"" + (rot ? "1" : "0") + "\" Min=\"" + std::to_string(min) + "\" regCg=\"" +
+                    std::to_string(connections) + "\" ImgPack=\"DATA/low\">\n";
+    for (int i = 0; i < pieces; ++i) s += "\t<Piece x=\"1\" y=\"2\" />\n";
+    return s + "</Save>\n";
+}
+
+class SavePanel : public FlowTest {
+protected:
+    SavePanel() {
+        AddImage("land.png", 400, 300);
+        fs::create_directories(kFolder);
+    }
+    void WriteSave(const std::string& name, const std::string& xml) {
+        testsupport::WriteFile(std::string(kFolder) + name, xml);
+    }
+    // n saved games "10.pzl", "11.pzl", ... of 12 pieces each.
+    void WriteSaves(int n) {
+        for (int i = 0; i < n; ++i) WriteSave(std::to_string(10 + i) + ".pzl", SaveXml("land.png", 3, i, 12));
+    }
+    void Refill(PUZZLE_SAVEPANEL& p) {
+        p.Clear();
+        p.Fill(kFolder);
+        p.KeepSelectionInList();
+        p.SetPos(1024, 768);
+    }
+    int Update(PUZZLE_SAVEPANEL& p) { return p.Update(); }
+};
+
+TEST_F(SavePanel, ReadsOnlyTheSummaryOfASavedGame) {
+    WriteSave("1.pzl", SaveXml("land.png", 3, 6, 12, true));
+    GAME::SAVED_GAME_SUMMARY s;
+    ASSERT_TRUE(GAME::ReadSavedGameSummary(std::string(kFolder) + "1.pzl", s));
+    EXPECT_EQ(s.picture, "big.jpg");
+    EXPECT_EQ(s.thumbnail, "land.png");
+    EXPECT_TRUE(s.rotation);
+    EXPECT_EQ(s.min, 3);
+    EXPECT_EQ(s.connections, 6);
+    EXPECT_EQ(s.pieceElements, 12);
+    EXPECT_FALSE(GAME::ReadSavedGameSummary(std::string(kFolder) + "none.pzl", s));
+}
+
+TEST_F(SavePanel, ListsReadableSavesWithTheirGridAndProgress) {
+    WriteSave("1.pzl", SaveXml("land.png", 3, 6, 12));   // 4 x 3, 6 of 11 connections
+    WriteSave("2.pzl", "<Save ImgAdr=\"x\"");              // not well-formed
+    WriteSave("3.pzl", SaveXml("land.png", 4, 0, 0));    // a set-up preview: no pieces
+    WriteSave("4.pzl", SaveXml("land.png", 3, 500, 12)); // more connections than a grid has
+    WriteSave("notes.txt", "not a save");
+    PUZZLE_SAVEPANEL panel;
+    EXPECT_EQ(panel.Fill(kFolder), 3);
+    ASSERT_EQ(panel.saves.size(), 3u);
+    EXPECT_TRUE(fs::exists(std::string(kFolder) + "2.pzl"));  // left on disk
+
+    std::map<std::string, FRAME*> byName;
+    for (FRAME* f : panel.saves) byName[fs::path(f->savePath).filename().string()] = f;
+    ASSERT_EQ(byName.count("1.pzl"), 1u);
+    const FRAME* one = byName["1.pzl"];
+    EXPECT_EQ(one->savePath, std::string(kFolder) + "1.pzl");
+    EXPECT_EQ(one->picture, "big.jpg");
+    EXPECT_EQ(one->cols, 4);
+    EXPECT_EQ(one->rows, 3);
+    EXPECT_EQ(one->count, 12);
+    EXPECT_TRUE(one->rot);
+    EXPECT_EQ(one->info->percent, 55);  // 6 / 11 = 54.5 %, rounded
+    EXPECT_EQ(byName["3.pzl"]->count, 12);
+    EXPECT_EQ(byName["3.pzl"]->info->percent, 0);
+    EXPECT_EQ(byName["4.pzl"]->info->percent, 100);
+}
+
+TEST(SavedGamePercent, StaysWithinTheScaleWhateverTheFileSays) {
+    EXPECT_EQ(GAME::SavedGamePercent(0, 12), 0);
+    EXPECT_EQ(GAME::SavedGamePercent(11, 12), 100);
+    EXPECT_EQ(GAME::SavedGamePercent(1, 3), 50);
+    EXPECT_EQ(GAME::SavedGamePercent(-4, 12), 0);
+    EXPECT_EQ(GAME::SavedGamePercent(2147483647, 12), 100);
+    EXPECT_EQ(GAME::SavedGamePercent(1, 1), 100);  // no division by zero
+    EXPECT_EQ(GAME::SavedGamePercent(1, 0), 100);
+}
+
+TEST_F(SavePanel, NineSavesMakeTwoPagesAndTurningSelectsTheFirstOfThePage) {
+    WriteSaves(8);
+    PUZZLE_SAVEPANEL eight;
+    eight.Fill(kFolder);
+    EXPECT_FALSE(eight.next->enabled);
+    EXPECT_FALSE(eight.prev->enabled);
+
+    WriteSaves(9);
+    PUZZLE_SAVEPANEL panel;
+    panel.Fill(kFolder);
+    panel.SetPos(1024, 768);
+    EXPECT_TRUE(panel.next->enabled);
+    EXPECT_FALSE(panel.prev->enabled);
+    Click(static_cast<int>(panel.next->pos.x), static_cast<int>(panel.next->pos.y), [&] { return Update(panel); });
+    EXPECT_EQ(panel.page, 1);
+    EXPECT_EQ(panel.selected, 8);
+    EXPECT_FALSE(panel.next->enabled);
+    EXPECT_TRUE(panel.prev->enabled);
+}
+
+TEST_F(SavePanel, ARightPressOnASaveSelectsItWithoutStartingIt) {
+    WriteSaves(3);
+    PUZZLE_SAVEPANEL panel;
+    panel.Fill(kFolder);
+    panel.SetPos(1024, 768);
+    const FRAME* third = panel.saves[2];
+    MoveTo(static_cast<int>(third->pos.x), static_cast<int>(third->pos.y));
+    RightDown();
+    EXPECT_EQ(panel.Update(), 0);
+    EXPECT_EQ(panel.selected, 2);
+}
+
+TEST_F(SavePanel, DeletingTheFirstOfThePageGoesBackAPage) {
+    WriteSaves(9);
+    PUZZLE_SAVEPANEL panel;
+    panel.Fill(kFolder);
+    panel.SetPos(1024, 768);
+    panel.page = 1;
+    panel.selected = 8;
+    const std::string path = panel.saves[8]->savePath;
+    Click(static_cast<int>(panel.trash->pos.x), static_cast<int>(panel.trash->pos.y), [&] { return Update(panel); });
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(panel.saves.size(), 8u);
+    EXPECT_EQ(panel.selected, 7);
+    EXPECT_EQ(panel.page, 0);
+    EXPECT_FALSE(panel.next->enabled);
+}
+
+TEST_F(SavePanel, DeletingTheOnlySaveEmptiesThePage) {
+    WriteSaves(1);
+    PUZZLE_SAVEPANEL panel;
+    panel.Fill(kFolder);
+    panel.SetPos(1024, 768);
+    const std::string path = panel.saves[0]->savePath;
+    const auto results =
+        Click(static_cast<int>(panel.trash->pos.x), static_cast<int>(panel.trash->pos.y), [&] { return Update(panel); });
+    EXPECT_EQ(results.back(), -1);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(panel.Update(), -1);
+    EXPECT_EQ(panel.Selected(), nullptr);
+    EXPECT_EQ(panel.DeleteSave(-1), -1);  // nothing left to delete
+}
+
+TEST_F(SavePanel, ARefillKeepsAValidSelectionAndOtherwiseSelectsTheFirst) {
+    WriteSaves(10);
+    PUZZLE_SAVEPANEL panel;
+    panel.Fill(kFolder);
+    panel.page = 1;
+    panel.selected = 9;
+    Refill(panel);
+    EXPECT_EQ(panel.page, 1);
+    EXPECT_EQ(panel.selected, 9);
+    EXPECT_EQ(panel.saves.size(), 10u);  // Clear really emptied the list first
+
+    for (int i = 3; i < 10; ++i) fs::remove(std::string(kFolder) + std::to_string(10 + i) + ".pzl");
+    Refill(panel);
+    ASSERT_EQ(panel.saves.size(), 3u);
+    EXPECT_EQ(panel.page, 0);
+    EXPECT_EQ(panel.selected, 0);
+    EXPECT_FALSE(panel.next->enabled);
+    EXPECT_FALSE(panel.prev->enabled);
+}
+
+TEST_F(SavePanel, PlayOnTheSavedGamesPageResumesTheSelectedFile) {
+    WriteSaves(3);
+    PUZZLE_SAVEPANEL panel;
+    panel.Fill(kFolder);
+    panel.selected = 2;
+    GAME::CATALOGUE_PACK pack;
+    pack.puzzles.push_back({"pic.jpg", "land.png", 12, false});
+    std::vector<FRAME_CHOISE_GROUP*> groups{new FRAME_CHOISE_GROUP(pack)};
+    GAME::PUZZLE_PACK_COUNT = 1;
+    const GAME::PUZZLE_START s = GAME::ChoosePuzzleStart(groups, 10, &panel);
+    EXPECT_EQ(s.kind, GAME::PUZZLE_START::SAVED_GAME);
+    EXPECT_EQ(s.savePath, panel.saves[2]->savePath);
+
+    panel.selected = 7;  // stale: brought into the list
+    EXPECT_EQ(GAME::ChoosePuzzleStart(groups, 10, &panel).savePath, panel.saves[0]->savePath);
+    panel.Clear();
+    EXPECT_EQ(GAME::ChoosePuzzleStart(groups, 10, &panel).kind, GAME::PUZZLE_START::NONE);
+    delete groups[0];
+}
+
+TEST_F(SavePanel, HaveSavesLooksForSavedGameFiles) {
+    PUZZLE_SAVEPANEL panel;
+    EXPECT_EQ(panel.HaveSaves(kFolder), -1);
+    WriteSaves(1);
+    EXPECT_EQ(panel.HaveSaves(kFolder), 2);
+}
+
+}  // namespace
+}  // namespace flow_test
