@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "players/apply_resolution.h"
 #include "players/choice_color.h"
 #include "players/player_profile.h"
 #include "players/puzzle_authors.h"
 #include "players/puzzle_options_game.h"
 #include "players/puzzle_resolution.h"
 #include "players/puzzle_settings.h"
+#include "players/screens_shared.h"
 #include "players/chebox_text.h"
 #include "screens_fixture.h"
 #include "widgets/button.h"
@@ -300,6 +302,49 @@ TEST_F(ColourSwatches, PressOutsideEverySwatchChoosesNothing) {
     EXPECT_EQ(Press(300 + 95 / 2 + 1, 500, [&] { return row.Update(); }), -1) << "between two swatches";
     EXPECT_EQ(Press(300 + 95 * 2 + 30, 530, [&] { return row.Update(); }), 2) << "inside the third, near its corner";
     EXPECT_EQ(row.Selected(), 2);
+}
+
+}  // namespace
+}  // namespace screens_test
+
+namespace screens_test {
+namespace {
+
+TEST_F(Settings, AnOpenSubScreenIsDrawnAloneOverTheDarkening) {
+    JSPRITE dark("window.png");
+    GAME::screensShared.blackTranslucent = &dark;
+    GAME::screensShared.comix = font();
+    auto s = Make();
+    auto draw = [&] {
+        engine().OpenOverlay();
+        engine().ClearDraws();  // the scene copy is not ours
+        s->Render(0);
+        engine().CloseOverlay();
+    };
+    draw();
+    ASSERT_FALSE(engine().draws().empty());
+    EXPECT_EQ(engine().draws().front().texture, static_cast<platform::TextureHandle>(dark.GetTexture()));
+    EXPECT_EQ(DrawsWith(s->GetTexture()), 1);
+    EXPECT_EQ(DrawsWith(s->ok->GetTexture()), 1);
+
+    ClickOn(*s, *s->modeButton);
+    ASSERT_NE(s->Chooser(), nullptr);
+    draw();
+    EXPECT_EQ(engine().draws().front().texture, static_cast<platform::TextureHandle>(dark.GetTexture()));
+    EXPECT_EQ(DrawsWith(s->GetTexture()), 0);
+    EXPECT_EQ(DrawsWith(s->ok->GetTexture()), 0);
+    EXPECT_EQ(DrawsWith(s->Chooser()->GetTexture()), 1);
+
+    // After OK with a change the confirmation is drawn on top, with its count.
+    GAME::PUZZLE_RESOLUTION* c = s->Chooser();
+    Press(c->SystemBox()->pos.x, c->SystemBox()->pos.y, [&] { return Upd(*s); });
+    EXPECT_EQ(Key(13, [&] { return Upd(*s); }), PUZZLE_SETTINGS::RES_APPLY_MODE);
+    ASSERT_NE(c->Confirmation(), nullptr);
+    draw();
+    EXPECT_EQ(engine().draws().back().texture,
+              static_cast<platform::TextureHandle>(c->Confirmation()->cancel->GetTexture()));
+    EXPECT_NE(TextDrawn().find(u"15"), std::u16string::npos);
+    GAME::screensShared = GAME::SCREENS_SHARED();
 }
 
 }  // namespace
