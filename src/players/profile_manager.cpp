@@ -7,7 +7,7 @@
 #include "engine/file_system.h"
 #include "engine/renderer.h"
 #include "players/player_names.h"
-#include "players/players_shared.h"
+#include "players/screens_shared.h"
 #include "widgets/button_map4.h"
 #include "widgets/font.h"
 #include "widgets/list_box.h"
@@ -22,7 +22,7 @@ namespace {
 int Trunc(float v) { return static_cast<int>(v); }
 
 void RenderLabel(const JBUTTONMAP4* button, const char* label) {
-    VUZ::JFONT* comix = playersShared.comix;
+    VUZ::JFONT* comix = screensShared.comix;
     if (!comix) return;
     comix->align = 0;
     comix->Render(Trunc(button->pos.x), Trunc(button->pos.y), label);
@@ -49,9 +49,9 @@ PAZZLE_PROFILE_MANAGER::PAZZLE_PROFILE_MANAGER(const char*, const char* second, 
     list->SetSize(Trunc(side), Trunc(side));
     list->Update(0, 0.0f);
     nameEntry = new VUZ::JDIALOGEDIT(second, fifth, sixth, font);
-    nameEntry->headerFont = playersShared.big;
-    nameEntry->promptFont = playersShared.comix;
-    nameEntry->clickSound = playersShared.eButton;
+    nameEntry->headerFont = screensShared.big;
+    nameEntry->promptFont = screensShared.comix;
+    nameEntry->clickSound = screensShared.eButton;
     SetSizeFont();
     VUZ::ifile.ZipClearSelection();
 }
@@ -116,22 +116,22 @@ int PAZZLE_PROFILE_MANAGER::Update(int, float) {
     // OK and Delete act on the selected name; with none they are ignored.
     const bool hasSelection = GetCurString() != nullptr;
     if (ok->Update(0, 0.0f) == 1 && hasSelection) {
-        PlayPlayersSound(playersShared.eButton);
+        PlayScreenSound(screensShared.eButton);
         open = false;
         return 1;
     }
     if (cancel->Update(0, 0.0f) == 1) {
-        PlayPlayersSound(playersShared.eButton);
+        PlayScreenSound(screensShared.eButton);
         open = false;
         return -1;
     }
     if (add->Update(0, 0.0f) == 1) {
-        PlayPlayersSound(playersShared.eButton);
+        PlayScreenSound(screensShared.eButton);
         listMode = false;
         nameEntry->textBox->focused = true;
     }
     if (del->Update(0, 0.0f) == 1 && hasSelection) {
-        PlayPlayersSound(playersShared.eButton);
+        PlayScreenSound(screensShared.eButton);
         return -4;
     }
     return 0;
@@ -139,7 +139,7 @@ int PAZZLE_PROFILE_MANAGER::Update(int, float) {
 
 int PAZZLE_PROFILE_MANAGER::Render(int) {
     if (!open) return 0;
-    if (playersShared.blackTranslucent) playersShared.blackTranslucent->Render(0);
+    if (screensShared.blackTranslucent) screensShared.blackTranslucent->Render(0);
     window->Render(0);
     header->Render(0);
     if (textFont) {

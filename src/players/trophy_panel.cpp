@@ -6,7 +6,7 @@
 #include "engine/file_system.h"
 #include "engine/input_state.h"
 #include "players/player_profile.h"
-#include "players/players_shared.h"
+#include "players/screens_shared.h"
 #include "players/trophy.h"
 #include "widgets/button_map4.h"
 #include "widgets/font.h"
@@ -109,19 +109,19 @@ int TROFEI_PANEL::Update(int, float) {
     const ST_INPUT* input = widgets::Input();
     const bool clicked = ok->Update(0, 0.0f) == 1;
     if (clicked || (input && input->Key(kEnter) == 1)) {
-        GAME::PlayPlayersSound(GAME::playersShared.eButton);
+        GAME::PlayScreenSound(GAME::screensShared.eButton);
         return -1;
     }
     return 0;
 }
 
 int TROFEI_PANEL::Render(int) {
-    if (GAME::playersShared.blackTranslucent) GAME::playersShared.blackTranslucent->Render(0);
+    if (GAME::screensShared.blackTranslucent) GAME::screensShared.blackTranslucent->Render(0);
     JSPRITE::Render(0);
     picture->Render(0);
     magnifier->Render(0);
     ok->Render(0);
-    if (JFONT* big = GAME::playersShared.big) {
+    if (JFONT* big = GAME::screensShared.big) {
         big->align = 0;
         big->SetColor(C_FONT_MAIN_COLOR);
         big->Render(static_cast<int>(pos.x), static_cast<int>(pos.y - 255.0f), chTEXT_TROFEI_BOARD_HEADER);

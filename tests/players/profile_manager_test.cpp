@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "config/resource_values.h"
-#include "players/players_shared.h"
+#include "players/screens_shared.h"
 #include "players/profile_manager.h"
 #include "profiles_fixture.h"
 #include "widgets/button_map4.h"
@@ -181,8 +181,8 @@ TEST_F(ProfileManagerTest, DrawsInOrderAndNothingOnceClosed) {
     WriteImage("black.png", 16, 16);
     JSPRITE black("black.png", 0);
     VUZ::JFONT comix(WriteFont(12).c_str());
-    GAME::playersShared.blackTranslucent = &black;
-    GAME::playersShared.comix = &comix;
+    GAME::screensShared.blackTranslucent = &black;
+    GAME::screensShared.comix = &comix;
     dialog->AddName("Anna");
     engine.ClearDraws();
     dialog->Render(0);

@@ -10,7 +10,7 @@
 #include "engine/game.h"
 #include "engine/record_file.h"
 #include "platform/image.h"
-#include "players/players_shared.h"
+#include "players/screens_shared.h"
 #include "support/temp_folder.h"
 #include "widgets/button_map4.h"
 #include "widgets/font.h"
@@ -109,11 +109,11 @@ void ProfilesTest::SetUp() {
     chTEXT_PLAYER_SELECTION_ADD = "Add";
     chTEXT_PLAYER_SELECTION_DEL = "Del";
     font = std::make_unique<VUZ::JFONT>(WriteFont(20).c_str());
-    GAME::playersShared = GAME::PLAYERS_SHARED();
+    GAME::screensShared = GAME::SCREENS_SHARED();
 }
 
 void ProfilesTest::TearDown() {
-    GAME::playersShared = GAME::PLAYERS_SHARED();
+    GAME::screensShared = GAME::SCREENS_SHARED();
     font.reset();
     VUZ::ifile.ZipClearSelection();
     const std::vector<const char**> texts = ConfiguredTexts();

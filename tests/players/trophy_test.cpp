@@ -9,7 +9,7 @@
 #include "config/resource_values.h"
 #include "engine/file_system.h"
 #include "engine/renderer.h"
-#include "players/players_shared.h"
+#include "players/screens_shared.h"
 #include "players/trophy.h"
 #include "players/trophy_panel.h"
 #include "profiles_fixture.h"
@@ -268,8 +268,8 @@ TEST_F(TrophyTest, DrawsTheBoardTrophiesThenHints) {
     WriteImage("black.png", 16, 16);
     JSPRITE black("black.png", 0);
     VUZ::JFONT big(WriteFont(30).c_str());
-    GAME::playersShared.blackTranslucent = &black;
-    GAME::playersShared.big = &big;
+    GAME::screensShared.blackTranslucent = &black;
+    GAME::screensShared.big = &big;
     record.trofei[GAME::TROPHY_MEDITATION] = 2;
     Build();
     MoveTo(512, 484);  // over the inconstancy trophy
