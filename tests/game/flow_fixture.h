@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "config/resource_values.h"
+#include "engine/file_system.h"
 #include "engine/input_state.h"
 #include "platform/recording_gpu.h"
 #include "support/fake_engine.h"
@@ -59,6 +62,16 @@ protected:
         r.push_back(fn());
         EndFrame();
         return r;
+    }
+
+    // Builds an object with the GUI pack selected, as its owner does.
+    template <class T, class... A>
+    std::unique_ptr<T> WithGuiPack(A&&... args) {
+        VUZ::ifile.ZipSetCurrentPack(C_NAME_PACK_GUI);
+        VUZ::ifile.ZipSetCurrentPass(C_PAS_GUI);
+        auto made = std::make_unique<T>(std::forward<A>(args)...);
+        VUZ::ifile.ZipClearSelection();
+        return made;
     }
 
     // The textures drawn since the last ClearDraws, in order.
