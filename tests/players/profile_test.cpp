@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "config/resource_values.h"
 #include "engine/game.h"
 #include "players/profile.h"
 #include "players/profile_manager.h"
@@ -126,6 +127,22 @@ TEST_F(ProfileTest, UnsafeLastPlayerNamesCountAsMissing) {
         EXPECT_FALSE(fs::exists(GameFolder().parent_path().parent_path() / "outside"));
         EXPECT_FALSE(fs::exists(GameFolder() / "a"));
         fs::remove_all(GameFolder() / "Player");
+    }
+}
+
+TEST_F(ProfileTest, UnsafeConfiguredDefaultNameIsReplaced) {
+    for (const char* bad : {"", ".", "..", "../evil", "a\\b"}) {
+        SCOPED_TRACE(bad);
+        chTEXT_DEFAULT_NAME = bad;
+        fs::remove(LastPlayerFile());
+        auto profile = Make();
+        const std::string name = profile->GetPlayerName();
+        EXPECT_NE(name, bad);
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(name.find_first_of("/\\"), std::string::npos);
+        EXPECT_EQ(Read(LastPlayerFile()), name);
+        EXPECT_EQ(Players(), std::vector<std::string>{name});
+        EXPECT_FALSE(fs::exists(GameFolder().parent_path().parent_path() / "evil"));
     }
 }
 
