@@ -3,6 +3,7 @@
 // and the colour swatches of the options screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -346,6 +347,46 @@ TEST_F(Settings, AnOpenSubScreenIsDrawnAloneOverTheDarkening) {
     EXPECT_NE(TextDrawn().find(u"15"), std::u16string::npos);
     GAME::screensShared = GAME::SCREENS_SHARED();
 }
+
+}  // namespace
+}  // namespace screens_test
+
+namespace screens_test {
+namespace {
+
+struct VolumeCase {
+    const char* name;
+    float volume;
+    float shown;  // the slider's value
+};
+
+const VolumeCase kVolumes[] = {
+    {"ThreeTenthsAndAHalfShowsThirty", 0.305f, 30.0f},
+    {"JustBelowAWholePercentShowsTheOneBelow", 0.4199f, 41.0f},
+    {"FiftyThreeStaysFiftyThree", 0.53f, 53.0f},
+    {"FiftyNineStaysFiftyNine", 0.59f, 59.0f},
+    {"Silent", 0.0f, 0.0f},
+    {"Full", 1.0f, 100.0f},
+    {"AboveOneShowsFull", 1.5f, 100.0f},
+    {"NotANumberShowsSilent", std::nanf(""), 0.0f},
+};
+
+void PrintTo(const VolumeCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsVolume : public Settings, public ::testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(SettingsVolume, SliderShowsTheWholePercentAndOkKeepsTheUntouchedValue) {
+    rec.fSoundVolume = GetParam().volume;
+    auto s = Make();
+    EXPECT_FLOAT_EQ(s->soundSlider->GetValue(), GetParam().shown);
+    PUZZLE_OPTIONS_GAME o(&rec);
+    EXPECT_FLOAT_EQ(o.soundSlider->GetValue(), GetParam().shown);
+    EXPECT_EQ(Key(13, [&] { return Upd(*s); }), PUZZLE_SETTINGS::RES_OK);
+    EXPECT_EQ(std::memcmp(&rec.fSoundVolume, &GetParam().volume, sizeof(float)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, SettingsVolume, ::testing::ValuesIn(kVolumes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace screens_test
