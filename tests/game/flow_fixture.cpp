@@ -1,5 +1,6 @@
 #include "flow_fixture.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -111,6 +112,29 @@ void WriteZip(const std::string& path, const std::map<std::string, std::string>&
     Put32(out, centralOffset);
     Put16(out, 0);
     testsupport::WriteFile(path, out);
+}
+
+std::string WriteFont(int size) {
+    WritePng("flow_page.png", 1280, size);
+    std::ofstream f("flow.fnt");
+    f << "<?xml version=\"1.0\"?>\n<font>\n<info face=\"t\" size=\"" << size << "\"/>\n"
+      << "<pages><page id=\"0\" file=\"flow_page.png\"/></pages>\n<chars count=\"95\">\n";
+    for (int c = 32; c <= 126; ++c) {
+        f << "<char id=\"" << c << "\" x=\"" << c * 10 << "\" y=\"0\" width=\"10\" height=\"" << size
+          << "\" xoffset=\"0\" yoffset=\"0\"/>\n";
+    }
+    f << "</chars>\n</font>\n";
+    return "flow.fnt";
+}
+
+std::string GlyphsDrawn(const std::vector<platform::DrawCall>& draws, unsigned long pageTexture) {
+    std::string out;
+    for (const platform::DrawCall& d : draws) {
+        if (d.kind != platform::DrawCall::Kind::Quad || d.texture == 0) continue;
+        if (d.texture != static_cast<platform::TextureHandle>(pageTexture)) continue;
+        out.push_back(static_cast<char>(std::lround(d.vertices[0].u * 128.0f)));
+    }
+    return out;
 }
 
 FlowTest::FlowTest() {

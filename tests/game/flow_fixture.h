@@ -25,6 +25,13 @@ void WritePng(const std::string& path, int w, int h, uint32_t argb = 0xFFFFFFFF)
 // A zip archive of stored, unencrypted entries.
 void WriteZip(const std::string& path, const std::map<std::string, std::string>& entries);
 
+// Writes "flow.fnt" and its page into the working directory: glyphs for
+// codes 32..126, 10 px wide and `size` high, the glyph of code c at texel u =
+// c / 128. Returns the file name.
+std::string WriteFont(int size);
+// The characters drawn with a font page, in drawing order.
+std::string GlyphsDrawn(const std::vector<platform::DrawCall>& draws, unsigned long pageTexture);
+
 // Sizes of the interface images in the pack.
 inline constexpr int kButtonW = 160, kButtonH = 40;  // four 40 x 40 frames
 inline constexpr int kWindowW = 400, kWindowH = 300;  // chWINDOWMINI
