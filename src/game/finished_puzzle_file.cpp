@@ -10,7 +10,10 @@
 #include <pugixml.hpp>
 
 #include "config/folder_names.h"
+#include "config/resource_values.h"
+#include "engine/file_system.h"
 #include "platform/fs.h"
+#include "players/score_board.h"
 #include "widgets/button_map4.h"
 
 namespace GAME {
@@ -124,17 +127,23 @@ std::vector<FINISHED_PUZZLE> ReadFinishedPuzzles(const std::string& path) {
     return list;
 }
 
-REG MakeScoreRecord(const FINISHED_PUZZLE& entry) {
-    REG r;
-    r.Score = entry.score;
-    r.Pieces = entry.count;
-    double t = entry.time;
-    if (!(t > 0.0)) t = 0.0;
-    if (t > static_cast<double>(INT_MAX)) t = static_cast<double>(INT_MAX);
-    const int seconds = static_cast<int>(t);
-    r.Minutes = seconds / 60;
-    r.Seconds = seconds % 60;
-    return r;
+int FillScoreBoard(SCORE_BOARD* board, const std::string& path) {
+    if (!board) return 0;
+    int added = 0;
+    for (const FINISHED_PUZZLE& e : ReadFinishedPuzzles(path)) {
+        board->AddScoreItem(MakeScoreRecord(e.score, e.count, e.time), e.face.c_str());
+        ++added;
+    }
+    return added;
+}
+
+SCORE_BOARD* OpenScoreBoard(VUZ::JFONT* font, const std::string& path) {
+    VUZ::ifile.ZipSetCurrentPack(C_NAME_PACK_GUI);
+    VUZ::ifile.ZipSetCurrentPass(C_PAS_GUI);
+    auto* board = new SCORE_BOARD(font);
+    VUZ::ifile.ZipClearSelection();
+    FillScoreBoard(board, path);
+    return board;
 }
 
 bool CheckScoreBoard(JBUTTONMAP4* scoresButton, const std::string& path) {

@@ -7,6 +7,9 @@
 #include "players/finished_puzzle_record.h"
 
 class JBUTTONMAP4;
+namespace VUZ {
+class JFONT;
+}
 
 namespace GAME {
 
@@ -39,9 +42,17 @@ int IsThisPuzzleWasCollected(const std::string& path, const char* face);
 // The file's elements in file order (empty for a missing or unreadable file).
 std::vector<FINISHED_PUZZLE> ReadFinishedPuzzles(const std::string& path);
 
-// The score-board record of one element: Score, Pieces, Minutes and Seconds
-// of the whole seconds of play (Minutes not reduced modulo 60); the rest 0.
-REG MakeScoreRecord(const FINISHED_PUZZLE& entry);
+class SCORE_BOARD;
+
+// Hands the score board one record per element of the file, in file order:
+// Score, Pieces, Minutes and Seconds of the whole seconds of play (Minutes
+// not reduced modulo 60), the rest 0; the board owns them. The number of
+// rows added (0 for a missing or unreadable file).
+int FillScoreBoard(SCORE_BOARD* board, const std::string& path);
+
+// A new score board in `font` (images from the GUI pack) filled from the
+// file: what the scores button opens. The caller owns it.
+SCORE_BOARD* OpenScoreBoard(VUZ::JFONT* font, const std::string& path);
 
 // Enables the scores button (frame 0) when the file exists, else disables
 // it (frame 3). True.

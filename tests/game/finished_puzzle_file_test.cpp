@@ -5,12 +5,15 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <memory>
 
 #include "config/load_config.h"
 #include "config/resource_values.h"
 #include "flow_fixture.h"
 #include "game/finished_puzzle_file.h"
 #include "support/temp_folder.h"
+#include "players/item_score.h"
+#include "players/score_board.h"
 #include "widgets/button_map4.h"
 
 namespace flow_test {
@@ -123,28 +126,6 @@ TEST_F(FinishedPuzzleFile, ABoardIsAppendedOnlyOnce) {
     EXPECT_EQ(GAME::ReadFinishedPuzzles(kPath).size(), 1u);
 }
 
-struct TimeCase {
-    double time;
-    int minutes, seconds;
-};
-
-TEST(ScoreRecord, TakesScorePiecesAndWholeMinutesAndSeconds) {
-    const TimeCase cases[] = {
-        {3725.9, 62, 5}, {59.99, 0, 59}, {60.0, 1, 0}, {0.0, 0, 0}, {-5.0, 0, 0},
-        {std::numeric_limits<double>::quiet_NaN(), 0, 0}, {1e300, 2147483647 / 60, 2147483647 % 60},
-    };
-    for (const TimeCase& c : cases) {
-        const GAME::REG r = GAME::MakeScoreRecord(Win("a.png", 77, 96, true, c.time));
-        EXPECT_EQ(r.Minutes, c.minutes) << c.time;
-        EXPECT_EQ(r.Seconds, c.seconds) << c.time;
-        EXPECT_EQ(r.Score, 77);
-        EXPECT_EQ(r.Pieces, 96);
-        EXPECT_EQ(r.Hours, 0);
-        EXPECT_EQ(r.Rotation, 0);  // not read back
-        EXPECT_EQ(r.Day + r.Month + r.Year + r.SpeedSum + r.Hints, 0);
-    }
-}
-
 TEST(ScoreRecord, ATimeThatIsNotANumberReadsAsZero) {
     testsupport::WriteFile("p.xml", "<root><element face=\"a\" score=\"5\" count=\"4\" time=\"nan\"/>"
                                     "<element face=\"b\" time=\"abc\"/><element face=\"c\" time=\"1e999\"/></root>");
@@ -169,6 +150,30 @@ TEST(FinishedPuzzleFileName, OnlyAPlainNameThatIsNoOtherGameFile) {
         EXPECT_EQ(GAME::FinishedPuzzleFilePath("dir/"), std::string("dir/") + c.used) << c.configured;
     }
     C_NAME_PROGRESS_FILE = saved;
+}
+
+using ScoresFromTheFile = FlowTest;
+
+TEST_F(ScoresFromTheFile, TheScoreBoardGetsOneRecordPerWinInFileOrder) {
+    fs::create_directories("player");
+    ASSERT_TRUE(GAME::AppendFinishedPuzzle(kPath, Win("a.png", 120, 12, true, 3725.9)));
+    ASSERT_TRUE(GAME::AppendFinishedPuzzle(kPath, Win("b.png", 7, 96, false, 59.99)));
+    std::unique_ptr<GAME::SCORE_BOARD> board(GAME::OpenScoreBoard(nullptr, kPath));
+    ASSERT_EQ(board->Rows().size(), 2u);
+    const GAME::REG& first = *board->Rows()[0]->reg;
+    EXPECT_EQ(first.Score, 120);
+    EXPECT_EQ(first.Pieces, 12);
+    EXPECT_EQ(first.Minutes, 62);  // 3725.9 s: 62 minutes and 5 seconds
+    EXPECT_EQ(first.Seconds, 5);
+    EXPECT_EQ(first.Hours, 0);
+    EXPECT_EQ(first.Rotation, 0);  // not read back
+    const GAME::REG& second = *board->Rows()[1]->reg;
+    EXPECT_EQ(second.Score, 7);
+    EXPECT_EQ(second.Minutes, 0);
+    EXPECT_EQ(second.Seconds, 59);
+
+    std::unique_ptr<GAME::SCORE_BOARD> empty(GAME::OpenScoreBoard(nullptr, "player/none.xml"));
+    EXPECT_TRUE(empty->Rows().empty());
 }
 
 using ScoresButton = FlowTest;
