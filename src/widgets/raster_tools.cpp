@@ -52,16 +52,62 @@ inline JST::iPOINT Bez3(JST::iPOINT p0, JST::iPOINT p1, JST::iPOINT p2, double t
                        static_cast<int>(a * p0.y + b * p1.y + c * p2.y));
 }
 
-// Draws a sampled quadratic curve as line segments: t runs from 0 in steps of
-// 0.01 while t < 1, which gives exactly 100 segments.
+// The three weights (1-t)^2, 2t(1-t), t^2 of the samples t of one curve,
+// computed exactly as Bez3 does, so a point from them is the same point.
+struct Weights {
+    std::vector<double> a, b, c;
+    void Add(double t) {
+        const double u = 1.0 - t;
+        a.push_back(u * u);
+        b.push_back(2.0 * t * u);
+        c.push_back(t * t);
+    }
+    size_t Size() const { return a.size(); }
+    JST::iPOINT Point(size_t k, JST::iPOINT p0, JST::iPOINT p1, JST::iPOINT p2) const {
+        return JST::iPOINT(static_cast<int>(a[k] * p0.x + b[k] * p1.x + c[k] * p2.x),
+                           static_cast<int>(a[k] * p0.y + b[k] * p1.y + c[k] * p2.y));
+    }
+};
+
+// The samples of a line-drawn curve: t runs from 0 in steps of 0.01 while
+// t < 1, which gives exactly 101 points (100 segments), the last at
+// t = 1.0000000000000007. The same for every curve: made once.
+const Weights& SegmentWeights() {
+    static const Weights w = [] {
+        Weights v;
+        double t = 0.0;
+        v.Add(t);
+        while (t < 1.0) {
+            t += 0.01;
+            v.Add(t);
+        }
+        return v;
+    }();
+    return w;
+}
+
+// The samples of a point-drawn arc: t from 0 while t <= 1 in steps of
+// density x 0.002. Kept for the last density asked for (a cut uses one).
+const Weights& ArcWeights(int density) {
+    thread_local int cached = 0;
+    thread_local Weights w;
+    if (cached != density) {
+        w = Weights();
+        const double step = density * 0.001 * 2;
+        for (double t = 0.0; t <= 1.0; t += step) w.Add(t);
+        cached = density;
+    }
+    return w;
+}
+
+// Draws a sampled quadratic curve as its 100 connected line segments.
 void DrawSampled(JST::iPOINT p0, JST::iPOINT p1, JST::iPOINT p2, const PixelBuffer& buf, unsigned long colour) {
     const Raster r(buf);
     const uint32_t c = static_cast<uint32_t>(colour);
-    double t = 0.0;
-    JST::iPOINT prev = Bez3(p0, p1, p2, t);
-    while (t < 1.0) {
-        t += 0.01;
-        const JST::iPOINT cur = Bez3(p0, p1, p2, t);
+    const Weights& w = SegmentWeights();
+    JST::iPOINT prev = w.Point(0, p0, p1, p2);
+    for (size_t k = 1; k < w.Size(); ++k) {
+        const JST::iPOINT cur = w.Point(k, p0, p1, p2);
         Line(r, prev.x, prev.y, cur.x, cur.y, c);
         prev = cur;
     }
@@ -121,12 +167,12 @@ void DrawBezier7(JST::iPOINT start, JST::iPOINT end, const JST::iPOINT* p, const
     DrawBezier3ex(start, p[0], p[1], buf, colour);
 
     // A step of 0 or less would never reach t = 1.
-    const double step = MaxInt(density, 1) * 0.001 * 2;
+    const Weights& w = ArcWeights(MaxInt(density, 1));
     const Raster r(buf);
     for (int i = 0; i < 5; ++i) {
         const JST::iPOINT a = Mid(p[i], p[i + 1]), b = p[i + 1], e = Mid(p[i + 1], p[i + 2]);
-        for (double t = 0.0; t <= 1.0; t += step) {
-            const JST::iPOINT s = Bez3(a, b, e, t);
+        for (size_t k = 0; k < w.Size(); ++k) {
+            const JST::iPOINT s = w.Point(k, a, b, e);
             if (s.x < 0 || s.y < 0 || s.x >= r.w || s.y >= r.h) continue;
             uint32_t& px = r.p[s.y * r.pitch + s.x];
             if (px != 0) px = c;
