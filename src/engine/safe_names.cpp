@@ -1,5 +1,8 @@
 #include "engine/safe_names.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/fs.h"
 
 namespace VUZ {
@@ -23,7 +26,15 @@ bool IsSafeExitTarget(const std::string& name, const std::string& dir) {
         if (end - start == 2 && name.compare(start, 2, "..") == 0) return false;
         start = end + 1;
     }
-    return platform::IsRegularFile(dir + "/" + name);
+    if (!platform::IsRegularFile(dir + "/" + name)) return false;
+    // Links must not lead out of the folder: the file itself has to lie inside.
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::canonical(dir, ec);
+    if (ec) return false;
+    const std::filesystem::path file = std::filesystem::canonical(dir + "/" + name, ec);
+    if (ec) return false;
+    const std::filesystem::path rel = file.lexically_relative(base);
+    return !rel.empty() && *rel.begin() != "..";
 }
 
 }  // namespace VUZ

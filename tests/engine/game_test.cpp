@@ -227,6 +227,18 @@ TEST_F(GameTest, ExitTargetsMustBePlainFilesInsideTheFolder) {
     for (const char* bad : {"", "missing.url", "sub", "/etc/passwd", "../x", "sub/../link.url",
                             "sub\\run.sh"})
         EXPECT_FALSE(VUZ::IsSafeExitTarget(bad, dir)) << bad;
+
+    // Links that lead out of the folder name files outside it.
+    const std::filesystem::path sub = CurrentTestFolder() / "sub";
+    const std::filesystem::path elsewhere = CurrentTestFolder() / "elsewhere";
+    WriteFile(elsewhere / "ext.sh", "x");
+    std::filesystem::create_directory_symlink(elsewhere, sub / "out");
+    std::filesystem::create_symlink(elsewhere / "ext.sh", sub / "ext.sh");
+    std::filesystem::create_symlink("run.sh", sub / "same.sh");
+    EXPECT_FALSE(VUZ::IsSafeExitTarget("out/ext.sh", sub.string()));
+    EXPECT_FALSE(VUZ::IsSafeExitTarget("ext.sh", sub.string()));
+    EXPECT_TRUE(VUZ::IsSafeExitTarget("same.sh", sub.string()));
+    EXPECT_TRUE(VUZ::IsSafeExitTarget("run.sh", sub.string()));
 }
 
 TEST_F(GameTest, NoHomeFolderEndsWithStatusOne) {
