@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "config/resource_values.h"
 #include "engine/game.h"
 #include "players/apply_resolution.h"
 #include "players/choice_color.h"
@@ -387,6 +388,56 @@ TEST_P(SettingsVolume, SliderShowsTheWholePercentAndOkKeepsTheUntouchedValue) {
 
 INSTANTIATE_TEST_SUITE_P(Volumes, SettingsVolume, ::testing::ValuesIn(kVolumes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace screens_test
+
+namespace screens_test {
+namespace {
+
+class Credits : public ScreensTest {
+protected:
+    Credits() {
+        GAME::screensShared.big = font();
+        GAME::screensShared.comix = font();
+        const char** texts[] = {&chTEXT_AUTHORS_HEADER,          &chTEXT_AUTHORS_COMPANY_1,
+                                &chTEXT_AUTHORS_ARTIST,          &chTEXT_AUTHORS_ARTIST_NAME,
+                                &chTEXT_AUTHORS_COMPANY_2,       &chTEXT_AUTHORS_PROGRAMMER,
+                                &chTEXT_AUTHORS_PROGRAMMER_NAME, &chTEXT_AUTHORS_MANAGER,
+                                &chTEXT_AUTHORS_MANAGER_NAME,    &chTEXT_COPYRIGHT1};
+        const char* values[] = {"H", "C1", "A", "a", "C2", "P", "p", "M", "m", "(c)"};
+        for (size_t i = 0; i < std::size(texts); ++i) {
+            saved.emplace_back(texts[i], *texts[i]);
+            *texts[i] = values[i];
+        }
+    }
+    ~Credits() override {
+        for (auto& [where, value] : saved) *where = value;
+    }
+    std::u16string Drawn(GAME::PUZZLE_AUTHORS& a) {
+        engine().OpenOverlay();
+        engine().ClearDraws();
+        a.Render(0);
+        engine().CloseOverlay();
+        return TextDrawn();
+    }
+    std::vector<std::pair<const char**, const char*>> saved;
+};
+
+TEST_F(Credits, ClosesWithOkOrEnterOnly) {
+    GAME::PUZZLE_AUTHORS a;
+    auto update = [&] { return a.Update(0, 0.0f); };
+    EXPECT_EQ(Key(27, update), 0);
+    EXPECT_EQ(Key(13, update), 1);
+    EXPECT_EQ(Click(static_cast<int>(a.ok->pos.x), static_cast<int>(a.ok->pos.y), update).second, 1);
+}
+
+TEST_F(Credits, DrawsTheTextsInOrderAndTheCopyrightOnlyWhenConfigured) {
+    GAME::PUZZLE_AUTHORS a;
+    EXPECT_EQ(Drawn(a), u"HC1AaC2PpMm(c)");
+    chTEXT_COPYRIGHT1 = "";
+    EXPECT_EQ(Drawn(a), u"HC1AaC2PpMm");
+}
 
 }  // namespace
 }  // namespace screens_test
