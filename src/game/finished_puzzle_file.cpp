@@ -70,6 +70,10 @@ std::string FinishedPuzzleFilePath(const std::string& playerDir) {
 
 bool AppendFinishedPuzzle(const std::string& path, const FINISHED_PUZZLE& entry) {
     std::printf("Saving score...\n");
+    if (platform::FileExists(path) && !platform::IsRegularFile(path)) {
+        std::printf("Score file %s is not a plain file; the win is not recorded\n", path.c_str());
+        return false;
+    }
     pugi::xml_document doc;
     Loaded state = LoadFile(path, doc);
     if (state == Loaded::Good) {

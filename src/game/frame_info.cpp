@@ -34,7 +34,7 @@ FRAME_INFO::FRAME_INFO(int pieceCount, int percentValue, bool rot)
 
 void FRAME_INFO::SetPercent(int value) {
     percent = value;
-    if (percent >= 0) percentBoxWidth = TextLength("99%") + 10;
+    if (percent >= 0) percentBoxWidth = TextLength("99%%") + 10;
 }
 
 void FRAME_INFO::Reset() { boxWidth = TextLength(std::to_string(pieces)) + 30; }

@@ -2,7 +2,10 @@
 // board, damaged files set aside, the file name, the scores button.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -69,6 +72,37 @@ TEST_F(FinishedPuzzleFile, TimeKeepsEverySignificantDigitOfTheWidenedFloat) {
     EXPECT_EQ(GAME::ReadFinishedPuzzles(kPath)[0].time, static_cast<double>(playTime));
 }
 
+// Switches to a German locale built inside the test folder; false when this
+// system cannot make one.
+bool UseCommaLocale() {
+    const std::string dir = (fs::current_path() / "locales").string();
+    fs::create_directories(dir);
+    const std::string cmd = "localedef -c -i de_DE -f UTF-8 '" + dir + "/de_DE.UTF-8' >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) == -1) return false;
+    setenv("LOCPATH", dir.c_str(), 1);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) return false;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%g", 0.5);
+    return std::string(buf) == "0,5";
+}
+
+TEST_F(FinishedPuzzleFile, TimeIsWrittenAndReadWithAPointInAnyLocale) {
+    if (!UseCommaLocale()) {
+        std::setlocale(LC_ALL, "C");
+        unsetenv("LOCPATH");
+        GTEST_SKIP() << "no comma locale on this system";
+    }
+    const bool written = GAME::AppendFinishedPuzzle(kPath, Win("a.png", 1, 4, false, 3725.9));
+    const auto list = GAME::ReadFinishedPuzzles(kPath);
+    const std::string text = testsupport::ReadFile(kPath);
+    std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
+    ASSERT_TRUE(written);
+    EXPECT_NE(text.find("time=\"3725.9000000000001\""), std::string::npos);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_DOUBLE_EQ(list[0].time, 3725.9);
+}
+
 TEST_F(FinishedPuzzleFile, MissingFileReadsAsNoWins) {
     EXPECT_TRUE(GAME::ReadFinishedPuzzles(kPath).empty());
     EXPECT_EQ(GAME::IsThisPuzzleWasCollected(kPath, "a.png"), -1);
@@ -109,6 +143,11 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedFile, ::testing::ValuesIn(kDamages),
 TEST_F(FinishedPuzzleFile, AWriteThatFailsIsReportedAndChangesNothing) {
     EXPECT_FALSE(GAME::AppendFinishedPuzzle("no_such_folder/Progress.xml", Win("a.png", 1, 4, false, 1.0)));
     EXPECT_FALSE(fs::exists("no_such_folder"));
+
+    fs::create_directories(std::string(kPath) + "/inside");
+    EXPECT_FALSE(GAME::AppendFinishedPuzzle(kPath, Win("a.png", 1, 4, false, 1.0)));
+    EXPECT_TRUE(fs::is_directory(std::string(kPath) + "/inside"));  // a folder is never moved aside
+    EXPECT_FALSE(fs::exists(std::string(kPath) + ".bad"));
 }
 
 TEST_F(FinishedPuzzleFile, LooksUpAPuzzleByItsExactThumbnailName) {
