@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "config/resource_values.h"
 #include "engine/file_system.h"
@@ -15,6 +16,8 @@
 #include "game/puzzle_catalogue.h"
 #include "game/puzzle_start.h"
 #include "widgets/button_map4.h"
+#include "widgets/font.h"
+#include "widgets/sprite.h"
 
 namespace flow_test {
 namespace {
@@ -240,6 +243,86 @@ TEST_F(FrameGroup, StartingTakesThePagesGroupAndItsSelection) {
     EXPECT_EQ(GAME::ChoosePuzzleStart(groups, 10, nullptr).kind, GAME::PUZZLE_START::NONE);
     EXPECT_EQ(GAME::ChoosePuzzleStart({}, 1, nullptr).kind, GAME::PUZZLE_START::NONE);
     for (auto* g : groups) delete g;
+}
+
+}  // namespace
+}  // namespace flow_test
+
+namespace flow_test {
+namespace {
+
+class Badge : public FrameGroup {
+protected:
+    Badge() {
+        AddImage("plate.png", 8, 8);
+        AddImage("rot.png", 8, 8);
+        AddImage("norot.png", 8, 8);
+        VUZ::ifile.ZipSetCurrentPack("pack.zip");
+        plate = std::make_unique<JSPRITE>("plate.png");
+        rot = std::make_unique<JSPRITE>("rot.png");
+        noRot = std::make_unique<JSPRITE>("norot.png");
+        VUZ::ifile.ZipClearSelection();
+        font = std::make_unique<VUZ::JFONT>(WriteFont(16).c_str());
+        GAME::flowShared.sprInfoBack = plate.get();
+        GAME::flowShared.sprRotPzl = rot.get();
+        GAME::flowShared.sprNotRotPzl = noRot.get();
+        GAME::flowShared.comix = font.get();
+    }
+    std::string Text() const { return GlyphsDrawn(engine.draws(), font->page->GetTexture()); }
+    std::unique_ptr<JSPRITE> plate, rot, noRot;
+    std::unique_ptr<VUZ::JFONT> font;
+};
+
+TEST_F(Badge, ShowsThePieceCountAndWhetherPiecesTurn) {
+    FRAME_CHOISE_GROUP g(Pack(2));  // the first may turn, the second not
+    g.SetPos(512, 384);
+    for (int i = 0; i < 2; ++i) {
+        FRAME* f = g.frames[static_cast<size_t>(i)];
+        engine.OpenOverlay();
+        engine.ClearDraws();
+        f->RenderHint(false);
+        engine.CloseOverlay();
+        const auto tex = DrawnTextures();
+        ASSERT_GE(tex.size(), 2u);
+        EXPECT_EQ(tex[0], plate->GetTexture());
+        EXPECT_EQ(tex[1], i == 0 ? rot->GetTexture() : noRot->GetTexture());
+        EXPECT_EQ(Text(), "12");
+        EXPECT_EQ(plate->hotSpot.x, static_cast<int>(plate->QuadWidth()));  // anchored right-bottom
+        EXPECT_EQ(static_cast<int>(rot->QuadWidth()), f->info->boxHeight);  // a square icon
+    }
+}
+
+TEST_F(Badge, ASavedGameAlsoShowsItsProgress) {
+    FRAME_CHOISE_GROUP g(Pack(1));
+    g.SetPos(512, 384);
+    g.frames[0]->info->SetPercent(55);
+    engine.OpenOverlay();
+    engine.ClearDraws();
+    g.frames[0]->RenderHint(true);
+    engine.CloseOverlay();
+    EXPECT_EQ(Text(), "1255 %");
+    const auto tex = DrawnTextures();
+    EXPECT_EQ(std::count(tex.begin(), tex.end(), plate->GetTexture()), 2);
+}
+
+TEST_F(Badge, ThePageLabelShowsOnlyWithMoreThanOnePage) {
+    FRAME_CHOISE_GROUP one(Pack(8));
+    one.SetPos(512, 384);
+    engine.OpenOverlay();
+    engine.ClearDraws();
+    one.Render();
+    engine.CloseOverlay();
+    EXPECT_EQ(Text().find('/'), std::string::npos);
+
+    FRAME_CHOISE_GROUP two(Pack(9));
+    two.SetPos(512, 384);
+    engine.OpenOverlay();
+    engine.ClearDraws();
+    two.Render();
+    engine.CloseOverlay();
+    const std::string text = Text();
+    ASSERT_GE(text.size(), 3u);
+    EXPECT_EQ(text.substr(text.size() - 3), "1/2");
 }
 
 }  // namespace
