@@ -1,5 +1,6 @@
 #include "engine/game.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +54,21 @@ void MakeGameFolders(const std::string& documents, const std::string& company,
     platform::MakeDirectory(game);
 }
 
+// Loader threads that have not returned yet (the loading state alone drops
+// to 0 a moment before the loader ends).
+std::atomic<int> gLoadersRunning{0};
+
+struct LoaderStart {
+    void (*fn)(void*);
+};
+
+void RunLoader(void* start) {
+    void (*fn)(void*) = static_cast<LoaderStart*>(start)->fn;
+    delete static_cast<LoaderStart*>(start);
+    fn(nullptr);
+    --gLoadersRunning;
+}
+
 }  // namespace
 
 ST_GAME::ST_GAME(std::unique_ptr<platform::Window> w, std::unique_ptr<platform::GpuBackend> g)
@@ -89,7 +105,12 @@ int ST_GAME::Init(const char* company, const char* product) {
     pCentre = &centre;
     if (iniFunc) {
         loadingState = 2;
-        platform::StartThread(iniFunc, nullptr);
+        ++gLoadersRunning;
+        LoaderStart* start = new LoaderStart{iniFunc};
+        if (!platform::StartThread(RunLoader, start)) {
+            delete start;
+            --gLoadersRunning;
+        }
     }
     return 0;
 }
@@ -219,7 +240,7 @@ int ST_GAME::Run() {
     if (!exitUrl.empty() && IsSafeExitTarget(exitUrl, dir)) ifile.fOpenURL((dir + "/" + exitUrl).c_str());
     if (!exitExe.empty() && IsSafeExitTarget(exitExe, dir))
         platform::SpawnDetached(dir + "/" + exitExe, {});
-    if (loadingState > 0) {
+    if (loadingState > 0 || gLoadersRunning > 0) {
         // The loader thread still runs: end here without static destructors.
         platform::QuickExit(0);
     }

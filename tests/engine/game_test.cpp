@@ -12,6 +12,7 @@
 #include "engine/game.h"
 #include "engine/input_state.h"
 #include "engine/safe_names.h"
+#include "platform/clock.h"
 #include "platform/fake_window.h"
 #include "platform/recording_gpu.h"
 #include "support/temp_folder.h"
@@ -393,6 +394,29 @@ TEST_F(GamePassTest, ClosingWhileLoadingEndsTheProcessAtOnce) {
             game->loadingState = 2;
             window->PushSimple(platform::WindowEvent::Type::Close);
             game->Run();
+            std::fprintf(stderr, "returned\n");
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A loader that has left the loading state but not yet returned.
+void LoaderThatLingers(void*) {
+    cs.Enter();
+    gGame->loadingState = 0;
+    cs.Leave();
+    platform::SleepMs(2000);
+}
+
+TEST_F(GameTest, ClosingBeforeTheLoaderHasReturnedEndsTheProcessAtOnce) {
+    EXPECT_EXIT(
+        {
+            gGame = Make(1920, 1080);
+            gGame->SetIni(LoaderThatLingers);
+            if (gGame->Init("Co", "Puzzles") != 0) std::exit(4);
+            while (gGame->loadingState > 0) platform::SleepMs(1);
+            window->PushSimple(platform::WindowEvent::Type::Close);
+            gGame->Run();
             std::fprintf(stderr, "returned\n");
             std::exit(3);
         },
