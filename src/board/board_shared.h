@@ -42,6 +42,9 @@ struct BOARD_SHARED {
     // Shared sprites.
     JSPRITE* whiteSplain = nullptr;   // white plate under the picture
     JSPRITE* shadowSplain = nullptr;  // pocket shadow
+    JSPRITE* blackTranslucent = nullptr;  // darkens the screen under the level-complete dialog
+    JSPRITE* sprRotPzl = nullptr;         // pieces may be turned
+    JSPRITE* sprNotRotPzl = nullptr;      // pieces may not be turned
 };
 
 extern BOARD_SHARED boardShared;

@@ -13,6 +13,7 @@
 // Pieces are addressed by their index in `drawOrder` (0 = topmost) unless grid
 // order is said.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ namespace GAME {
 class FLUING_FRAME;
 class PUZZLE_SCORE;
 class JDIALOGWIN;
+class PUZZLE_EXPENSE;
+class PARTICLE_BULLET;
+class BONUS;
 
 // The facts of one solved puzzle that the trophy rules read.
 struct WIN_FACTS {
@@ -107,6 +111,28 @@ public:
     bool SetBorder();
     // Ends a hint: hintOn false and every piece's hint flag cleared.
     void HelpOff();
+    // Shows a hint: two neighbouring pieces blink. False when none could be shown.
+    bool Help();
+    // Spreads the loose pieces over the four quarters of the play area.
+    void Sort();
+    // Lays every piece out upright in its grid arrangement from (200, 200).
+    void AutoAssembly();
+
+    // --- Saved game ----------------------------------------------------------------
+    // Writes the game into the player folder: back into the file it was
+    // resumed from, else into the first free "<n>.pzl". False (traced) when
+    // nothing was written: a solved board, or a failed write.
+    bool SavePuzzleState(const char* folder, int screenMode);
+    // Rebuilds the board from a saved game and enters play: 0. A file that
+    // cannot be used is refused (traced) with -1; the board is then not in
+    // play and the caller deletes it; the file stays on disk.
+    int LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFILE* record, int screenMode);
+    // Lays the groups behind the loose pieces after loading.
+    void PlacementPuzzle();
+    // The side ratio (shorter over longer side, 0..1) of the catalogue
+    // thumbnail with this name, or 0 when unknown. Set by the controller; a
+    // saved game that holds no pieces (a saved set-up preview) needs it.
+    std::function<float(const std::string& thumbnail)> thumbnailSideRatio;
 
     // --- Drawing steps ------------------------------------------------------------
     int DrawPieceShadowNstr(int index);
@@ -173,6 +199,12 @@ public:
     }
     void UpdateEffects();
     void RenderEffects();
+    // A floating text with the points of a connection (1 s, font expenseFont).
+    PUZZLE_EXPENSE* eCreateExpense(const char* text, int x, int y);
+    // A sparkle from (x, y) to the score panel's line.
+    PARTICLE_BULLET* eCreateBulletPartic(int x, int y);
+    // A rising, fading bonus sprite (2 s).
+    BONUS* eCreateBonus(int x, int y);
 
     // --- Helpers ----------------------------------------------------------------------
     // The frame of border pieces is complete (regBr <= 1).

@@ -1,0 +1,325 @@
+// The saved game: writing the board into "<n>.pzl" in the player folder and
+// rebuilding a board from such a file. The cut is not stored; loading cuts the
+// same picture again with the same options and puts every piece back.
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "board/puzzle_message_resolution.h"
+#include "board/puzzle_pieces_system.h"
+#include "config/resource_values.h"
+#include "engine/file_system.h"
+#include "platform/fs.h"
+#include "widgets/sprite.h"
+
+namespace GAME {
+
+namespace {
+
+// Positions further out than this are damage, not play.
+constexpr float kMaxCoordinate = 65536.0f;
+// Cells smaller than this cannot be played.
+constexpr int kMinCellPixels = 10;
+
+// "%g": six significant digits, the shortest form, whatever the locale.
+std::string FloatText(float v) {
+    if (!std::isfinite(v)) v = 0.0f;
+    char buf[48];
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::general, 6);
+    return std::string(buf, r.ptr);
+}
+
+// A time or score read back: finite, not negative, fits an int.
+float CleanTime(float v) {
+    if (!std::isfinite(v) || v < 0.0f) return 0.0f;
+    return std::min(v, 2147483520.0f);
+}
+
+int CleanCount(int v) { return v < 0 ? 0 : v; }
+
+// The pack a saved game names, when it is one of the configured packs.
+const char* ConfiguredPack(const std::string& path) {
+    if (path.empty()) return nullptr;
+    const char* const packs[] = {C_NAME_PACK_LOADING, C_NAME_PACK_MENU,    C_NAME_PACK_BOOK,
+                                 C_NAME_PACK_LEVEL,   C_NAME_PACK_POCKET,  C_NAME_PACK_GUI,
+                                 C_NAME_PACK_TROFEI,  C_NAME_PACK_EFFECTS, C_NAME_PACK_FONTS,
+                                 C_NAME_PACK_MUSIC,   C_NAME_PACK_IMAGE_PREV, C_NAME_PACK_IMAGE_SMAL};
+    for (const char* p : packs)
+        if (p && path == p) return p;
+    return nullptr;
+}
+
+int CountElements(pugi::xml_node root) {
+    int n = 0;
+    for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element) ++n;
+    return n;
+}
+
+struct GRID_GUESS {
+    int cols = 0, rows = 0;
+    int cellW = 0, cellH = 0;
+};
+
+// The grid the cut will make for a W x H picture, in wide arithmetic so that
+// absurd options cannot overflow before they are refused.
+GRID_GUESS GuessGrid(int W, int H, int min, float ratio) {
+    GRID_GUESS g;
+    const double longer = std::trunc(static_cast<double>(min) / static_cast<double>(ratio) + 0.5);
+    const double lo = std::max(2.0, static_cast<double>(min));
+    const double hi = std::max(2.0, std::min(longer, 1e9));
+    const double c = W > H ? hi : lo;
+    const double r = W > H ? lo : hi;
+    g.cols = static_cast<int>(c);
+    g.rows = static_cast<int>(r);
+    g.cellW = static_cast<int>(std::trunc(static_cast<double>(W) / c + 0.5));
+    g.cellH = static_cast<int>(std::trunc(static_cast<double>(H) / r + 0.5));
+    return g;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Writing
+
+bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* folder, int screenMode) {
+    const bool solved = (!grid.empty() && regF <= 1) || winWave != -1 || winDialog != nullptr || winDialogOpened;
+    if (solved) {
+        std::printf("Save refused: the puzzle is solved\n");
+        return false;
+    }
+    std::string dir = folder ? folder : "";
+    std::printf("Player dir %s\n", dir.c_str());
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+
+    std::string path = saveFile;
+    if (path.empty()) {
+        int n = 1;
+        std::string candidate = dir + "1.pzl";
+        while (n < C_MAX_SAVES) {
+            candidate = dir + std::to_string(n) + ".pzl";
+            if (!VUZ::ifile.CheckFileExist(candidate.c_str())) break;
+            ++n;
+        }
+        path = candidate;
+    }
+    std::printf("writing %s\n", path.c_str());
+
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("Save");
+    root.append_attribute("ImgAdr") = picName.c_str();
+    root.append_attribute("ImgSmAdr") = smallPicName.c_str();
+    root.append_attribute("ImgPkAdr") = picPack.c_str();
+    root.append_attribute("ImgPss") = "8613";
+    root.append_attribute("Min") = Min;
+    root.append_attribute("distort") = static_cast<int>(std::lround(std::isfinite(distort) ? distort * 100.0f : 0.0f));
+    root.append_attribute("typeborder") = typeborder;
+    root.append_attribute("fly") = fly;
+    root.append_attribute("frame") = frame;
+    root.append_attribute("regT") = FloatText(regT).c_str();
+    root.append_attribute("regTa") = FloatText(regTa).c_str();
+    root.append_attribute("regH") = regH;
+    root.append_attribute("regCg") = regCg;
+    root.append_attribute("regSc") = regSc;
+    root.append_attribute("regPf") = regPf;
+    root.append_attribute("regBr") = regBr;
+    root.append_attribute("regF") = regF;
+    root.append_attribute("rt") = rt;
+    root.append_attribute("regGVN") = regGVN ? 1 : 0;
+    root.append_attribute("regGVN2") = regGVN2 ? 1 : 0;
+    root.append_attribute("regFastGlue") = regFastGlue;
+    root.append_attribute("regFinishP") = regFinishP;
+    root.append_attribute("regRes") = screenMode;
+    root.append_attribute("cstr") = cstr;
+
+    // The set-up preview holds no pieces yet: resuming it starts afresh.
+    if (state == 4) {
+        for (const PUZZLE_PIECES* p : grid) {
+            if (!p) continue;
+            float x = 0.0f, y = 0.0f;
+            p->GetPos(&x, &y);
+            pugi::xml_node e = root.append_child("Piece");
+            e.append_attribute("posx") = FloatText(x).c_str();
+            e.append_attribute("posy") = FloatText(y).c_str();
+            e.append_attribute("trt") = p->trt;
+            e.append_attribute("nstr") = p->nstr;
+            e.append_attribute("BK") = p->BK ? 1 : 0;
+        }
+    }
+
+    std::ostringstream out;
+    doc.save(out, "\t", pugi::format_indent, pugi::encoding_utf8);
+    if (!platform::WriteFileAtomic(path, out.str())) {
+        std::printf("Save failed %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+int PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* pathText, PUZZLE_PLAYER_PROFILE* record, int screenMode) {
+    const std::string path = pathText ? pathText : "";
+    std::printf("Loading... %s\n", path.c_str());
+    auto refuse = [&](const char* why) {
+        std::printf("Saved game refused (%s): %s\n", why, path.c_str());
+        VUZ::ifile.ZipClearSelection();
+        return -1;
+    };
+
+    std::string bytes;
+    pugi::xml_document doc;
+    if (!platform::IsRegularFile(path) || !platform::ReadWholeFile(path, bytes) ||
+        !doc.load_buffer(bytes.data(), bytes.size()))
+        return refuse("unreadable");
+    std::printf("loaded\n");
+    pugi::xml_node root = doc.first_child();
+    while (root && root.type() != pugi::node_element) root = root.next_sibling();
+    if (!root) return refuse("no root");
+
+    const int min = root.attribute("Min").as_int();
+    const int distortPercent = std::clamp(root.attribute("distort").as_int(), 0, 100);
+    const int typeBorder = root.attribute("typeborder").as_bool() ? 1 : 0;
+    const bool rotation = root.attribute("rt").as_bool();
+    const std::string picture = root.attribute("ImgAdr").as_string();
+    const std::string thumbnail = root.attribute("ImgSmAdr").as_string();
+    const std::string pack = root.attribute("ImgPkAdr").as_string();
+    (void)root.attribute("ImgPss").as_string();
+    if (min < 2) return refuse("too few pieces");
+    const char* packPath = ConfiguredPack(pack);
+    if (!packPath) return refuse("unknown pack");
+    if (picture.empty()) return refuse("no picture");
+
+    // The grid: from the piece elements when they fill whole rows of Min,
+    // else from the catalogue thumbnail's shape.
+    const int elements = CountElements(root);
+    float ratio = 0.0f;
+    if (elements > 0 && elements % min == 0 && elements / min >= min) {
+        ratio = static_cast<float>(min) / static_cast<float>(elements / min);
+    } else if (thumbnailSideRatio) {
+        ratio = thumbnailSideRatio(thumbnail);
+    }
+    if (!(ratio > 0.0f && ratio <= 1.0f)) return refuse("grid unknown");
+
+    VUZ::ifile.ZipClearSelection();
+    VUZ::ifile.ZipSetCurrentPack(packPath);
+    VUZ::ifile.ZipSetCurrentPass(C_PAS_LEVEL);
+    std::printf("initialisation\n");
+    sideRatio = ratio;
+    smallPicName = thumbnail;
+    Init(picture.c_str(), min, 0, record, false, static_cast<float>(distortPercent) / 100.0f, typeBorder);
+    VUZ::ifile.ZipClearSelection();
+    const JST::iPOINT pic = PictureSize();
+    if (pic.x <= 0 || pic.y <= 0) return refuse("picture not loaded");
+    const GRID_GUESS guess = GuessGrid(pic.x, pic.y, min, ratio);
+    if (guess.cellW < kMinCellPixels || guess.cellH < kMinCellPixels) return refuse("cells too small");
+    if (static_cast<long long>(elements) > static_cast<long long>(guess.cols) * guess.rows)
+        return refuse("more pieces than the grid");
+
+    Narezator();
+    if (static_cast<int>(grid.size()) != cols * rows || elements > cols * rows) return refuse("grid mismatch");
+    rt = rotation;
+
+    int i = 0;
+    for (pugi::xml_node e = root.first_child(); e; e = e.next_sibling()) {
+        if (e.type() != pugi::node_element) continue;
+        PUZZLE_PIECES* p = grid[static_cast<size_t>(i++)];
+        if (!p || !p->sprite) continue;
+        float x = e.attribute("posx").as_float();
+        float y = e.attribute("posy").as_float();
+        if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kMaxCoordinate || std::fabs(y) > kMaxCoordinate) {
+            x = static_cast<float>(p->dest.x);
+            y = static_cast<float>(p->dest.y);
+        }
+        p->sprite->pos = JST::fPOINT(x, y);
+        p->SetDestPoint(JST::iPOINT(static_cast<int>(x), static_cast<int>(y)));
+        int turns = e.attribute("trt").as_int();
+        turns = rt ? ((turns % 4) + 4) % 4 : 0;
+        p->trt = turns;
+        p->RotationPoint();
+        p->sprite->angle = static_cast<float>(turns * 3.1415927 / 2);
+        p->nstr = std::max(0, e.attribute("nstr").as_int());
+        p->BK = e.attribute("BK").as_int() != 0 ? 1 : 0;
+    }
+
+    // The counters follow from the pieces themselves.
+    std::set<int> groups, borderGroups;
+    int loose = 0, looseBorder = 0, maxGroup = 0;
+    for (const PUZZLE_PIECES* p : grid) {
+        if (p->nstr == 0) {
+            ++loose;
+            if (p->border) ++looseBorder;
+        } else {
+            groups.insert(p->nstr);
+            if (p->border) borderGroups.insert(p->nstr);
+            maxGroup = std::max(maxGroup, p->nstr);
+        }
+    }
+    regF = loose + static_cast<int>(groups.size());
+    if (regF <= 1) return refuse("already solved");
+    regBr = looseBorder + static_cast<int>(borderGroups.size());
+    regFinishP = 0;
+    if (regBr <= 1 && FrameGroup() != 0) {
+        const int g = FrameGroup();
+        for (const PUZZLE_PIECES* p : grid)
+            if (p->nstr == g) ++regFinishP;
+    }
+    cstr = maxGroup;
+
+    PlacementPuzzle();
+
+    regT = CleanTime(root.attribute("regT").as_float());
+    if (regT < 0.001f) regT = 0.0f;
+    regTa = CleanTime(root.attribute("regTa").as_float());
+    regH = CleanCount(root.attribute("regH").as_int());
+    regCg = CleanCount(root.attribute("regCg").as_int());
+    regSc = CleanCount(root.attribute("regSc").as_int());
+    regPf = CleanCount(root.attribute("regPf").as_int());
+    regGVN = root.attribute("regGVN").as_int() != 0;
+    regGVN2 = root.attribute("regGVN2").as_int() != 0;
+    regFastGlue = CleanCount(root.attribute("regFastGlue").as_int());
+    const int savedRes = root.attribute("regRes").as_int();
+
+    if (regBr < 2) {
+        SwapStrUp(FrameGroup(), true);
+        borderWave = -2;
+    }
+    std::printf("tmp= %d\n", savedRes);
+    std::printf("res= %d\n", screenMode);
+    if (savedRes != screenMode) {
+        VUZ::ifile.ZipSetCurrentPack(C_NAME_PACK_GUI);
+        VUZ::ifile.ZipSetCurrentPass(C_PAS_GUI);
+        delete resNotice;
+        resNotice = new PUZZLE_MESSAGE_RESOLUTION();
+        VUZ::ifile.ZipClearSelection();
+    }
+    saveFile = path;
+    state = 4;
+    ScoreCounterSet(regSc);
+    return 0;
+}
+
+void PUZZLE_PIECES_SYSTEM::PlacementPuzzle() {
+    // Each grouped piece in grid order sends its group to the back, so the
+    // groups end up ordered by their last piece in grid order; sending each
+    // group once in that order gives the same drawing order.
+    std::vector<int> order;
+    for (auto it = grid.rbegin(); it != grid.rend(); ++it) {
+        const PUZZLE_PIECES* p = *it;
+        if (p && p->nstr != 0 && std::find(order.begin(), order.end(), p->nstr) == order.end())
+            order.push_back(p->nstr);
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        SwapStrUp(*it, true);
+        ChangeShadow(-1, *it, false);
+    }
+}
+
+}  // namespace GAME

@@ -1,0 +1,48 @@
+#include "board/puzzle_message_resolution.h"
+
+#include "board/board_shared.h"
+#include "board/puzzle_pieces_system.h"
+#include "config/resource_values.h"
+#include "widgets/button_act.h"
+#include "widgets/font.h"
+
+PUZZLE_MESSAGE_RESOLUTION::PUZZLE_MESSAGE_RESOLUTION() : JSPRITE(chWINDOWMINI) {
+    ok = new BUTTONACT(chBUTTON_OK, nullptr);
+    cancel = new BUTTONACT(chBUTTON_CANCEL, nullptr);
+    Reset();
+}
+
+PUZZLE_MESSAGE_RESOLUTION::~PUZZLE_MESSAGE_RESOLUTION() {
+    delete ok;
+    delete cancel;
+}
+
+void PUZZLE_MESSAGE_RESOLUTION::Reset() {
+    const JST::iPOINT c = GAME::PUZZLE_PIECES_SYSTEM::ScreenCentre();
+    SetPos(c.x, c.y);
+    const float y = static_cast<float>(c.y) + QuadHeight() * BUTTONSOKANDCANCELINDENTY;
+    ok->SetPos(static_cast<int>(static_cast<float>(c.x) - ok->QuadWidth() / 8.0f), static_cast<int>(y));
+    cancel->SetPos(static_cast<int>(static_cast<float>(c.x) + cancel->QuadWidth() / 8.0f), static_cast<int>(y));
+}
+
+int PUZZLE_MESSAGE_RESOLUTION::Update() {
+    if (cancel->Update(0, 0.0f) == 1) {
+        GAME::PlaySound(GAME::boardShared.eButton);
+        return -1;
+    }
+    if (ok->Update(0, 0.0f) == 1) {
+        GAME::PlaySound(GAME::boardShared.eButton);
+        return 1;
+    }
+    return 0;
+}
+
+void PUZZLE_MESSAGE_RESOLUTION::Render() {
+    JSPRITE::Render(0);
+    ok->Render(0);
+    cancel->Render(0);
+    if (VUZ::JFONT* font = GAME::boardShared.comix) {
+        font->align = 0;
+        font->Render(static_cast<int>(pos.x), static_cast<int>(pos.y), chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES);
+    }
+}
