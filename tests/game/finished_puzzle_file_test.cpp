@@ -113,6 +113,8 @@ struct Damage {
     const char* bytes;
 };
 
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
 class DamagedFile : public FinishedPuzzleFile, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedFile, IsSetAsideAndANewFileStarted) {

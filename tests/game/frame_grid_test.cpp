@@ -29,6 +29,8 @@ const GridCase kGrids[] = {
     {"NoImageSizeCountsAsSquare", 0, 0, 12, 3, 4, 12, 3, 0.75f},
 };
 
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+
 class FrameGrid : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(FrameGrid, FollowsTheRoundedSides) {

@@ -37,6 +37,8 @@ const Script kScripts[] = {
     {"ClickOkWithEnter", {Act::MouseOk, Act::LeftDown, Act::PollAge, Act::LeftUp, Act::EnterDown}, 1},
 };
 
+void PrintTo(const Script& s, std::ostream* os) { *os << s.name; }
+
 class Question : public FlowTest, public ::testing::WithParamInterface<Script> {
 protected:
     // Runs the script; PollAge polls the question in a pass of its own so its
