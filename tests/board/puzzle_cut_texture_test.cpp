@@ -261,4 +261,51 @@ TEST_F(CutFixture, UsesTheGameObjectByDefault) {
     Free(c);
 }
 
+TEST_F(CutFixture, OnePieceByHandMatchesTheWholeCut) {
+    // The first piece of a cut, made on its own three ways: through
+    // textures (CutGrid), on buffers (CutGridPixels), and by Narezator.
+    const unsigned long pic = MakePicture(160, 120);
+    const unsigned long grid = gfx->TextureCreate(160, 120);
+    PUZZLE_CUT c;
+    c.Min = 3;
+    c.sideRatio = 0.75f;
+    c.distort = 1.0f;
+    c.Narezator(Scene(pic, grid));
+    const std::vector<uint32_t> whole = Pixels(c.pieces[0]->sprite->GetTexture());
+
+    // Lines again as the cut draws them: alpha 0 on white.
+    const unsigned long lines = gfx->TextureCreate(160, 120);
+    uint32_t* lp = gfx->TextureLock(lines);
+    GAMETOOLS::PillAll(0xFFFFFFFF, GAMETOOLS::PixelBuffer(lp, 160, 120));
+    gfx->TextureUnlock(lines);
+    c.DrawGrid(0x00FFFFFF, 0, lines, gfx);
+    const std::vector<uint32_t> linePixels = Pixels(lines);
+
+    const unsigned long copy = MakePicture(160, 120);
+    const iPOINT seed = c.Seed(0, 0);
+    const unsigned long tex = c.CutGrid(seed.x, seed.y, copy, lines, c.texSize, c.cellSize, 0, 0, gfx);
+    EXPECT_EQ(Pixels(tex), whole);
+
+    std::vector<uint32_t> src = Pixels(pic), bnd = linePixels;
+    std::vector<uint32_t> out(size_t(c.texSize.x + 1) * (c.texSize.y + 1), 0);
+    c.CutGridPixels(seed.x, seed.y, GAMETOOLS::PixelBuffer(src.data(), 160, 120),
+                    GAMETOOLS::PixelBuffer(bnd.data(), 160, 120), 0, 0,
+                    GAMETOOLS::PixelBuffer(out.data(), c.texSize.x + 1, c.texSize.y + 1));
+    EXPECT_EQ(out, whole);
+
+    // The texture forms of the emboss and the feathering match the buffer forms.
+    const unsigned long raw = gfx->TextureCreate(c.texSize.x + 1, c.texSize.y + 1);
+    std::vector<uint32_t> src2 = Pixels(pic), bnd2 = linePixels;
+    uint32_t* rp = gfx->TextureLock(raw);
+    GAMETOOLS::CopyPiece(seed.x, seed.y, GAMETOOLS::PixelBuffer(src2.data(), 160, 120),
+                         GAMETOOLS::PixelBuffer(rp, c.texSize.x + 1, c.texSize.y + 1),
+                         GAMETOOLS::PixelBuffer(bnd2.data(), 160, 120), iPOINT(c.texSize.x + 1, c.texSize.y + 1),
+                         c.CellCentre(0, 0).x, c.CellCentre(0, 0).y);
+    gfx->TextureUnlock(raw);
+    PUZZLE_CUT::DrawBeauty(raw, iPOINT(c.texSize.x + 1, c.texSize.y + 1), gfx);
+    PUZZLE_CUT::SmoothAlpha(raw, gfx);
+    EXPECT_EQ(Pixels(raw), whole);
+    Free(c);
+}
+
 }  // namespace
