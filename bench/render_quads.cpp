@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/game.h"
@@ -56,7 +57,14 @@ void BM_Frame2000TexturedQuads(benchmark::State& state) {
             std::fclose(f);
         }
     }
-    VUZ::SetPlatform(platform::MakeSdlWindow(), platform::MakeOpenGlBackend());
+    // A display that cannot be reached would end the process in start-up,
+    // before the temporary folder is removed: skip instead.
+    std::unique_ptr<platform::Window> window = platform::MakeSdlWindow();
+    if (window->ListModes().empty()) {
+        state.SkipWithError("display cannot be opened");
+        return;
+    }
+    VUZ::SetPlatform(std::move(window), platform::MakeOpenGlBackend());
     VUZ::ST_GAME* game = VUZ::GetGame();
     game->SetGameName("render_quads");
     game->SetClearColor(static_cast<int>(0xFF000000u));
