@@ -14,6 +14,9 @@ namespace boardtest {
 
 class TestBoard : public GAME::PUZZLE_PIECES_SYSTEM {
 public:
+    // With realTools the board's own pocket, counter, dialog and notice run;
+    // otherwise the stand-ins below answer.
+    bool realTools = false;
     // Pocket stand-in: a rectangle at the top-left of the screen.
     bool pocketOpen = false;
     bool mouseInPocket = false;
@@ -27,19 +30,27 @@ public:
     int borderButtonReleased = 0;
     std::vector<int> scores;
 
-    int PocketUpdate() override { return pocketUpdate; }
-    bool MouseInPocket() override { return mouseInPocket; }
-    bool PocketOpen() const override { return pocketOpen; }
-    JST::iPOINT PocketSize() const override { return pocketSize; }
-    void OpenWinDialog() override { ++dialogsOpened; }
-    int WinDialogUpdate() override { return dialogResult; }
-    int NoticeUpdate() override { return noticeResult; }
+    using Base = GAME::PUZZLE_PIECES_SYSTEM;
+    int PocketUpdate() override { return realTools ? Base::PocketUpdate() : pocketUpdate; }
+    bool MouseInPocket() override { return realTools ? Base::MouseInPocket() : mouseInPocket; }
+    bool PocketOpen() const override { return realTools ? Base::PocketOpen() : pocketOpen; }
+    JST::iPOINT PocketSize() const override { return realTools ? Base::PocketSize() : pocketSize; }
+    void OpenWinDialog() override {
+        ++dialogsOpened;
+        if (realTools) Base::OpenWinDialog();
+    }
+    int WinDialogUpdate() override { return realTools ? Base::WinDialogUpdate() : dialogResult; }
+    int NoticeUpdate() override { return realTools ? Base::NoticeUpdate() : noticeResult; }
     void NoticeClose() override {
         ++noticeClosed;
+        if (realTools) Base::NoticeClose();
         noticeResult = kNoNotice;
     }
     void ReleaseBorderButton() override { ++borderButtonReleased; }
-    void ScoreCounterSet(int s) override { scores.push_back(s); }
+    void ScoreCounterSet(int s) override {
+        scores.push_back(s);
+        if (realTools) Base::ScoreCounterSet(s);
+    }
 };
 
 class BoardTest : public ::testing::Test {
