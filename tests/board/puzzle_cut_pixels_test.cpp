@@ -303,4 +303,55 @@ TEST(CutPixels, FramingBlackensEdgesAndMaskLines) {
     }
 }
 
+TEST(CutPixels, TinyAndOddPicturesCutWithinTheirBuffers) {
+    // Pictures barely larger than the grid: cells of a pixel or two, tabs
+    // far larger than their textures. Everything stays inside the buffers
+    // (guard bands untouched) and every piece gets its own texture.
+    struct Case {
+        int w, h, min;
+        float ratio;
+    };
+    const Case cases[] = {{2, 2, 2, 1.0f}, {3, 50, 15, 0.06f}, {50, 3, 15, 0.06f}, {17, 13, 15, 0.76f},
+                          {31, 29, 7, 0.93f}, {8, 8, 1, 1.0f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.w << "x" << k.h << " min " << k.min);
+        for (float distort : {0.0f, 1.0f}) {
+            PUZZLE_CUT c;
+            c.Min = k.min;
+            c.sideRatio = k.ratio;
+            c.distort = distort;
+            const int g = 8;
+            Tex pic(k.w + 2 * g, k.h + 2 * g, 0x33333333), grid(k.w + 2 * g, k.h + 2 * g, 0x33333333);
+            PixelBuffer pv(&pic.at(g, g), k.w, k.h, pic.w), gv(&grid.at(g, g), k.w, k.h, grid.w);
+            GAMETOOLS::PillAll(0xFF808080, pv);
+            GAMETOOLS::PillAll(0xFFFFFFFF, gv);
+            c.DrawGrid(0x00FFFFFF, 1, gv);
+            ASSERT_GE(c.cols, 2);
+            ASSERT_GE(c.rows, 2);
+            ASSERT_GE(c.cellSize.x, 1);
+            ASSERT_GE(c.cellSize.y, 1);
+            const int pw = c.texSize.x + 1, ph = c.texSize.y + 1;
+            for (int r = 0; r < c.rows; ++r)
+                for (int col = 0; col < c.cols; ++col) {
+                    Tex t(pw + 2 * g, ph + 2 * g, 0x44444444);
+                    PixelBuffer tv(&t.at(g, g), pw, ph, t.w);
+                    GAMETOOLS::PillAll(0, tv);
+                    const iPOINT seed = c.Seed(col, r);
+                    c.CutGridPixels(seed.x, seed.y, pv, gv, col, r, tv);
+                    for (int y = 0; y < t.h; ++y)
+                        for (int x = 0; x < t.w; ++x)
+                            if (x < g || y < g || x >= g + pw || y >= g + ph) {
+                                ASSERT_EQ(t.at(x, y), 0x44444444u) << col << "," << r;
+                            }
+                }
+            for (int y = 0; y < pic.h; ++y)
+                for (int x = 0; x < pic.w; ++x)
+                    if (x < g || y < g || x >= g + k.w || y >= g + k.h) {
+                        ASSERT_EQ(pic.at(x, y), 0x33333333u);
+                        ASSERT_EQ(grid.at(x, y), 0x33333333u);
+                    }
+        }
+    }
+}
+
 }  // namespace
