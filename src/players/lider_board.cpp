@@ -112,9 +112,9 @@ void LIDER_BOARD::SortVect() {
 }
 
 void FillLiderBoard(LIDER_BOARD& board, const std::vector<std::string>& names,
-                    const std::function<int(const std::string&)>& scoreOf) {
+                    const std::function<int64_t(const std::string&)>& scoreOf) {
     for (const std::string& name : names) {
-        const int score = scoreOf ? scoreOf(name) : -1;
+        const int64_t score = scoreOf ? scoreOf(name) : -1;
         if (score == -1) continue;
         board.AddLider(LIDER_OPT{name, score});
     }

@@ -2,6 +2,7 @@
 // The leader board: every player with a settings file (and always the current
 // player) by total score, five rows at a time, with a scroll bar once there
 // are more. A modal window that closes with its OK button or Enter.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ namespace GAME {
 // One leader-board entry.
 struct LIDER_OPT {
     std::string name;
-    int score = 0;
+    int64_t score = 0;  // a total score is unsigned 32-bit: kept whole
 };
 
 class LIDER_BOARD : public JSPRITE {
@@ -61,6 +62,6 @@ private:
 // Fills the board from the players' names in list order: scoreOf gives a
 // player's total score, or -1 when the player has no settings file (left out).
 void FillLiderBoard(LIDER_BOARD& board, const std::vector<std::string>& names,
-                    const std::function<int(const std::string&)>& scoreOf);
+                    const std::function<int64_t(const std::string&)>& scoreOf);
 
 }  // namespace GAME

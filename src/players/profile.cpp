@@ -290,7 +290,7 @@ void PROFILE::ClearNames() {
     names = nullptr;
 }
 
-int PROFILE::GetScore4Player(const char* player) {
+int64_t PROFILE::GetScore4Player(const char* player) {
     if (!player) return -1;
     std::printf("4 name %s\n", player);
     const std::string file = GameFolder() + player + "/" + kSettingsFile;
@@ -301,9 +301,9 @@ int PROFILE::GetScore4Player(const char* player) {
         VUZ::ifile.LoadData(file.c_str(), &scratch, kRecordSize);
         std::printf("NAME %s ADR %s SCORE %u\n", player, file.c_str(),
                     static_cast<unsigned>(scratch.TotalScore));
-        return static_cast<int>(scratch.TotalScore);
+        return static_cast<int64_t>(scratch.TotalScore);
     }
-    if (name == player) return static_cast<int>(settings->TotalScore);
+    if (name == player) return static_cast<int64_t>(settings->TotalScore);
     return -1;
 }
 

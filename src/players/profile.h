@@ -1,5 +1,6 @@
 #pragma once
 // The one object that knows the current player.
+#include <cstdint>
 #include <string>
 
 #include "engine/name_list.h"
@@ -77,9 +78,10 @@ public:
     // the list until the next listing or ClearNames().
     VUZ::JINVECPTR<char*>* GetNames();
     void ClearNames();
-    // A player's total score, or -1 when that player has no "set.bin". The
-    // current player's comes from memory.
-    int GetScore4Player(const char* name);
+    // A player's total score (the record's unsigned total, 0..4294967295), or
+    // -1 when that player has no "set.bin". The current player's comes from
+    // memory. Wider than the total, so that no total reads as -1.
+    int64_t GetScore4Player(const char* name);
 
     const char* GetCurProfileName() const { return name.c_str(); }
     const char* GetPlayerName() const { return name.c_str(); }

@@ -2,7 +2,9 @@
 // listed, scrolling past five rows with the top-three underlays, closing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -165,6 +167,42 @@ TEST_F(LiderBoard, FromTheProfileListsPlayersWithSettingsAndTheCurrentOne) {
     EXPECT_EQ(board.Entries()[0].score, 500);
     EXPECT_EQ(board.Entries()[1].name, profile.GetCurProfileName());
     EXPECT_EQ(board.Entries()[1].score, 40);
+}
+
+// A total is unsigned 32-bit: totals at and above 2^31 keep their value, rank
+// above smaller ones, and the largest one is not taken for "no settings file".
+TEST_F(LiderBoard, TotalsBeyondTheSignedRangeStayListedInTheirPlace) {
+    const std::string game = GAME::PROFILE(nullptr).GetGameProfileDir();
+    std::filesystem::create_directories(game + "me");
+    {
+        std::ofstream last(game + "LC.pzl", std::ios::binary | std::ios::trunc);
+        last << "me";
+    }
+    const auto writeTotal = [&](const std::string& player, uint32_t total) {
+        GAME::PUZZLE_PLAYER_PROFILE record;
+        record.TotalScore = total;
+        std::filesystem::create_directories(game + player);
+        ASSERT_EQ(VUZ::ifile.SaveData((game + player + "/set.bin").c_str(), &record, sizeof record), 0);
+    };
+    writeTotal("top", 0xFFFFFFFFu);
+    writeTotal("low", 7);
+    GAME::PROFILE profile(nullptr);
+    ASSERT_STREQ(profile.GetCurProfileName(), "me");
+    profile.GetSettings()->TotalScore = 0x80000000u;
+
+    GAME::LIDER_BOARD board(font());
+    GAME::FillLiderBoard(board, profile);
+    ASSERT_EQ(board.Entries().size(), 3u);
+    EXPECT_EQ(board.Entries()[0].name, "top");
+    EXPECT_EQ(board.Entries()[0].score, 4294967295LL);
+    EXPECT_EQ(board.Entries()[1].name, "me");
+    EXPECT_EQ(board.Entries()[1].score, 2147483648LL);
+    EXPECT_EQ(board.Entries()[2].name, "low");
+
+    engine().OpenOverlay();
+    board.Render(0);
+    engine().CloseOverlay();
+    EXPECT_EQ(TextDrawn(), u"1top4294967295" u"2me2147483648" u"3low7");
 }
 
 }  // namespace

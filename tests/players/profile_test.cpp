@@ -319,6 +319,14 @@ TEST_F(ProfileTest, ScoresOfPlayers) {
     // The current player without any file is still listed from memory.
     fs::remove(SettingsFile("Anna"));
     EXPECT_EQ(profile->GetScore4Player("Anna"), 150);
+
+    // Totals are unsigned: the largest is a score, not "no settings file".
+    PUZZLE_PLAYER_PROFILE dora;
+    dora.TotalScore = 0xFFFFFFFFu;
+    WriteSettings("Dora", dora);
+    EXPECT_EQ(profile->GetScore4Player("Dora"), 4294967295LL);
+    profile->GetSettings()->TotalScore = 0x80000000u;
+    EXPECT_EQ(profile->GetScore4Player("Anna"), 2147483648LL);
 }
 
 TEST_F(ProfileTest, NamesListsPlayerFoldersOnly) {
