@@ -46,8 +46,9 @@ int ITEM_SCORE::Render(int yi) {
     const int tw = static_cast<int>(thumb->QuadWidth());
     const int th = static_cast<int>(thumb->QuadHeight());
     if (JSPRITE* plate = screensShared.whiteSplain) {
-        plate->SetSizePix(tw + 20, th + 20);  // 10 pixels round the thumbnail
-        plate->SetHotSpot((tw + 20) / 2, (th + 20) / 2);
+        // The thumbnail's size plus 10 pixels in width and in height.
+        plate->SetSizePix(tw + kPlateExtra, th + kPlateExtra);
+        plate->SetHotSpot((tw + kPlateExtra) / 2, (th + kPlateExtra) / 2);
         plate->Render(x - 125.0f, y);
     }
     thumb->Render(x - 125.0f, y);

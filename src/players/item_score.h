@@ -15,6 +15,7 @@ struct REG;
 class ITEM_SCORE final : public JST::STO {
 public:
     static constexpr int kThumbSide = 130;  // the thumbnail fits in this square
+    static constexpr int kPlateExtra = 10;  // the white plate's width and height beyond the thumbnail's
 
     // Takes ownership of the texture (through its sprite) and of the record.
     ITEM_SCORE(unsigned long texture, REG* record, VUZ::JFONT* font);

@@ -120,6 +120,22 @@ TEST_F(ScoreBoard, ThumbnailsComeFromThePreviewPackEachWithItsOwnTexture) {
     EXPECT_EQ(rows[3]->number, 4);
 }
 
+TEST_F(ScoreBoard, WhitePlateIsTheThumbnailSizePlusTenCentredUnderIt) {
+    ASSERT_TRUE(testpacks::MakePack("prev_pack", {{"wide.png", PngBytes(200, 100), C_PAS_IMAGE}}));
+    WriteImage("plate.png", 8, 8);
+    JSPRITE plate("plate.png", 0);
+    GAME::screensShared.whiteSplain = &plate;
+    GAME::SCORE_BOARD board(font());
+    board.AddScoreItem(GAME::MakeScoreRecord(1, 1, 1), "wide.png");
+    Draw(board);
+    GAME::screensShared.whiteSplain = nullptr;
+    EXPECT_FLOAT_EQ(plate.QuadWidth(), 140.0f);
+    EXPECT_FLOAT_EQ(plate.QuadHeight(), 75.0f);
+    EXPECT_EQ(plate.hotSpot.x, 70);
+    EXPECT_EQ(plate.hotSpot.y, 37);
+    EXPECT_EQ(DrawsWith(plate.GetTexture()), 1);
+}
+
 TEST_F(ScoreBoard, ScrollsPastThreeRowsOnly) {
     GAME::SCORE_BOARD board(font());
     auto update = [&] { return board.Update(0, 0.0f); };
