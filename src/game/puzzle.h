@@ -1,0 +1,167 @@
+#pragma once
+// The one game controller of the run. It owns every screen and dialog,
+// switches between the main menu, the puzzle set-up screen and play, makes and
+// deletes the puzzle board, and turns the codes that screens and the board
+// report into actions. The loader builds it; from then on the engine's
+// callbacks call Update, Render and PostRender every pass.
+#include <string>
+#include <vector>
+
+#include "engine/game.h"
+#include "engine/screen_object.h"
+#include "game/puzzle_book.h"
+#include "widgets/sprite.h"
+
+class JSPRITE;
+class JBUTTON;
+class BUTTONACT;
+class FRAME_CHOISE_GROUP;
+class PUZZLE_SAVEPANEL;
+class PUZZLE_IMG_HCANGE_SCREEN;
+class PLAY_PANEL;
+class FAQ_SCREEN;
+class PUZZLE_SAVE_QUEST;
+class PUZZLE_QUIT_QUEST;
+
+namespace VUZ {
+class PARTIC;
+class TROFEI_PANEL;
+}  // namespace VUZ
+
+namespace GAME {
+
+class PROFILE;
+class PUZZLE_PIECES_SYSTEM;
+class PUZZLE_OPTIONS_GAME;
+class LIDER_BOARD;
+class SCORE_BOARD;
+
+// The settings slot's placeholder: returns 1 at once, so the first pass
+// applies the player's settings the way a closed settings screen is applied.
+class PUZZLE_FAKE : public JSPRITE {
+public:
+    PUZZLE_FAKE();
+    int Update(int, float) override { return 1; }
+    int Render(int) override { return 0; }
+};
+
+class PUZZLE : public JST::ST, public BOOK_PAGE_TARGET {
+public:
+    enum MODE : int { MODE_MENU = 0, MODE_SETUP = 1, MODE_PLAY = 6 };
+
+    // Builds the controller (on the loader thread): profile, main menu,
+    // catalogue, book, saved games, cursor particles.
+    PUZZLE();
+
+    // One frame of game flow. 0.
+    int Update(int, float) override;
+    // The play layer (only in play). 0.
+    int Render(int) override;
+    // The overlay: menu, set-up screen, dialogs, cursor particles.
+    void PostRender();
+
+    void Reset(VUZ::JENUM::SCREEN_RES code);
+    void SetPrefences();
+    void SettingsOff();
+    void SetMainOptions();
+    void LevelOptOnOff();
+    void OnOffLiders();
+    void OnOffTrofeis();
+    void OnOffScores();
+    void OnOffFAQ(int kind);
+    void OnPuzzleExit();
+    void ActivateButton(int page) override;
+    void LoadSaves();
+    void ReloadSaves();
+    void InitPlayPanel();
+    void RenderMenuBorder();
+    void GetDataDirectory();
+    void SetVolume(float v);
+    void SetVolumeMelody(float v);
+    void GoodCloseGame();
+    void StartNow();
+    void SetPzlOpt();
+    void SaveComplitePuzzle();
+    bool CheckScoreBoard();
+
+    // Members nothing calls.
+    void OnInit();
+    void ShowMenu();
+    void ActivateSaveList(bool exist);
+    void OnOffTop(void*) {}
+
+    // The current player's finished-puzzle file.
+    std::string ProgressPath();
+    // Leaves play (or the set-up screen): deletes the board, main menu.
+    void DropBoard();
+    // A board that reports to this controller (its border-only button).
+    PUZZLE_PIECES_SYSTEM* MakeBoard();
+
+    // ---- Fields, in order -------------------------------------------------------
+    int mode = MODE_MENU;
+    int H = 0;
+    int W = 0;
+    int page = 1;
+    bool savesExist = false;
+    std::vector<FRAME_CHOISE_GROUP*> groups;  // owned
+    std::string pictureName;
+    std::string dataFolder;
+    VUZ::JENUM::SCREEN_RES screenCode = 480000;
+    PUZZLE_PIECES_SYSTEM* board = nullptr;    // owned, may be null
+    JSPRITE* bottomPanel = nullptr;
+    JSPRITE* table = nullptr;
+    JSPRITE* border = nullptr;
+    JSPRITE* changePlayer = nullptr;
+    JSPRITE* leftCorner = nullptr;
+    JSPRITE* rightCorner = nullptr;
+    JBUTTON* topPanel = nullptr;
+    BUTTONACT* bSettings = nullptr;
+    BUTTONACT* bScores = nullptr;
+    BUTTONACT* bPlay = nullptr;
+    BUTTONACT* bChange = nullptr;
+    BUTTONACT* bExit = nullptr;
+    BUTTONACT* bTrophies = nullptr;
+    BUTTONACT* bLeaders = nullptr;
+    VUZ::PARTIC* sparkle = nullptr;
+    VUZ::PARTIC* burst = nullptr;
+    PROFILE* profile = nullptr;
+    PLAY_PANEL* playPanel = nullptr;
+    FAQ_SCREEN* faq = nullptr;
+    FRAME_CHOISE_GROUP* currentGroup = nullptr;  // not owned
+    PUZZLE_SAVEPANEL* savePanel = nullptr;
+    PUZZLE_IMG_HCANGE_SCREEN* setup = nullptr;
+    JSPRITE* settingsSlot = nullptr;
+    PUZZLE_BOOK* book = nullptr;
+    PUZZLE_OPTIONS_GAME* options = nullptr;
+    LIDER_BOARD* leaders = nullptr;
+    SCORE_BOARD* scores = nullptr;
+    VUZ::TROFEI_PANEL* trophies = nullptr;
+    PUZZLE_SAVE_QUEST* saveQuest = nullptr;
+    PUZZLE_QUIT_QUEST* quitQuest = nullptr;
+
+    // SettingsOff has run once in this process (it then applies the record
+    // once more). Tests reset it.
+    static bool settingsOffRan;
+
+private:
+    void ApplyCursor(bool own);
+    int UpdatePlay();
+    int UpdateSetup();
+    int UpdateMenu();
+    void CloseHelp();
+};
+
+// The play button's, change button's and exit button's callbacks.
+void StartPuz();
+void SetPuzzleOptions();
+void Quit();
+// The board calls it when the frame of border pieces is first completed: the
+// play panel releases its border-only button.
+void OffButtonRenderBorder();
+void SetP();
+
+}  // namespace GAME
+
+// The engine's screen-reset function: lays the controller out again for the
+// current video mode.
+void PuzzleReset();
