@@ -92,7 +92,8 @@ void DrawPlate(JSPRITE* plate, const FRAME* f, float dx, float dy) {
 
 }  // namespace
 
-void RenderFramePage(const std::vector<FRAME*>& frames, int page, int selected) {
+void RenderFramePage(const std::vector<FRAME*>& frames, int page, int selected,
+                     const std::function<void()>& more) {
     VUZ::JINGFX* gfx = widgets::Renderer();
     if (gfx) gfx->SetAnisotropic(true);
     const size_t first = static_cast<size_t>(page < 0 ? 0 : page) * kFramesPerPage;
@@ -104,6 +105,7 @@ void RenderFramePage(const std::vector<FRAME*>& frames, int page, int selected) 
         f->Render(0);
         f->RenderHint(static_cast<int>(i) == selected);
     }
+    if (more) more();
     if (gfx) gfx->SetAnisotropic(false);
     if (flowShared.shadowSplain) flowShared.shadowSplain->angle = 0.0f;
     if (flowShared.whiteSplain) flowShared.whiteSplain->angle = 0.0f;
@@ -115,6 +117,15 @@ int PollFramePage(const std::vector<FRAME*>& frames, int page) {
         if (frames[i] && frames[i]->Update(0, 0.0f) != 0) return static_cast<int>(i);
     }
     return -1;
+}
+
+int PollWholeFramePage(const std::vector<FRAME*>& frames, int page) {
+    const size_t first = static_cast<size_t>(page < 0 ? 0 : page) * kFramesPerPage;
+    int hit = -1;
+    for (size_t i = first; i < frames.size() && i < first + kFramesPerPage; ++i) {
+        if (frames[i] && frames[i]->Update(0, 0.0f) != 0) hit = static_cast<int>(i);
+    }
+    return hit;
 }
 
 }  // namespace GAME

@@ -1,5 +1,6 @@
 #pragma once
 // One clickable thumbnail of the book: a catalogue puzzle or a saved game.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,13 +49,20 @@ namespace GAME {
 // rows, zigzag), inside the box left, top, right, bottom.
 void LayoutFramePages(const std::vector<FRAME*>& frames, int left, int top, int right, int bottom);
 
-// Draws the thumbnails of one page: the shadow under the selected one, the
-// white plate under each, the thumbnail and its badge.
-void RenderFramePage(const std::vector<FRAME*>& frames, int page, int selected);
+// Draws the thumbnails of one page with anisotropic filtering on: the shadow
+// under the selected one, the white plate under each, the thumbnail and its
+// badge. `more` (the page's buttons and label) is drawn next, still filtered;
+// then filtering goes off and the shared sprites' tilt back to 0.
+void RenderFramePage(const std::vector<FRAME*>& frames, int page, int selected,
+                     const std::function<void()>& more = nullptr);
 
-// Polls the thumbnails of one page; the index of the first that reports a
-// press (left or right), else -1.
+// Polls the thumbnails of one page in order and stops at the first that
+// reports a press (left or right): its index, else -1.
 int PollFramePage(const std::vector<FRAME*>& frames, int page);
+
+// Polls every thumbnail of one page; the index of the last that reports a
+// press, else -1.
+int PollWholeFramePage(const std::vector<FRAME*>& frames, int page);
 
 inline constexpr int kFramesPerPage = 8;
 

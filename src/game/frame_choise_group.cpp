@@ -83,12 +83,13 @@ int FRAME_CHOISE_GROUP::Update() {
 
 void FRAME_CHOISE_GROUP::Render() {
     if (frames.empty()) return;
-    GAME::RenderFramePage(frames, page, selected);
-    next->Render(0);
-    prev->Render(0);
-    if (pageCount > 1 && GAME::flowShared.comix) {
-        GAME::flowShared.comix->Render(labelX, labelY, "%i/%i", page + 1, pageCount);
-    }
+    GAME::RenderFramePage(frames, page, selected, [this] {
+        next->Render(0);
+        prev->Render(0);
+        if (pageCount > 1 && GAME::flowShared.comix) {
+            GAME::flowShared.comix->Render(labelX, labelY, "%i/%i", page + 1, pageCount);
+        }
+    });
 }
 
 void FRAME_CHOISE_GROUP::CheckButtons() {

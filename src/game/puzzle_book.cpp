@@ -104,7 +104,7 @@ void PUZZLE_BOOK::Reset(int w, int h) {
 int PUZZLE_BOOK::Update() {
     const size_t packs = buttons.empty() ? 0 : buttons.size() - 1;
     for (size_t i = 0; i < packs; ++i) {
-        if (buttons[i]->Update(0, 0.0f) != 0) return 1;
+        if (buttons[i]->Update(0, 0.0f) != 0) break;
     }
     if (savesExist && !buttons.empty()) buttons.back()->Update(0, 0.0f);
     return 1;
@@ -139,8 +139,8 @@ void PUZZLE_BOOK::RenderActiveButtons() {
 
 void PUZZLE_BOOK::DropButton(int page) {
     for (BUTTONACT* b : buttons) b->Activate(true);
-    const int packs = buttons.empty() ? 0 : static_cast<int>(buttons.size()) - 1;
-    if (page >= 1 && page <= packs) buttons[static_cast<size_t>(page - 1)]->Activate(false);
+    const int n = static_cast<int>(buttons.size());
+    if (page >= 1 && page <= n) buttons[static_cast<size_t>(page - 1)]->Activate(false);
     if (page == kSavedGamesPage && !buttons.empty()) buttons.back()->Activate(false);
 }
 

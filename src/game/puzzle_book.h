@@ -40,13 +40,15 @@ public:
     PUZZLE_BOOK& operator=(const PUZZLE_BOOK&) = delete;
 
     void Reset(int w, int h);
-    // Polls the pack buttons, then (when saves exist) the saved-games button;
-    // stops at the first click. 1.
+    // Polls the pack buttons up to the first that clicks, then (when saves
+    // exist) the saved-games button. 1.
     int Update();
     void Render();
     // Labels of the buttons in `comix`.
     void RenderActiveButtons();
-    // Shows the button of the page as the current one (disabled frame).
+    // Shows the button of the page as the current one (disabled frame): the
+    // page-th button for 1 to the number of buttons, the saved-games button
+    // for 10.
     void DropButton(int page);
     void Saves(bool exist) { savesExist = exist; }
 

@@ -30,8 +30,14 @@ CATALOGUE_PACK ReadCataloguePack(pugi::xml_node pack) {
 
 std::vector<CATALOGUE_PACK> ReadCatalogue(const char* path) {
     std::vector<CATALOGUE_PACK> packs;
+    ReadCatalogue(path, packs);
+    return packs;
+}
+
+bool ReadCatalogue(const char* path, std::vector<CATALOGUE_PACK>& packs) {
+    packs.clear();
     pugi::xml_document doc;
-    if (!path || !doc.load_file(path)) return packs;
+    if (!path || !doc.load_file(path)) return false;
     const pugi::xml_node root = doc.document_element();
     int skipped = 0;
     for (pugi::xml_node p = root.first_child(); p; p = p.next_sibling()) {
@@ -44,23 +50,22 @@ std::vector<CATALOGUE_PACK> ReadCatalogue(const char* path) {
         packs.push_back(ReadCataloguePack(p));
     }
     if (skipped > 0) std::printf("PUZZLE::LoadFramesList() %i packs beyond the ninth left out\n", skipped);
-    return packs;
+    return true;
 }
 
 void LoadFramesList(std::vector<FRAME_CHOISE_GROUP*>& groups, int cx, const char* path) {
     PUZZLE_PACK_COUNT = 0;
-    const std::vector<CATALOGUE_PACK> packs = ReadCatalogue(path);
-    if (!packs.empty()) {
-        for (const CATALOGUE_PACK& pack : packs) {
-            VUZ::ifile.ZipSetCurrentPack(C_NAME_PACK_IMAGE_PREV);
-            VUZ::ifile.ZipSetCurrentPass(C_PAS_IMAGE);
-            auto* group = new FRAME_CHOISE_GROUP(pack);
-            group->SetPos(cx, cx);
-            groups.push_back(group);
-            ++PUZZLE_PACK_COUNT;
-        }
-        VUZ::ifile.ZipClearSelection();
+    std::vector<CATALOGUE_PACK> packs;
+    if (!ReadCatalogue(path, packs)) return;
+    for (const CATALOGUE_PACK& pack : packs) {
+        VUZ::ifile.ZipSetCurrentPack(C_NAME_PACK_IMAGE_PREV);
+        VUZ::ifile.ZipSetCurrentPass(C_PAS_IMAGE);
+        auto* group = new FRAME_CHOISE_GROUP(pack);
+        group->SetPos(cx, cx);
+        groups.push_back(group);
+        ++PUZZLE_PACK_COUNT;
     }
+    VUZ::ifile.ZipClearSelection();
     std::printf("PUZZLE::LoadFramesList() OK.  PUZZLE_PACK_COUNT = %i\n", PUZZLE_PACK_COUNT);
 }
 

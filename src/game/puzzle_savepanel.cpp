@@ -131,7 +131,7 @@ void PUZZLE_SAVEPANEL::Reset(int left, int top, int right, int bottom) {
 
 int PUZZLE_SAVEPANEL::Update() {
     if (saves.empty()) return -1;
-    const int hit = GAME::PollFramePage(saves, page);
+    const int hit = GAME::PollWholeFramePage(saves, page);
     if (hit >= 0) selected = hit;
     if (next->Update(0, 0.0f) == 1 && next->enabled) {
         ++page;
@@ -149,10 +149,11 @@ int PUZZLE_SAVEPANEL::Update() {
 
 void PUZZLE_SAVEPANEL::Render() {
     if (saves.empty()) return;
-    GAME::RenderFramePage(saves, page, selected);
-    next->Render(0);
-    prev->Render(0);
-    trash->Render(0);
+    GAME::RenderFramePage(saves, page, selected, [this] {
+        next->Render(0);
+        prev->Render(0);
+        trash->Render(0);
+    });
 }
 
 void PUZZLE_SAVEPANEL::CheckButtons() {

@@ -71,7 +71,7 @@ TEST_F(Book, DropButtonShowsOnlyTheCurrentPagesButtonDisabled) {
         std::vector<bool> enabled;
     } cases[] = {
         {10, {true, true, true, false}}, {2, {true, false, true, true}}, {0, {true, true, true, true}},
-        {4, {true, true, true, true}},   {1, {false, true, true, true}},
+        {4, {true, true, true, false}},  {1, {false, true, true, true}},  {5, {true, true, true, true}},
     };
     for (const auto& c : cases) {
         book.DropButton(c.page);
@@ -118,6 +118,16 @@ TEST_F(Book, TheSavedGamesButtonIsThereOnlyWhileSavesExist) {
     engine.CloseOverlay();
     tex = DrawnTextures();
     EXPECT_EQ(std::count(tex.begin(), tex.end(), saves->GetTexture()), 1);
+}
+
+TEST_F(Book, AfterAPackButtonClicksTheSavedGamesButtonIsStillPolled) {
+    GAME::PUZZLE_PACK_COUNT = 2;
+    GAME::PUZZLE_BOOK book;
+    book.Saves(true);
+    BUTTONACT* first = book.buttons[0];
+    book.SavesButton()->pos = first->pos;  // the two lie on each other
+    Click(static_cast<int>(first->pos.x), static_cast<int>(first->pos.y), [&] { return book.Update(); });
+    EXPECT_EQ(log.pages, (std::vector<int>{1, 10}));
 }
 
 TEST_F(Book, WithoutAControllerAClickChangesNothing) {

@@ -80,11 +80,20 @@ TEST_F(CatalogueGroups, LoadFramesListBuildsOneGroupPerPackAndCountsThem) {
     for (auto* g : groups) delete g;
 }
 
-TEST_F(CatalogueGroups, LoadFramesListWithoutCatalogueLeavesTheBookEmpty) {
+TEST_F(CatalogueGroups, LoadFramesListWithoutCatalogueLeavesTheBookEmptyAndSaysNothing) {
     GAME::PUZZLE_PACK_COUNT = 5;
     std::vector<FRAME_CHOISE_GROUP*> groups;
+    testing::internal::CaptureStdout();
     GAME::LoadFramesList(groups, 512);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(GAME::PUZZLE_PACK_COUNT, 0);
+    EXPECT_TRUE(groups.empty());
+
+    // A catalogue that reads but holds no pack is reported with its count.
+    testsupport::WriteFile("pzls.xml", Packs(0));
+    testing::internal::CaptureStdout();
+    GAME::LoadFramesList(groups, 512);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "PUZZLE::LoadFramesList() OK.  PUZZLE_PACK_COUNT = 0\n");
     EXPECT_TRUE(groups.empty());
 }
 

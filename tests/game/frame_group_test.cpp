@@ -305,6 +305,37 @@ TEST_F(Badge, ASavedGameAlsoShowsItsProgress) {
     EXPECT_EQ(std::count(tex.begin(), tex.end(), plate->GetTexture()), 2);
 }
 
+TEST_F(Badge, PageButtonsAndLabelAreDrawnFilteredAndFilteringEndsAfterThem) {
+    FRAME_CHOISE_GROUP g(Pack(9));
+    g.SetPos(512, 384);
+    engine.OpenOverlay();
+    engine.ClearDraws();
+    g.Render();
+    const platform::Filter after = engine.gpu().currentFilter();
+    engine.CloseOverlay();
+    int buttons = 0, glyphs = 0;
+    for (const platform::DrawCall& d : engine.draws()) {
+        const auto t = static_cast<unsigned long>(d.texture);
+        if (t == g.next->GetTexture() || t == g.prev->GetTexture()) ++buttons;
+        else if (t == font->page->GetTexture()) ++glyphs;
+        else continue;
+        EXPECT_EQ(d.filter, platform::Filter::Anisotropic);
+    }
+    EXPECT_EQ(buttons, 2);
+    EXPECT_GT(glyphs, 0);
+    EXPECT_EQ(after, platform::Filter::Point);
+}
+
+TEST_F(FrameGroup, APressOverTwoThumbnailsSelectsTheFirstInOrder) {
+    FRAME_CHOISE_GROUP g(Pack(4));
+    g.SetPos(512, 384);
+    g.frames[3]->pos = g.frames[1]->pos;  // the fourth lies on the second
+    MoveTo(static_cast<int>(g.frames[1]->pos.x), static_cast<int>(g.frames[1]->pos.y));
+    LeftDown();
+    EXPECT_EQ(g.Update(), 1);
+    EXPECT_EQ(g.selected, 1);
+}
+
 TEST_F(Badge, ThePageLabelShowsOnlyWithMoreThanOnePage) {
     FRAME_CHOISE_GROUP one(Pack(8));
     one.SetPos(512, 384);

@@ -135,6 +135,39 @@ TEST_F(SavePanel, ARightPressOnASaveSelectsItWithoutStartingIt) {
     EXPECT_EQ(panel.selected, 2);
 }
 
+TEST_F(SavePanel, EveryThumbnailOfThePageIsPolledAndTheLastPressedIsSelected) {
+    WriteSaves(3);
+    PUZZLE_SAVEPANEL panel;
+    panel.Fill(kFolder);
+    panel.SetPos(1024, 768);
+    panel.saves[2]->pos = panel.saves[0]->pos;  // the third lies on the first
+    MoveTo(static_cast<int>(panel.saves[0]->pos.x), static_cast<int>(panel.saves[0]->pos.y));
+    LeftDown();
+    EXPECT_EQ(panel.Update(), 0);
+    EXPECT_EQ(panel.selected, 2);
+}
+
+TEST_F(SavePanel, PageButtonsAndTrashAreDrawnFilteredAndFilteringEndsAfterThem) {
+    WriteSaves(9);
+    PUZZLE_SAVEPANEL panel;
+    panel.Fill(kFolder);
+    panel.SetPos(1024, 768);
+    engine.OpenOverlay();
+    engine.ClearDraws();
+    panel.Render();
+    const platform::Filter after = engine.gpu().currentFilter();
+    engine.CloseOverlay();
+    int buttons = 0;
+    for (const platform::DrawCall& d : engine.draws()) {
+        const auto t = static_cast<unsigned long>(d.texture);
+        if (t != panel.next->GetTexture() && t != panel.prev->GetTexture() && t != panel.trash->GetTexture()) continue;
+        ++buttons;
+        EXPECT_EQ(d.filter, platform::Filter::Anisotropic);
+    }
+    EXPECT_EQ(buttons, 3);
+    EXPECT_EQ(after, platform::Filter::Point);
+}
+
 TEST_F(SavePanel, DeletingTheFirstOfThePageGoesBackAPage) {
     WriteSaves(9);
     PUZZLE_SAVEPANEL panel;
