@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "board/board_effects.h"
+#include "board/board_shared.h"
 #include "board_fixture.h"
+#include "widgets/particles.h"
 
 namespace boardtest {
 namespace {
@@ -69,9 +71,12 @@ TEST_F(EffectsTest, TheBonusRisesAndFadesForTwoSeconds) {
 
 TEST_F(EffectsTest, EachConnectionAddsATextAndASparkleThatEndOnTheirOwn) {
     MakeGrid(2, 2);
+    const int burst = partGlue->sys.count, trail = ePartBullet->sys.count;
     board->eCreateGlue(400, 300, "+20");
     ASSERT_EQ(board->effects.size(), 2u);
+    EXPECT_EQ(partGlue->sys.count - burst, 300) << "the burst of the connection";
     for (int i = 0; i < 30; ++i) Frame(0.01f);
+    EXPECT_GT(ePartBullet->sys.count, trail) << "the sparkle trails particles";
     board->eCreateGlue(500, 300, "+33");
     EXPECT_EQ(board->effects.size(), 4u) << "the earlier text still rises";
     // Each sparkle lives about half a second, each text one second.

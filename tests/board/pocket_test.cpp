@@ -171,5 +171,40 @@ TEST_F(PocketTest, TheWinClosesAnOpenPocket) {
     EXPECT_FLOAT_EQ(pocket().x, 20.0f);
 }
 
+TEST_F(PocketTest, PocketPiecesAreDrawnOverThePanelAndSlideWithIt) {
+    MakeGrid(2, 2);
+    GAME::PUZZLE_PIECES* p = Piece(1, 1);
+    p->BK = 1;
+    Place(p, 200.0f, 150.0f);
+    const unsigned long piece = p->sprite->GetTexture();
+    const unsigned long corner = pocket().corner->GetTexture();
+    const unsigned long button = pocket().button->GetTexture();
+    // Where the piece's own image (not its shadow) is drawn, and in which order.
+    auto render = [&](JST::fPOINT* centre) {
+        fake.gfx()->BeginFrame();
+        fake.ClearDraws();
+        board->Render(0);
+        fake.gfx()->EndFrame();
+        std::vector<char> order;
+        for (const auto& d : fake.draws()) {
+            if (d.vertices.size() != 4) continue;
+            if (d.texture == corner) order.push_back('c');
+            if (d.texture == button) order.push_back('b');
+            if (d.texture == piece && (d.vertices[0].color & 0x00FFFFFFu) != 0) {
+                order.push_back('p');
+                *centre = JST::fPOINT((d.vertices[0].x + d.vertices[2].x) / 2, (d.vertices[0].y + d.vertices[2].y) / 2);
+            }
+        }
+        return std::string(order.begin(), order.end());
+    };
+    JST::fPOINT closed{0, 0}, open{0, 0};
+    EXPECT_EQ(render(&closed), "cpb") << "panel, then its pieces, then the button";
+    Click(kButton, kButton);
+    Run(12);
+    EXPECT_EQ(render(&open), "cpb");
+    EXPECT_NEAR(open.x - closed.x, 574.0f - 20.0f, 0.5f);
+    EXPECT_NEAR(open.y - closed.y, 420.0f - 20.0f, 0.5f);
+}
+
 }  // namespace
 }  // namespace boardtest

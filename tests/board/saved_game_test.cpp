@@ -232,6 +232,20 @@ TEST_F(SavedGameTest, WhenEveryNumberIsTakenTheLastIsOverwritten) {
     EXPECT_NE(ReadFile(kFolder + "100.pzl").find("regSc=\"4242\""), std::string::npos);
 }
 
+TEST_F(SavedGameTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
+    auto a = CutBoard();
+    EXPECT_FALSE(a->SavePuzzleState("no-such-folder/", kMode1024));
+    EXPECT_FALSE(fs::exists("no-such-folder"));
+    // The file it was resumed from cannot be replaced (a folder stands there).
+    fs::create_directories(kFolder + "7.pzl");
+    a->saveFile = kFolder + "7.pzl";
+    EXPECT_FALSE(a->SavePuzzleState(kFolder.c_str(), kMode1024));
+    EXPECT_TRUE(fs::is_directory(kFolder + "7.pzl"));
+    size_t entries = 0;
+    for (const auto& e : fs::directory_iterator(kFolder)) entries += e.path().filename() != "7.pzl";
+    EXPECT_EQ(entries, 0u) << "no temporary file is left";
+}
+
 TEST_F(SavedGameTest, ASolvedBoardIsNeverSaved) {
     const char* const cases[] = {"one unit left", "win wave running", "dialog open"};
     for (int c = 0; c < 3; ++c) {
