@@ -1,8 +1,11 @@
 #include "board/puzzle_cut.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include "engine/engine_globals.h"
 #include "engine/game.h"
@@ -30,6 +33,30 @@ int LongerCount(int m, float sideRatio) {
 }
 
 inline void SetAlpha(uint32_t& px, uint32_t a) { px = (px & 0x00FFFFFFu) | (a << 24); }
+
+// Runs fn(i) once for every i in 0..count - 1 on up to four threads, the
+// calling one included, and returns when all are done. The calls must not
+// depend on each other. Without spare threads everything runs here.
+template <class F>
+void ForEachParallel(size_t count, F fn) {
+    const unsigned hw = std::thread::hardware_concurrency();
+    size_t threads = hw == 0 ? 1 : (hw < 4 ? hw : 4);
+    if (count < 2) threads = 1;
+    std::atomic<size_t> next{0};
+    auto run = [&next, count, &fn] {
+        for (size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) fn(i);
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) {
+        try {
+            pool.emplace_back(run);
+        } catch (const std::system_error&) {
+            break;  // no more threads: the rest runs on this one
+        }
+    }
+    run();
+    for (std::thread& t : pool) t.join();
+}
 
 using Box = GAMETOOLS::PixelBox;
 
@@ -556,26 +583,45 @@ void PUZZLE_CUT::Narezator(const SCENE& scene) {
     PixelBuffer source = LockPixels(gfx, copy);
     grid = LockPixels(gfx, scene.gridTexture);
     if (grid.pixels) GAMETOOLS::ClearFrameAlpha(grid);
+    // 1. Every piece's fill, in grid order: the pieces share the copy they
+    //    consume, so this order decides who takes a contested pixel.
+    struct Work {
+        unsigned long texture = 0;
+        PixelBuffer target;
+        GAMETOOLS::PixelBox box;  // holds every pixel the fill wrote, so every non-zero one
+    };
+    std::vector<Work> work(static_cast<size_t>(cols) * rows);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            Work& w = work[static_cast<size_t>(r) * cols + c];
+            w.texture = gfx->TextureCreate(texSize.x + 1, texSize.y + 1);
+            w.target = LockPixels(gfx, w.texture);
+            if (w.target.pixels && source.pixels && grid.pixels) {
+                const JST::iPOINT seed = Seed(c, r), cc = CellCentre(c, r);
+                w.box = GAMETOOLS::CopyPieceFramed(seed.x, seed.y, source, w.target, grid,
+                                                   JST::iPOINT(texSize.x + 1, texSize.y + 1), cc.x, cc.y);
+            }
+        }
+    }
+    if (grid.pixels) gfx->TextureUnlock(scene.gridTexture);
+    if (source.pixels) gfx->TextureUnlock(copy);
+
+    // 2. Emboss and feathering: each piece's texture on its own, so they may
+    //    run side by side; the result does not depend on it.
+    ForEachParallel(work.size(), [&work](size_t i) {
+        if (!work[i].target.pixels) return;
+        DrawBeauty(work[i].target, work[i].box);
+        SmoothAlpha(work[i].target, work[i].box);
+    });
+
+    // 3. The pieces, in grid order, with the generator's draws in their order.
     const int radius = (scene.centre.x > scene.centre.y ? scene.centre.x : scene.centre.y) + 200;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
-            const JST::iPOINT seed = Seed(c, r);
+            const Work& w = work[static_cast<size_t>(r) * cols + c];
+            if (w.target.pixels) gfx->TextureUnlock(w.texture);
             PIECE_OPT opt;
-            opt.texture = gfx->TextureCreate(texSize.x + 1, texSize.y + 1);
-            PixelBuffer target = LockPixels(gfx, opt.texture);
-            if (target.pixels) {
-                // The fill's box holds every pixel it wrote, so every non-zero
-                // one: the emboss and the feathering need look no further.
-                GAMETOOLS::PixelBox box;
-                if (source.pixels && grid.pixels) {
-                    const JST::iPOINT cc = CellCentre(c, r);
-                    box = GAMETOOLS::CopyPieceFramed(seed.x, seed.y, source, target, grid,
-                                                     JST::iPOINT(texSize.x + 1, texSize.y + 1), cc.x, cc.y);
-                }
-                DrawBeauty(target, box);
-                SmoothAlpha(target, box);
-                gfx->TextureUnlock(opt.texture);
-            }
+            opt.texture = w.texture;
             opt.gridPos = JST::iPOINT(c, r);
             opt.cellSize = cellSize;
             opt.border = r == 0 || c == 0 || c == cols - 1 || r == rows - 1;
@@ -595,8 +641,7 @@ void PUZZLE_CUT::Narezator(const SCENE& scene) {
             pieces.push_back(piece);
         }
     }
-    if (grid.pixels) gfx->TextureUnlock(scene.gridTexture);
-    if (source.pixels) gfx->TextureUnlock(copy);
+
 
     // Leave the grid texture showing the cut lines as transparent black on
     // white. The lines are the same pixels as before (the grid is the same),
