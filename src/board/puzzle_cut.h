@@ -77,7 +77,10 @@ public:
     // The same on a locked buffer.
     void DrawGrid(unsigned long colour, int thick, const GAMETOOLS::PixelBuffer& buf);
 
-    // Cuts the picture into pieces (textures through the renderer). Fills
+    // Cuts the picture into pieces (textures through the renderer). Runs on
+    // the calling thread; the emboss and feathering of the pieces' textures,
+    // which do not depend on each other, may use up to three helper threads
+    // for the length of the call (same pixels either way). Fills
     // `pieces` (grid order), `borderPieces`, `borderStep`, `winGlows`; sets
     // `typeborder` to 0; leaves the grid texture showing the cut lines as
     // transparent black on opaque white. Pieces left in `pieces` from an
