@@ -72,11 +72,18 @@ void DrawBezier3ex(JST::iPOINT p0, JST::iPOINT p1, JST::iPOINT p2, const PixelBu
 void DrawBezier7(JST::iPOINT start, JST::iPOINT end, const JST::iPOINT* points, const PixelBuffer& buf,
                  unsigned long colour, int density);
 
-// Flood-fill copy of one piece (see raster_tools.cpp). `source` is consumed:
-// every copied pixel gets alpha 0 there. `boundary` holds the cut lines as
-// alpha 0 and must be the source's size; its outermost rows and columns are set
-// to alpha 0. `targetSize` is the size the target is laid out for (normally the
-// target buffer's own size); writes are clipped to the target buffer.
+// Flood-fill copy of one piece. From the seed's four neighbours on, every
+// free pixel (boundary alpha not 0, source alpha not 0, left of and above the
+// origin (cx + pw / 2, cy + ph / 2)) that can be reached through free pixels
+// is copied opaque to target pixel (pw - origin.x + x, ph - origin.y + y) and
+// taken: its source alpha becomes 0, so the source is consumed. Every line
+// pixel (boundary alpha 0) next to the seed or a taken pixel leaves its
+// colour there with alpha 0. The result is that of expanding frontiers step
+// by step (CopyPieceOneStep); it is reached here by spans, row by row.
+// `boundary` must be the source's size; its outermost rows and columns are
+// set to alpha 0 first. `targetSize` (pw, ph) is the size the target is laid
+// out for (normally the target buffer's own size); writes are clipped to the
+// target buffer.
 void CopyPiece(int seedX, int seedY, const PixelBuffer& source, const PixelBuffer& target,
                const PixelBuffer& boundary, JST::iPOINT targetSize, int cx, int cy);
 // A rectangle of pixels, corners included; empty when x0 > x1.
