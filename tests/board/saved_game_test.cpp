@@ -236,6 +236,9 @@ TEST_F(SavedGameTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
     auto a = CutBoard();
     EXPECT_FALSE(a->SavePuzzleState("no-such-folder/", kMode1024));
     EXPECT_FALSE(fs::exists("no-such-folder"));
+    EXPECT_FALSE(a->SavePuzzleState("", kMode1024));
+    EXPECT_FALSE(a->SavePuzzleState(nullptr, kMode1024));
+    EXPECT_FALSE(fs::exists("1.pzl")) << "never into the working directory";
     // The file it was resumed from cannot be replaced (a folder stands there).
     fs::create_directories(kFolder + "7.pzl");
     a->saveFile = kFolder + "7.pzl";
