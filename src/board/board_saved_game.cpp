@@ -104,6 +104,11 @@ bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* folder, int screenMode) {
         std::printf("Save refused: the puzzle is solved\n");
         return false;
     }
+    if (picName.empty()) {
+        // Nothing set up yet: such a file could never be resumed.
+        std::printf("Save refused: no picture\n");
+        return false;
+    }
     std::string dir = folder ? folder : "";
     std::printf("Player dir %s\n", dir.c_str());
     if (dir.empty() && saveFile.empty()) {

@@ -239,6 +239,7 @@ TEST_F(SavedGameTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
     EXPECT_FALSE(a->SavePuzzleState("", kMode1024));
     EXPECT_FALSE(a->SavePuzzleState(nullptr, kMode1024));
     EXPECT_FALSE(fs::exists("1.pzl")) << "never into the working directory";
+    EXPECT_FALSE(NewBoard()->SavePuzzleState(kFolder.c_str(), kMode1024)) << "a board with no picture yet";
     // The file it was resumed from cannot be replaced (a folder stands there).
     fs::create_directories(kFolder + "7.pzl");
     a->saveFile = kFolder + "7.pzl";
