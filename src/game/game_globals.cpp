@@ -154,6 +154,9 @@ void ClearGameGlobalsForTests() {
     screensShared = SCREENS_SHARED{};
     flowShared = FLOW_SHARED{};
     boardShared = BOARD_SHARED{};
+    partHelp = nullptr;
+    partGlue = nullptr;
+    ePartBullet = nullptr;
 }
 
 }  // namespace GAME

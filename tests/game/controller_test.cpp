@@ -1,0 +1,516 @@
+// The game controller: modes, the codes of screens and board, the first
+// frame, starting, resuming, winning, leaving, Ctrl+Q and the magnifier rule.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "board/puzzle_pieces_system.h"
+#include "config/resource_values.h"
+#include "controller_fixture.h"
+#include "engine/engine_globals.h"
+#include "engine/game.h"
+#include "game/faq_screen.h"
+#include "game/finished_puzzle_file.h"
+#include "game/game_globals.h"
+#include "game/play_panel.h"
+#include "game/puzzle_catalogue.h"
+#include "game/puzzle_quests.h"
+#include "game/puzzle_savepanel.h"
+#include "game/puzzle_setup_screen.h"
+#include "players/profile.h"
+#include "widgets/button_act.h"
+#include "widgets/slider.h"
+
+namespace controller_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kEnter = 13, kEsc = 27, kCtrl = 17, kQ = 81;
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+// A screen in the settings slot that reports queued codes and remembers the
+// arguments of its updates.
+class SCRIPTED_SLOT : public JSPRITE {
+public:
+    explicit SCRIPTED_SLOT(std::deque<int> c, std::vector<int>* seen) : codes(std::move(c)), seen(seen) {}
+    int Update(int a, float) override {
+        seen->push_back(a);
+        if (codes.empty()) return 0;
+        const int c = codes.front();
+        codes.pop_front();
+        return c;
+    }
+    int Render(int) override { return 0; }
+    std::deque<int> codes;
+    std::vector<int>* seen;
+};
+
+TEST_F(ControllerTest, FirstFrameAppliesTheRecordTwiceSavesItAndShowsPackPageOne) {
+    Make();
+    ASSERT_NE(ctl->settingsSlot, nullptr);  // the placeholder
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
+    fs::remove(PlayerDir() + "set.bin");
+
+    testing::internal::CaptureStdout();
+    Step();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Count(out, "PUZZLE::SetPrefences()"), 2);
+    EXPECT_EQ(ctl->settingsSlot, nullptr);
+    EXPECT_TRUE(fs::exists(PlayerDir() + "set.bin"));
+    EXPECT_EQ(ctl->page, 1);
+    EXPECT_EQ(ctl->W, 1024);
+    EXPECT_EQ(ctl->H, 768);
+    EXPECT_EQ(GAME::PUZZLE_PACK_COUNT, 1);
+
+    // Later closings of settings apply the record once.
+    ctl->settingsSlot = new GAME::PUZZLE_FAKE();
+    testing::internal::CaptureStdout();
+    Step();
+    EXPECT_EQ(Count(testing::internal::GetCapturedStdout(), "PUZZLE::SetPrefences()"), 1);
+}
+
+TEST_F(ControllerTest, SettingsCodesApplyAndSaveTheWholeRecord) {
+    Make();
+    Step();
+    GAME::PUZZLE_PLAYER_PROFILE* r = ctl->profile->GetSettings();
+
+    // OK: the record's video mode, volumes and cursor are applied and saved.
+    std::vector<int> seen;
+    r->screen = 1296000;
+    r->Full = 0;
+    r->Cursor = 0;
+    ctl->settingsSlot = new SCRIPTED_SLOT({1}, &seen);
+    Step();
+    EXPECT_EQ(ctl->settingsSlot, nullptr);
+    EXPECT_EQ(Game->GetScreenWidth(), 1440);
+    EXPECT_EQ(Game->GetScreenHeight(), 900);
+    EXPECT_EQ(ctl->W, 1440);
+    EXPECT_EQ(ctl->screenCode, 1296000);
+    {
+        GAME::PROFILE reread(nullptr);
+        EXPECT_EQ(reread.GetSettings()->Cursor, 0);
+    }
+
+    // -15: the record is applied, then the screen lays itself out once with 15,
+    // and it stays open.
+    seen.clear();
+    r->screen = 786432;
+    ctl->settingsSlot = new SCRIPTED_SLOT({-15}, &seen);
+    Step();
+    ASSERT_NE(ctl->settingsSlot, nullptr);
+    EXPECT_EQ(seen, (std::vector<int>{0, 15}));
+    EXPECT_EQ(Game->GetScreenWidth(), 1024);
+
+    // Nothing else in the menu reacts while the slot is open: Esc opens no question.
+    static_cast<SCRIPTED_SLOT*>(ctl->settingsSlot)->codes = {0};
+    KeyDown(kEsc);
+    Step();
+    KeyUp(kEsc);
+    EXPECT_EQ(ctl->quitQuest, nullptr);
+}
+
+TEST_F(ControllerTest, InGameOptionsNeverChangeTheVideoModeDuringPlay) {
+    Make();
+    Step();
+    StartPlay();
+    ASSERT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
+    ctl->profile->GetSettings()->screen = 2073600;
+    ctl->SetPrefences();
+    EXPECT_EQ(Game->GetScreenWidth(), 1024);
+}
+
+TEST_F(ControllerTest, PlayButtonStartsTheSelectedPuzzleWithItsGrid) {
+    Make();
+    Step();
+    ctl->profile->GetSettings()->ShowHelp = 1;
+    ClickAt(512, 718);  // the play button
+    ASSERT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
+    ASSERT_NE(ctl->board, nullptr);
+    ASSERT_NE(ctl->playPanel, nullptr);
+    // A new group selects its second thumbnail: p2, 400 x 300 with 12 pieces.
+    EXPECT_EQ(ctl->pictureName, "p2.png");
+    EXPECT_EQ(ctl->board->cols, 4);
+    EXPECT_EQ(ctl->board->rows, 3);
+    EXPECT_EQ(ctl->board->state, 3);
+    EXPECT_EQ(ctl->board->smallPicName, "t2.png");
+    ASSERT_NE(ctl->faq, nullptr);  // pending help: the no-turning pop-up
+    EXPECT_EQ(ctl->faq->kind, 1);
+}
+
+TEST_F(ControllerTest, APackOfOnePuzzleStartsThatPuzzle) {
+    WriteCatalogue(1);
+    Make();
+    Step();
+    Tap(kEnter);
+    ASSERT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
+    EXPECT_EQ(ctl->pictureName, "p1.png");
+}
+
+TEST_F(ControllerTest, NoCatalogueMeansNothingStarts) {
+    std::filesystem::remove("pzls.xml");
+    Make();
+    Step();
+    ctl->StartNow();
+    ctl->SetPzlOpt();
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
+    EXPECT_EQ(ctl->board, nullptr);
+}
+
+TEST_F(ControllerTest, QuitQuestionInPlayWithoutScoreReturnsToTheMenu) {
+    Make();
+    Step();
+    StartPlay();
+    ctl->OnPuzzleExit();
+    testing::internal::CaptureStdout();
+    Tap(kEnter);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Puzzle quit -1"), std::string::npos);
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
+    EXPECT_EQ(ctl->board, nullptr);
+    EXPECT_EQ(ctl->quitQuest, nullptr);
+    EXPECT_EQ(ctl->saveQuest, nullptr);
+    EXPECT_EQ(SavedGames(), 0);
+}
+
+TEST_F(ControllerTest, QuitQuestionInTheMenuEndsTheLoopAndCancelKeepsIt) {
+    Make();
+    Step();
+    Game->running = 1;
+    Tap(kEsc);
+    ASSERT_NE(ctl->quitQuest, nullptr);
+    Tap(kEsc);  // Cancel
+    EXPECT_EQ(ctl->quitQuest, nullptr);
+    EXPECT_TRUE(Game->IsRunning());
+    Tap(kEsc);
+    Tap(kEnter);  // OK
+    EXPECT_EQ(ctl->quitQuest, nullptr);
+    EXPECT_FALSE(Game->IsRunning());
+}
+
+TEST_F(ControllerTest, SaveQuestionWritesTheGameOnlyWithAConnection) {
+    struct Case {
+        int connections;
+        int answer;  // key: Enter OK, Esc cancel
+        int savedAfter;
+        const char* trace;
+    };
+    for (const Case& c : {Case{3, kEnter, 1, "Puzzle quit +1"}, Case{0, kEnter, 0, "Puzzle quit +1"},
+                          Case{3, kEsc, 0, "Puzzle quit -1"}}) {
+        SCOPED_TRACE(c.connections);
+        SCOPED_TRACE(c.answer);
+        Make();
+        Step();
+        for (const auto& e : fs::directory_iterator(PlayerDir()))
+            if (e.path().extension() == ".pzl") fs::remove(e.path());
+        StartPlay();
+        Step();  // the board cuts
+        ctl->board->regSc = 40;
+        ctl->board->regCg = c.connections;
+        ctl->OnPuzzleExit();
+        Tap(kEnter);
+        ASSERT_NE(ctl->saveQuest, nullptr);
+        EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
+        testing::internal::CaptureStdout();
+        Tap(c.answer);
+        EXPECT_NE(testing::internal::GetCapturedStdout().find(c.trace), std::string::npos);
+        EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
+        EXPECT_EQ(ctl->board, nullptr);
+        EXPECT_EQ(SavedGames(), c.savedAfter);
+        EXPECT_EQ(ctl->savesExist, c.savedAfter > 0);
+    }
+}
+
+TEST_F(ControllerTest, AFailedSaveKeepsTheGameInPlay) {
+    Make();
+    Step();
+    StartPlay();
+    Step();
+    ctl->board->regSc = 40;
+    ctl->board->regCg = 2;
+    ctl->board->saveFile = (fs::current_path() / "missing" / "folder" / "1.pzl").string();
+    ctl->OnPuzzleExit();
+    Tap(kEnter);
+    ASSERT_NE(ctl->saveQuest, nullptr);
+    Tap(kEnter);
+    EXPECT_EQ(ctl->saveQuest, nullptr);
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
+    ASSERT_NE(ctl->board, nullptr);
+    EXPECT_EQ(ctl->board->regCg, 2);
+}
+
+TEST_F(ControllerTest, BoardCodesDriveTheWinAndTheReturnToTheMenu) {
+    Make();
+    Step();
+    StartPlay();
+    SCRIPTED_BOARD* b = ScriptBoard();
+    b->regSc = 321;
+    b->regTa = 61.5f;
+    b->codes = {GAME::PUZZLE_PIECES_SYSTEM::kSolved, GAME::PUZZLE_PIECES_SYSTEM::kWinDialogOpened,
+                GAME::PUZZLE_PIECES_SYSTEM::kWinDialogOpened, GAME::PUZZLE_PIECES_SYSTEM::kLeave};
+    const std::string progress = GAME::FinishedPuzzleFilePath(PlayerDir());
+    Step();
+    EXPECT_FALSE(ctl->playPanel->IsActive());  // solved: the panel is off
+    ctl->playPanel->Activate();
+    Step();
+    EXPECT_FALSE(ctl->playPanel->IsActive());
+    Step();  // a second 54 appends nothing
+    const auto entries = GAME::ReadFinishedPuzzles(progress);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].score, 321);
+    EXPECT_EQ(entries[0].count, 12);
+    EXPECT_EQ(entries[0].face, "t2.png");
+    Step();  // -8
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
+    EXPECT_EQ(ctl->board, nullptr);
+    EXPECT_TRUE(ctl->bScores->enabled);  // the file exists now
+}
+
+TEST_F(ControllerTest, BoardToolEndCodesReleaseTheirButtons) {
+    Make();
+    Step();
+    StartPlay();
+    SCRIPTED_BOARD* b = ScriptBoard();
+    for (int tool : {7, 5, 4}) ctl->playPanel->PushButton(tool);
+    b->codes = {1007, 1005, 1004};
+    Step();
+    EXPECT_TRUE(ctl->playPanel->magnifier->enabled);
+    EXPECT_FALSE(ctl->playPanel->fly->enabled);
+    Step();
+    EXPECT_TRUE(ctl->playPanel->fly->enabled);
+    Step();
+    EXPECT_TRUE(ctl->playPanel->hint->enabled);
+
+    // 126 opens the pocket pop-up once while help is pending, and clears it.
+    ctl->profile->GetSettings()->ShowHelp = 1;
+    b->codes = {126};
+    Step();
+    ASSERT_NE(ctl->faq, nullptr);
+    EXPECT_EQ(ctl->faq->kind, 2);
+    EXPECT_EQ(ctl->profile->GetSettings()->ShowHelp, 0);
+}
+
+TEST_F(ControllerTest, AVisibleHelpPopUpHoldsPlayAndItsCloseIsReported) {
+    Make();
+    Step();
+    StartPlay();
+    SCRIPTED_BOARD* b = ScriptBoard();
+    ctl->profile->GetSettings()->ShowHelp = 1;
+    ctl->OnOffFAQ(2);  // the pocket pop-up shows at once
+    ASSERT_NE(ctl->faq, nullptr);
+    Step();
+    ASSERT_TRUE(ctl->faq->shown);
+    const int before = b->frames;
+    Step();
+    EXPECT_EQ(b->frames, before);  // the board sees nothing
+    Tap(kEnter);
+    EXPECT_EQ(ctl->faq, nullptr);
+    EXPECT_TRUE(b->faqClosed);
+}
+
+TEST_F(ControllerTest, AClickWhileTheMagnifierIsOnOnlySwitchesItOff) {
+    Make();
+    Step();
+    StartPlay();
+    Step();
+    for (int button : {1, 2}) {
+        SCOPED_TRACE(button);
+        ctl->board->SetMagnifer();
+        ctl->playPanel->PushButton(7);
+        ASSERT_TRUE(ctl->board->magnifier);
+        // Pressed over the exit tool: the panel must not see it.
+        MoveTo(818, 724);
+        engine.MouseButton(button, true);
+        Step();
+        engine.MouseButton(button, false);
+        Step();
+        EXPECT_FALSE(ctl->board->magnifier);
+        EXPECT_TRUE(ctl->playPanel->magnifier->enabled);
+        EXPECT_EQ(ctl->quitQuest, nullptr);
+    }
+}
+
+TEST_F(ControllerTest, PlayPanelToolsToggleTheBoardAndADisabledButtonTurnsItOff) {
+    Make();
+    Step();
+    StartPlay();
+    Step();
+    ASSERT_EQ(ctl->playPanel->ghost->pos.x, 257.0f);
+    ClickAt(257, 724);  // ghost image on
+    EXPECT_TRUE(ctl->board->frame);
+    EXPECT_FALSE(ctl->playPanel->ghost->enabled);
+    ClickAt(257, 724);  // its disabled button still reports: off again
+    EXPECT_FALSE(ctl->board->frame);
+    EXPECT_TRUE(ctl->playPanel->ghost->enabled);
+
+    ClickAt(427, 724);  // border only
+    EXPECT_TRUE(ctl->board->borderOnly);
+    EXPECT_FALSE(ctl->playPanel->border->enabled);
+    GAME::OffButtonRenderBorder();  // the frame was completed
+    EXPECT_TRUE(ctl->playPanel->border->enabled);
+
+    ClickAt(724, 724);  // settings: the in-game options open
+    EXPECT_NE(ctl->options, nullptr);
+    Tap(kEsc);  // they close with the record re-applied
+    EXPECT_EQ(ctl->options, nullptr);
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
+
+    Tap(kEsc);  // Esc on the panel: the quit question
+    EXPECT_NE(ctl->quitQuest, nullptr);
+}
+
+TEST_F(ControllerTest, CtrlQSavesWhatIsOnTheBoardAndEndsTheLoop) {
+    struct Case {
+        const char* name;
+        int mode;
+        int saved;
+    };
+    for (const Case& c : {Case{"menu", 0, 0}, Case{"set-up", 1, 1}, Case{"play", 6, 1}}) {
+        SCOPED_TRACE(c.name);
+        Make();
+        Step();
+        for (const auto& e : fs::directory_iterator(PlayerDir()))
+            if (e.path().extension() == ".pzl") fs::remove(e.path());
+        if (c.mode == 1) ctl->SetPzlOpt();
+        if (c.mode == 6) {
+            StartPlay();
+            Step();
+        }
+        ASSERT_EQ(ctl->mode, c.mode);
+        Game->running = 1;
+        KeyDown(kCtrl);
+        KeyDown(kQ);
+        Step();
+        KeyUp(kQ);
+        KeyUp(kCtrl);
+        EXPECT_FALSE(Game->IsRunning());
+        EXPECT_EQ(SavedGames(), c.saved);
+    }
+}
+
+TEST_F(ControllerTest, SetUpScreenPreviewsStartsAndCancels) {
+    Make();
+    Step();
+    ClickAt(550, 718);  // the change button
+    ASSERT_EQ(ctl->mode, GAME::PUZZLE::MODE_SETUP);
+    ASSERT_NE(ctl->setup, nullptr);
+    ASSERT_NE(ctl->board, nullptr);
+    EXPECT_EQ(ctl->board->state, 2);
+    EXPECT_EQ(ctl->board->Min, 3);
+
+    // A changed option recuts the preview.
+    ctl->setup->count->SetValue(50);  // 3 + 12 * 0.5 = 9
+    ctl->board->SetOptions(ctl->setup->GetCount(), 0.0f, false, 0);
+    EXPECT_EQ(ctl->board->Min, 9);
+
+    Tap(kEsc);  // cancel
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
+    EXPECT_EQ(ctl->board, nullptr);
+    EXPECT_EQ(ctl->setup, nullptr);
+
+    ctl->SetPzlOpt();
+    Tap(kEnter);  // OK: the same board is cut and played
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
+    ASSERT_NE(ctl->board, nullptr);
+    EXPECT_NE(ctl->playPanel, nullptr);
+    EXPECT_NE(ctl->setup, nullptr);  // kept after OK
+}
+
+TEST_F(ControllerTest, TheChangeButtonIsOffOnTheSavedGamesPage) {
+    Make();
+    Step();
+    ctl->ActivateButton(GAME::kSavedGamesPage);  // no saved games: refused
+    EXPECT_EQ(ctl->page, 1);
+    EXPECT_TRUE(ctl->bChange->enabled);
+
+    StartPlay();
+    Step();
+    ASSERT_TRUE(ctl->board->SavePuzzleState(PlayerDir().c_str(), ctl->screenCode));
+    ctl->DropBoard();
+    ctl->ReloadSaves();
+    ASSERT_TRUE(ctl->savesExist);
+    ctl->ActivateButton(GAME::kSavedGamesPage);
+    EXPECT_EQ(ctl->page, GAME::kSavedGamesPage);
+    EXPECT_FALSE(ctl->bChange->enabled);
+    ctl->SetPzlOpt();
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
+
+    // The last saved game deleted: back to pack page 1 with the change button on.
+    for (const auto& e : fs::directory_iterator(PlayerDir()))
+        if (e.path().extension() == ".pzl") fs::remove(e.path());
+    ctl->ReloadSaves();
+    EXPECT_FALSE(ctl->savesExist);
+    EXPECT_EQ(ctl->page, 1);
+    EXPECT_TRUE(ctl->bChange->enabled);
+}
+
+TEST_F(ControllerTest, ResumingASavedGameAndRefusingAForeignPack) {
+    Make();
+    Step();
+    StartPlay();
+    Step();
+    ctl->board->regCg = 1;
+    ASSERT_TRUE(ctl->board->SavePuzzleState(PlayerDir().c_str(), ctl->screenCode));
+    ctl->DropBoard();
+    ctl->ReloadSaves();
+    ctl->ActivateButton(GAME::kSavedGamesPage);
+    ASSERT_EQ(ctl->page, GAME::kSavedGamesPage);
+
+    ctl->StartNow();
+    ASSERT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
+    ASSERT_NE(ctl->board, nullptr);
+    EXPECT_EQ(ctl->board->state, 4);
+    EXPECT_EQ(ctl->faq, nullptr);  // no help pop-up on resuming
+    ctl->DropBoard();
+
+    // The same file naming a pack that is not configured is refused and kept.
+    const std::string path = PlayerDir() + "1.pzl";
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    const std::string edited = std::regex_replace(text.str(), std::regex("ImgPkAdr=\"[^\"]*\""), "ImgPkAdr=\"../evil.zip\"");
+    ASSERT_NE(edited, text.str());
+    std::ofstream(path) << edited;
+    testing::internal::CaptureStdout();
+    ctl->StartNow();
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Saved game refused"), std::string::npos);
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
+    EXPECT_EQ(ctl->board, nullptr);
+    EXPECT_TRUE(fs::exists(path));
+}
+
+TEST_F(ControllerTest, AnUnsafeLastPlayerNameIsNotUsedAsAFolder) {
+    const std::string game = std::string(std::getenv("XDG_DATA_HOME")) + "/Test Company/Test Game/";
+    fs::create_directories(game);
+    std::ofstream(game + "LC.pzl") << "../outside";
+    Make();
+    EXPECT_NE(std::string(ctl->profile->GetPlayerName()), "../outside");
+    EXPECT_EQ(std::string(PlayerDir()).find(".."), std::string::npos);
+    EXPECT_FALSE(fs::exists(std::string(std::getenv("XDG_DATA_HOME")) + "/Test Company/outside"));
+}
+
+TEST_F(ControllerTest, MenuButtonsAreLaidOutByTheirFactors) {
+    Make();
+    Step();
+    const struct {
+        BUTTONACT* b;
+        int x;
+    } row[] = {{ctl->bSettings, 582}, {ctl->bScores, 473}, {ctl->bPlay, 512}, {ctl->bChange, 550},
+               {ctl->bExit, 614},     {ctl->bTrophies, 409}, {ctl->bLeaders, 441}};
+    for (const auto& r : row) {
+        EXPECT_EQ(r.b->pos.x, static_cast<float>(r.x));
+        EXPECT_EQ(r.b->pos.y, 718.0f);
+    }
+    EXPECT_FALSE(ctl->bScores->enabled);  // no finished puzzle yet
+}
+
+}  // namespace
+}  // namespace controller_test
