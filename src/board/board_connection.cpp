@@ -30,6 +30,14 @@ int TruncClamp(float v) {
     return static_cast<int>(v);
 }
 
+// The place of the top-left piece on the picture centred at `centre`: the
+// picture's half size stays fractional until the end, the cell's half is whole.
+JST::iPOINT CornerPlace(JST::iPOINT centre, JST::iPOINT picture, JST::iPOINT cell) {
+    const float x = static_cast<float>(centre.x) - static_cast<float>(picture.x) / 2.0f + static_cast<float>(cell.x / 2);
+    const float y = static_cast<float>(centre.y) - static_cast<float>(picture.y) / 2.0f + static_cast<float>(cell.y / 2);
+    return JST::iPOINT(TruncClamp(x), TruncClamp(y));
+}
+
 }  // namespace
 
 bool PUZZLE_PIECES_SYSTEM::Banzai(int a) {
@@ -306,9 +314,8 @@ void PUZZLE_PIECES_SYSTEM::BorderToCenter() {
     const int g = corner->nstr;
     if (g == 0) return;
     if (corner->trt > 0) RotStr(g, X(corner), Y(corner));
-    const JST::iPOINT origin = PictureOrigin();
-    const int tx = origin.x + corner->cellSize.x / 2;
-    const int ty = origin.y + corner->cellSize.y / 2;
+    const JST::iPOINT place = CornerPlace(ScreenCentre(), PictureSize(), corner->cellSize);
+    const int tx = place.x, ty = place.y;
     // A group move refuses the completed frame; let this one through.
     const int savedBr = regBr;
     regBr = 2;
@@ -320,9 +327,9 @@ bool PUZZLE_PIECES_SYSTEM::TestFastCollector(int a) {
     const PUZZLE_PIECES* p = At(a);
     if (!p || p->trt > 0 || grid.empty() || !grid[0]) return false;
     const JST::iPOINT cell = grid[0]->cellSize;
-    const JST::iPOINT origin = PictureOrigin();
-    const int px = origin.x + cell.x / 2 + p->col * cell.x;
-    const int py = origin.y + cell.y / 2 + p->row * cell.y;
+    const JST::iPOINT corner = CornerPlace(ScreenCentre(), PictureSize(), cell);
+    const int px = corner.x + p->col * cell.x;
+    const int py = corner.y + p->row * cell.y;
     const int dx = px - X(p), dy = py - Y(p);
     const float fx = static_cast<float>(dx), fy = static_cast<float>(dy);
     const int d = std::abs(TruncClamp(sqrtf(fx * fx + fy * fy)));

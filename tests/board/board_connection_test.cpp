@@ -267,5 +267,40 @@ TEST_F(BoardConnection, CompletedFrameIsPinnedToThePictureUsingItsPixelSize) {
     EXPECT_EQ(board->regBr, 1);
 }
 
+
+TEST_F(BoardConnection, PlacesOnAPictureOfOddSizeKeepTheHalfPixelUntilTheEnd) {
+    // A 121 x 91 picture centred on the screen: its left edge lies at
+    // cx - 60.5, so the corner piece's place is trunc(cx - 60.5 + 20).
+    board->pictureSprite = new JSPRITE(fake.MakeTexture(121, 91));
+    const JST::iPOINT c = GAME::PUZZLE_PIECES_SYSTEM::ScreenCentre();
+    const int x0 = c.x - 41, y0 = c.y - 26;
+
+    // The fast collector puts a piece exactly there.
+    GAME::PUZZLE_PLAYER_PROFILE record;
+    record.FastCollector = 1;
+    board->settings = &record;
+    PUZZLE_PIECES* p = Piece(1, 1);
+    Place(p, static_cast<float>(x0 + 40 + 3), static_cast<float>(y0 + 40 + 2));
+    ASSERT_TRUE(board->TestFastCollector(IndexOf(p)));
+    EXPECT_EQ(p->GetPosX(), x0 + 40);
+    EXPECT_EQ(p->GetPosY(), y0 + 40);
+
+    // The completed frame is pinned there too.
+    std::vector<PUZZLE_PIECES*> ring;
+    for (PUZZLE_PIECES* q : board->grid)
+        if (q->border) ring.push_back(q);
+    Group(ring);
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 3; ++k)
+            if (Piece(k, r)->border) Place(Piece(k, r), static_cast<float>(100 + 40 * k), static_cast<float>(100 + 40 * r));
+    board->regBr = 1;
+    board->regF = 2;
+    board->regFinishP = 8;
+    board->BorderToCenter();
+    EXPECT_EQ(Piece(0, 0)->GetPosX(), x0);
+    EXPECT_EQ(Piece(0, 0)->GetPosY(), y0);
+    EXPECT_EQ(Piece(2, 2)->GetPosX(), x0 + 80);
+}
+
 }  // namespace
 }  // namespace boardtest
