@@ -1,6 +1,7 @@
 #include "board/puzzle_cut.h"
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -34,29 +35,61 @@ int LongerCount(int m, float sideRatio) {
 
 inline void SetAlpha(uint32_t& px, uint32_t a) { px = (px & 0x00FFFFFFu) | (a << 24); }
 
-// Runs fn(i) once for every i in 0..count - 1 on up to four threads, the
-// calling one included, and returns when all are done. The calls must not
-// depend on each other. Without spare threads everything runs here.
+// Runs fn(i) once for every i in 0..count - 1, in any order and on up to
+// three helper threads, as soon as the caller has declared items ready (in
+// order, with Ready). Finish runs what is left on the calling thread too and
+// returns when every call is done. The calls must not depend on each other;
+// without helper threads everything runs in Finish.
 template <class F>
-void ForEachParallel(size_t count, F fn) {
-    const unsigned hw = std::thread::hardware_concurrency();
-    size_t threads = hw == 0 ? 1 : (hw < 4 ? hw : 4);
-    if (count < 2) threads = 1;
-    std::atomic<size_t> next{0};
-    auto run = [&next, count, &fn] {
-        for (size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) fn(i);
-    };
-    std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t) {
-        try {
-            pool.emplace_back(run);
-        } catch (const std::system_error&) {
-            break;  // no more threads: the rest runs on this one
+class Pipeline {
+public:
+    Pipeline(size_t count, F fn) : count_(count), fn_(fn) {
+        const unsigned hw = std::thread::hardware_concurrency();
+        const size_t helpers = count < 2 || hw < 2 ? 0 : (hw - 1 < 3 ? hw - 1 : 3);
+        for (size_t t = 0; t < helpers; ++t) {
+            try {
+                pool_.emplace_back([this] { Run(); });
+            } catch (const std::system_error&) {
+                break;  // no more threads: the rest runs in Finish
+            }
         }
     }
-    run();
-    for (std::thread& t : pool) t.join();
-}
+    ~Pipeline() { Finish(); }
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+
+    // Items 0..n - 1 may run.
+    void Ready(size_t n) { ready_.store(n, std::memory_order_release); }
+
+    void Finish() {
+        if (finished_) return;
+        finished_ = true;
+        Ready(count_);
+        Run();
+        for (std::thread& t : pool_) t.join();
+    }
+
+private:
+    void Run() {
+        for (size_t i = next_.fetch_add(1); i < count_; i = next_.fetch_add(1)) {
+            for (int spins = 0; ready_.load(std::memory_order_acquire) <= i; ++spins) {
+                if (spins < 64) {
+                    std::this_thread::yield();
+                } else {
+                    std::this_thread::sleep_for(std::chrono::microseconds(20));
+                }
+            }
+            fn_(i);
+        }
+    }
+
+    const size_t count_;
+    F fn_;
+    std::atomic<size_t> next_{0};
+    std::atomic<size_t> ready_{0};
+    std::vector<std::thread> pool_;
+    bool finished_ = false;
+};
 
 using Box = GAMETOOLS::PixelBox;
 
@@ -585,34 +618,40 @@ void PUZZLE_CUT::Narezator(const SCENE& scene) {
     if (grid.pixels) GAMETOOLS::ClearFrameAlpha(grid);
     // 1. Every piece's fill, in grid order: the pieces share the copy they
     //    consume, so this order decides who takes a contested pixel.
+    // 2. Emboss and feathering: each piece's texture on its own, so they run
+    //    beside the fills of the pieces after it; the result does not depend
+    //    on it.
     struct Work {
         unsigned long texture = 0;
         PixelBuffer target;
         GAMETOOLS::PixelBox box;  // holds every pixel the fill wrote, so every non-zero one
     };
     std::vector<Work> work(static_cast<size_t>(cols) * rows);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            Work& w = work[static_cast<size_t>(r) * cols + c];
-            w.texture = gfx->TextureCreate(texSize.x + 1, texSize.y + 1);
-            w.target = LockPixels(gfx, w.texture);
-            if (w.target.pixels && source.pixels && grid.pixels) {
-                const JST::iPOINT seed = Seed(c, r), cc = CellCentre(c, r);
-                w.box = GAMETOOLS::CopyPieceFramed(seed.x, seed.y, source, w.target, grid,
-                                                   JST::iPOINT(texSize.x + 1, texSize.y + 1), cc.x, cc.y);
+    {
+        auto finish = [&work](size_t i) {
+            if (!work[i].target.pixels) return;
+            DrawBeauty(work[i].target, work[i].box);
+            SmoothAlpha(work[i].target, work[i].box);
+        };
+        Pipeline<decltype(finish)> finisher(work.size(), finish);
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                const size_t i = static_cast<size_t>(r) * cols + c;
+                Work& w = work[i];
+                w.texture = gfx->TextureCreate(texSize.x + 1, texSize.y + 1);
+                w.target = LockPixels(gfx, w.texture);
+                if (w.target.pixels && source.pixels && grid.pixels) {
+                    const JST::iPOINT seed = Seed(c, r), cc = CellCentre(c, r);
+                    w.box = GAMETOOLS::CopyPieceFramed(seed.x, seed.y, source, w.target, grid,
+                                                       JST::iPOINT(texSize.x + 1, texSize.y + 1), cc.x, cc.y);
+                }
+                finisher.Ready(i + 1);
             }
         }
+        if (grid.pixels) gfx->TextureUnlock(scene.gridTexture);
+        if (source.pixels) gfx->TextureUnlock(copy);
+        finisher.Finish();
     }
-    if (grid.pixels) gfx->TextureUnlock(scene.gridTexture);
-    if (source.pixels) gfx->TextureUnlock(copy);
-
-    // 2. Emboss and feathering: each piece's texture on its own, so they may
-    //    run side by side; the result does not depend on it.
-    ForEachParallel(work.size(), [&work](size_t i) {
-        if (!work[i].target.pixels) return;
-        DrawBeauty(work[i].target, work[i].box);
-        SmoothAlpha(work[i].target, work[i].box);
-    });
 
     // 3. The pieces, in grid order, with the generator's draws in their order.
     const int radius = (scene.centre.x > scene.centre.y ? scene.centre.x : scene.centre.y) + 200;
