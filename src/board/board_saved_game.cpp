@@ -270,6 +270,11 @@ int PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* pathText, PUZZLE_PLAYER_PR
         p->BK = e.attribute("BK").as_int() != 0 ? 1 : 0;
     }
 
+    // The groups go behind the loose pieces while the counters are still those
+    // of the fresh cut, so no group stops short of a frame that is not yet at
+    // the back.
+    PlacementPuzzle();
+
     // The counters follow from the pieces themselves.
     std::set<int> groups, borderGroups;
     int loose = 0, looseBorder = 0, maxGroup = 0;
@@ -293,8 +298,6 @@ int PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* pathText, PUZZLE_PLAYER_PR
             if (p->nstr == g) ++regFinishP;
     }
     cstr = maxGroup;
-
-    PlacementPuzzle();
 
     regT = CleanTime(root.attribute("regT").as_float());
     if (regT < 0.001f) regT = 0.0f;

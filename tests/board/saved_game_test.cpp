@@ -48,12 +48,12 @@ protected:
     // A board for the 200 x 150 test picture, cut with 3 pieces on the
     // shorter side (4 x 3 cells of 50 pixels), every piece at rest at its
     // scatter point.
-    std::unique_ptr<TestBoard> CutBoard(bool rotation = true, float distortion = 0.29f) {
+    std::unique_ptr<TestBoard> CutBoard(bool rotation = true, float distortion = 0.29f, int min = 3) {
         auto b = NewBoard();
         VUZ::ifile.ZipSetCurrentPack(C_NAME_PACK_IMAGE_SMAL);
         VUZ::ifile.ZipSetCurrentPass(C_PAS_IMAGE);
         b->sideRatio = 0.75f;
-        b->Init("pic.png", 3, 0, &profile, rotation, distortion, 0);
+        b->Init("pic.png", min, 0, &profile, rotation, distortion, 0);
         VUZ::ifile.ZipClearSelection();
         b->SetSmImg("small.png");
         b->Narezator();
@@ -450,6 +450,28 @@ TEST_F(SavedGameTest, ACompleteFrameStaysBehindAndItsWaveDoesNotRunAgain) {
     for (size_t i = 2; i < 12; ++i) EXPECT_EQ(b->drawOrder[i]->nstr, 3) << i;
     const bool border = b->borderOnly;
     EXPECT_EQ(b->SetBorder(), border) << "border-only mode is refused once the wave has run";
+}
+
+TEST_F(SavedGameTest, WithACompleteFrameTheOtherGroupsStillGoBehindEveryLoosePiece) {
+    // 5 x 4 cells: the 14 border pieces form the frame, two inner pieces a
+    // group, four inner pieces are loose.
+    auto a = CutBoard(true, 0.0f, 4);
+    ASSERT_EQ(a->cols, 5);
+    ASSERT_EQ(a->rows, 4);
+    for (PUZZLE_PIECES* p : a->grid) p->nstr = p->border ? 3 : 0;
+    a->grid[6]->nstr = a->grid[7]->nstr = 5;
+    a->cstr = 5;
+    ASSERT_TRUE(a->SavePuzzleState(kFolder.c_str(), kMode1024));
+
+    auto b = Resume(kFolder + "1.pzl");
+    ASSERT_EQ(result, 0);
+    ASSERT_EQ(b->drawOrder.size(), 20u);
+    EXPECT_EQ(b->regBr, 1);
+    EXPECT_EQ(b->regFinishP, 14);
+    EXPECT_EQ(b->regF, 6);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(b->drawOrder[i]->nstr, 0) << i;
+    for (size_t i = 4; i < 6; ++i) EXPECT_EQ(b->drawOrder[i]->nstr, 5) << i;
+    for (size_t i = 6; i < 20; ++i) EXPECT_EQ(b->drawOrder[i]->nstr, 3) << i;
 }
 
 // --- The notice for another video mode -------------------------------------------------
