@@ -681,12 +681,15 @@ void PUZZLE_CUT::Narezator(const SCENE& scene) {
         }
     }
 
-
     // Leave the grid texture showing the cut lines as transparent black on
     // white. The lines are the same pixels as before (the grid is the same),
     // so the texture is recoloured rather than drawn again; only its frame was
     // changed by the fills, and is restored first.
     grid = LockPixels(gfx, scene.gridTexture);
+    if (grid.pixels && frame.size() != static_cast<size_t>(2 * (grid.width + grid.height))) {
+        gfx->TextureUnlock(scene.gridTexture);
+        grid = PixelBuffer();
+    }
     if (grid.pixels) {
         size_t i = 0;
         for (int x = 0; x < grid.width; ++x) {
