@@ -1,5 +1,6 @@
 #include "game/game_callbacks.h"
 
+#include <atomic>
 #include <cstdio>
 
 #include "board/board_shared.h"
@@ -25,6 +26,12 @@
 
 namespace GAME {
 void (*loaderPercentProbe)(int percent) = nullptr;
+
+namespace {
+std::atomic<int> loadersFinished{0};
+}  // namespace
+
+int LoadersFinished() { return loadersFinished.load(); }
 }  // namespace GAME
 
 namespace {
@@ -200,6 +207,8 @@ void Initgoizflhgz(void*) {
 
     // 14.
     Trace("Init Complete");
+    std::fflush(stdout);
+    GAME::loadersFinished.fetch_add(1);
 }
 
 int Updatenjlkxfdg() {

@@ -23,6 +23,8 @@ namespace GAME {
 // Called with every percentage the loader sets, right after it was set
 // (inside the lock). For tests; null by default.
 extern void (*loaderPercentProbe)(int percent);
+// How many loader runs have finished (after their last trace).
+int LoadersFinished();
 
 // The program: builds the game object on the platform installed before (the
 // real window and GPU unless something else was installed), reads the
