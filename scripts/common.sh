@@ -11,7 +11,7 @@ PACKAGES=(
   libpugixml-dev libzip-dev zlib1g-dev libstb-dev
   libvorbis-dev librsvg2-bin fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xdotool
 )
 
 install_missing() {
