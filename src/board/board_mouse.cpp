@@ -116,7 +116,9 @@ int PUZZLE_PIECES_SYSTEM::RightPress(JST::iPOINT mouse) {
         HelpOff();
         return kHintEnded;
     }
-    return kNothing;
+    // Turning a hint piece keeps the hint, and the rest of the frame's mouse
+    // play goes on.
+    return -1;
 }
 
 int PUZZLE_PIECES_SYSTEM::LeftPress(JST::iPOINT mouse) {

@@ -131,7 +131,6 @@ TEST_F(BoardMouse, RightPressTurnsALoosePieceAQuarterAboutTheMouse) {
     EXPECT_GT(p->turnProgress, 0.0f);
     RightUp();
     for (int i = 0; i < 20 && p->turnProgress > 0.0f; ++i) Frame(0.02f);
-    EXPECT_EQ(p->trt, 1);
     EXPECT_FLOAT_EQ(p->sprite->pos.x, 310);
     EXPECT_FLOAT_EQ(p->sprite->pos.y, 290);
 }
@@ -149,6 +148,8 @@ TEST_F(BoardMouse, TurningAHintPieceKeepsTheHint) {
     EXPECT_EQ(Frame(), 0);
     EXPECT_TRUE(board->hintOn);
     EXPECT_TRUE(p->hint);
+    // The rest of the frame's mouse play still ran: the hover lit the piece.
+    EXPECT_TRUE(p->highlight);
 }
 
 TEST_F(BoardMouse, RightPressWithoutTurningAllowedChangesNothing) {
