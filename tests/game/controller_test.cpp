@@ -21,7 +21,10 @@
 #include "game/puzzle_savepanel.h"
 #include "game/puzzle_setup_screen.h"
 #include "players/profile.h"
+#include "players/puzzle_settings.h"
 #include "widgets/button_act.h"
+#include "widgets/button_check.h"
+#include "widgets/cursor.h"
 #include "widgets/slider.h"
 
 namespace controller_test {
@@ -116,6 +119,29 @@ TEST_F(ControllerTest, SettingsCodesApplyAndSaveTheWholeRecord) {
     Step();
     KeyUp(kEsc);
     EXPECT_EQ(ctl->quitQuest, nullptr);
+}
+
+TEST_F(ControllerTest, TheCursorBoxOfTheSettingsScreenPreviewsTheCursorAtOnce) {
+    Mouse = new JMOUSEB("cursor.png");
+    Make();
+    Step();
+    ctl->profile->GetSettings()->Cursor = 1;
+    ctl->SetPrefences();
+    EXPECT_EQ(Mouse->GetColor(), 0xFFFFFFFFul);
+    ctl->SetMainOptions();
+    auto* settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(ctl->settingsSlot);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->GetCursorState());
+    MoveTo(static_cast<int>(settings->cursorBox->pos.x), static_cast<int>(settings->cursorBox->pos.y));
+    LeftDown();
+    Step();
+    LeftUp();
+    Step();
+    ASSERT_FALSE(settings->GetCursorState());
+    EXPECT_EQ(Mouse->GetColor(), 0ul);                   // the game's cursor hidden at once
+    EXPECT_EQ(ctl->profile->GetSettings()->Cursor, 1);  // the record only changes on OK
+    delete Mouse;
+    Mouse = nullptr;
 }
 
 TEST_F(ControllerTest, InGameOptionsNeverChangeTheVideoModeDuringPlay) {
@@ -354,6 +380,9 @@ TEST_F(ControllerTest, PlayPanelToolsToggleTheBoardAndADisabledButtonTurnsItOff)
     EXPECT_TRUE(ctl->board->borderOnly);
     EXPECT_FALSE(ctl->playPanel->border->enabled);
     GAME::OffButtonRenderBorder();  // the frame was completed
+    EXPECT_TRUE(ctl->playPanel->border->enabled);
+    ctl->playPanel->PushButton(3);
+    ctl->board->ReleaseBorderButton();  // the board's own call reaches the panel
     EXPECT_TRUE(ctl->playPanel->border->enabled);
 
     ClickAt(724, 724);  // settings: the in-game options open
