@@ -22,7 +22,10 @@ FAQ_SCREEN::FAQ_SCREEN(int k) : JSPRITE(k == 0 ? chSTBACK : chWINDOWMINI), kind(
         second = new JSPRITE(chFAQ_MOUSE_2);
         second->SetPos(px, static_cast<int>(y + h / 6.0f));
     } else {
-        first = new JSPRITE(kind == 2 ? chFAQ_POCKET : chFAQ_MOUSE);
+        // Without turning the pop-up explains moving (the second mouse picture and
+        // its text): the turning picture and text would teach a move the puzzle
+        // does not allow.
+        first = new JSPRITE(kind == 2 ? chFAQ_POCKET : chFAQ_MOUSE_2);
         first->SetPos(px, static_cast<int>(y));
     }
     ok = new JBUTTONMAP4(chBUTTON_OK);
@@ -70,7 +73,7 @@ int FAQ_SCREEN::Render(int) {
             font->Render(tx, static_cast<int>(y - 20.0f), chTEXT_FAQ_POCKET);
         } else {
             font->align = 7;
-            font->Render(tx, static_cast<int>(y), chTEXT_FAQ_MOUSE);
+            font->Render(tx, static_cast<int>(y), chTEXT_FAQ_MOUSE_ROTATION);
         }
     }
     return 0;

@@ -11,6 +11,7 @@
 #include "game/flow_shared.h"
 #include "game/puzzle_quests.h"
 #include "widgets/button_map4.h"
+#include "widgets/font.h"
 
 namespace flow_test {
 namespace {
@@ -199,6 +200,38 @@ TEST_F(HelpPopUp, LaysItsPicturesAndButtonOutByKind) {
     EXPECT_EQ(centred.ok->pos.x, 512.0f);
     EXPECT_EQ(centred.ok->pos.y, 384.0f);
     BUTTONSOKANDCANCELINDENTY = saved;
+}
+
+TEST_F(HelpPopUp, WithoutTurningItExplainsMovingNotTurning) {
+    AddImage(chFAQ_MOUSE_2, 120, 60);  // tell the two mouse pictures apart by size
+    WritePack();
+    const std::string fontFile = WriteFont(16);
+    VUZ::JFONT font(fontFile.c_str());
+    VUZ::JFONT* savedFont = GAME::flowShared.comix;
+    const char* savedTurn = chTEXT_FAQ_MOUSE;
+    const char* savedMove = chTEXT_FAQ_MOUSE_ROTATION;
+    GAME::flowShared.comix = &font;
+    chTEXT_FAQ_MOUSE = "turn";
+    chTEXT_FAQ_MOUSE_ROTATION = "move";
+
+    for (int kind : {0, 1}) {
+        auto made = WithGuiPack<FAQ_SCREEN>(kind);
+        FAQ_SCREEN& f = *made;
+        Pass(f, 3.5f);
+        Drawn(f);
+        const std::string text = GlyphsDrawn(engine.draws(), font.page->GetTexture());
+        if (kind == 0) {
+            EXPECT_EQ(text, "turnmove");
+        } else {
+            EXPECT_EQ(f.first->imageSize.x, 120);
+            EXPECT_EQ(f.first->imageSize.y, 60);
+            EXPECT_EQ(text, "move");
+        }
+    }
+
+    GAME::flowShared.comix = savedFont;
+    chTEXT_FAQ_MOUSE = savedTurn;
+    chTEXT_FAQ_MOUSE_ROTATION = savedMove;
 }
 
 }  // namespace
