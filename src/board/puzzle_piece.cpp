@@ -14,7 +14,7 @@ namespace GAME {
 
 namespace {
 
-constexpr float kQuarter = 1.5708f;
+constexpr double kQuarter = 1.5708;
 
 float FrameDt() { return Game ? Game->GetDt() : 0.0f; }
 
@@ -136,8 +136,9 @@ void PUZZLE_PIECES::RenderAt(bool own, float x, float y) {
     }
     if (alpha == 1.0f) {
         if (hint) {
+            // The clock as a float, the phase and the sine in double.
             const float t = Game ? static_cast<float>(Game->GetCurTime()) : 0.0f;
-            RenderHelpAt(1.0f - std::sin(t * 0.005f), own, x, y);
+            RenderHelpAt(static_cast<float>(1.0 - std::sin(static_cast<double>(t) * 0.005)), own, x, y);
         } else if (highlight && (!own || !locked)) {
             RenderHelpAt(0.2f, own, x, y);
         }
@@ -217,9 +218,10 @@ void PUZZLE_PIECES::ChangeRot(float px, float py) {
 
 void PUZZLE_PIECES::Rotation() {
     if (turnProgress <= 0.0f || !sprite) return;
-    const float a = turnProgress * 1.5708f;
-    if (a < 1.570796f) {
-        sprite->angle = a + static_cast<float>(trt) * kQuarter;
+    // The angles are worked out in double and stored as floats.
+    const float a = static_cast<float>(static_cast<double>(turnProgress) * kQuarter);
+    if (a < 1.570796) {
+        sprite->angle = static_cast<float>(a + trt * kQuarter);
         const float c = std::cos(a), s = std::sin(a);
         const float ox = turnStartX - pivotX, oy = turnStartY - pivotY;
         sprite->pos.x = pivotX + (ox * c - oy * s);
@@ -228,8 +230,8 @@ void PUZZLE_PIECES::Rotation() {
         return;
     }
     trt = trt + 1 > 3 ? 0 : trt + 1;
-    sprite->angle = static_cast<float>(trt) * kQuarter;
-    if (sprite->angle >= 6.28319f) sprite->angle = 0.0f;
+    const double end = trt * kQuarter;
+    sprite->angle = end >= 6.28319 ? 0.0f : static_cast<float>(end);
     sprite->pos.x = pivotX - (turnStartY - pivotY);
     sprite->pos.y = pivotY + (turnStartX - pivotX);
     dest = JST::iPOINT(static_cast<int>(sprite->pos.x), static_cast<int>(sprite->pos.y));

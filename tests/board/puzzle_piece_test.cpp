@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "board/puzzle_piece.h"
+#include "engine/frame_timer.h"
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "support/fake_engine.h"
@@ -186,6 +188,41 @@ TEST_F(PieceFixture, QuarterTurnsAboutAPivot) {
     EXPECT_EQ(Outline(p.get()), before);
 }
 
+TEST_F(PieceFixture, TurnAnglesAreWorkedOutInDoubleAndStoredAsFloats) {
+    // angle = float(progress x 1.5708), sprite angle = angle + trt x 1.5708;
+    // products and sums in double, so they round once, to float, at the end.
+    struct Case {
+        int trt;
+        float progress;
+        float angle;  // the sprite's angle after one turn step
+    };
+    const Case cases[] = {
+        {0, 0.001f, 0.00157080009f},      // in float: 0.00157079997
+        {1, 0.0147000002f, 1.59389079f},  // in float: 1.59389067
+        {2, 0.001f, 3.14317083f},         // in float: 3.1431706
+        {3, 0.0284000002f, 4.75701094f},  // in float: 4.75701046
+    };
+    for (const Case& k : cases) {
+        std::unique_ptr<PUZZLE_PIECES> p(Make(iPOINT(0, 0), iPOINT(0, 0), k.trt));
+        p->SetPos(110, 100);
+        p->ChangeRot(100.0f, 100.0f);
+        p->turnProgress = k.progress;
+        p->Rotation();
+        EXPECT_EQ(p->sprite->angle, k.angle) << k.trt << " " << k.progress;
+    }
+    // Just below 1 the angle rounds to 1.570796 or more and the turn ends
+    // (in float it would stay at 1.57079589 and turn one more frame).
+    std::unique_ptr<PUZZLE_PIECES> p(Make(iPOINT(0, 0), iPOINT(0, 0)));
+    p->SetPos(110, 100);
+    p->ChangeRot(100.0f, 100.0f);
+    p->turnProgress = 0.999997437f;
+    p->Rotation();
+    EXPECT_EQ(p->turnProgress, 0.0f);
+    EXPECT_EQ(p->trt, 1);
+    EXPECT_EQ(p->sprite->pos.x, 100.0f);
+    EXPECT_EQ(p->sprite->pos.y, 110.0f);
+}
+
 TEST_F(PieceFixture, LockedPieceDoesNotTurn) {
     std::unique_ptr<PUZZLE_PIECES> p(Make(iPOINT(0, 0), iPOINT(0, 0)));
     p->SetPos(50, 60);
@@ -278,6 +315,19 @@ TEST_F(PieceFixture, DrawingShadowTintAndGlow) {
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[0].vertices[0].x, d[1].vertices[0].x);
     EXPECT_EQ(d[0].vertices[0].y, d[1].vertices[0].y);
+    // A hint piece blinks with 1 - sin(t x 0.005), t the millisecond clock as
+    // a float, the phase and the sine in double: after about 29 hours the
+    // glow's alpha is 0.4 x 0.893 (a float phase would give 0.4 x 0.928).
+    p->locked = false;
+    p->hint = true;
+    engine.game()->GetTimer()->curTime = 104960632u;
+    const float k = static_cast<float>(1.0 - std::sin(static_cast<double>(104960632.0f) * 0.005));
+    EXPECT_NEAR(k, 0.893f, 1e-3);
+    d = Draws([&] { p->Render(); });
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[1].blend.preset, 3);
+    EXPECT_EQ(d[1].vertices[0].color >> 24, 91u);
+    p->hint = false;
     // A piece not quite opaque: no glow, no shadow.
     p->alpha = 0.999f;
     EXPECT_EQ(Draws([&] { p->Render(); }).size(), 1u);
