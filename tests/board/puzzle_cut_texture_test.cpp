@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,92 @@ namespace {
 using GAME::PUZZLE_CUT;
 using GAME::PUZZLE_PIECES;
 using JST::iPOINT;
+
+// Emboss and feathering written as plain whole-texture scans, to check the
+// cut's own passes (which skip the empty margin and run beside the fills).
+void PlainEmboss(std::vector<uint32_t>& t, int w, int h) {
+    int n = int(w * 0.02), s = 6 * n;
+    if (n < 2) {
+        n = 2;
+        s = 20;
+    }
+    if (n > 5) {
+        n = 5;
+        s = 30;
+    }
+    auto at = [&](int x, int y) -> uint32_t& { return t[size_t(y) * w + x]; };
+    auto piece = [](uint32_t p) { return (p & 0x00FFFFFFu) != 0 || (p >> 24) != 0; };
+    auto add = [&](int x, int y, int delta) {
+        if (x < 0 || y < 0 || x >= w || y >= h || (at(x, y) >> 24) == 0) return;
+        uint32_t& p = at(x, y);
+        uint32_t out = p & 0xFF000000u;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            int v = int((p >> shift) & 0xFF) + delta;
+            v = v < 0 ? 0 : (v > 255 ? 255 : v);
+            out |= uint32_t(v) << shift;
+        }
+        p = out;
+    };
+    for (int x = 0; x <= w - 2; ++x) {
+        bool in = false;
+        for (int y = 0; y <= h - 2; ++y) {
+            if (piece(at(x, y))) {
+                if ((at(x, y) >> 24) == 0) at(x, y) |= 0xFF000000u;
+                if (!in)
+                    for (int i = 0; i < n; ++i) add(x, y + i, std::abs(s - i * n));
+                in = true;
+            } else if (in) {
+                in = false;
+                for (int i = 1; i <= n; ++i) add(x, y - i, -std::abs(s - (n - 1) * i));
+            }
+        }
+    }
+    for (int y = 0; y <= h - 1; ++y) {
+        bool in = false;
+        for (int x = 0; x <= w - 2; ++x) {
+            if (piece(at(x, y))) {
+                if (!in)
+                    for (int i = 0; i < n; ++i) add(x + i, y, std::abs(s - i * n));
+                in = true;
+                if ((at(x, y) >> 24) == 0) at(x, y) |= 0xFE000000u;
+            } else if (in) {
+                in = false;
+                for (int i = 1; i <= n; ++i) add(x - i, y, -std::abs(s - (n - 1) * i));
+            }
+        }
+    }
+}
+
+void PlainFeather(std::vector<uint32_t>& t, int w, int h) {
+    auto alpha = [&](int x, int y) { return int(t[size_t(y) * w + x] >> 24); };
+    auto count = [&](int x, int y, int a) {
+        int n = 0;
+        const int q[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+        for (auto& p : q) n += p[0] >= 0 && p[1] >= 0 && p[0] < w && p[1] < h && alpha(p[0], p[1]) == a;
+        return n;
+    };
+    auto any = [&](int x, int y) {
+        uint32_t c = 0;
+        const int q[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+        for (auto& p : q)
+            if (p[0] >= 0 && p[1] >= 0 && p[0] < w && p[1] < h && alpha(p[0], p[1]) == 255)
+                c = t[size_t(p[1]) * w + p[0]];
+        return c;
+    };
+    std::vector<iPOINT> lonely;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (alpha(x, y) != 0) continue;
+            const int n = count(x, y, 255);
+            if (n == 1) lonely.push_back(iPOINT(x, y));
+            if (n == 2) t[size_t(y) * w + x] = (any(x, y) & 0x00FFFFFFu) | 0xE6000000u;
+            if (n >= 3) t[size_t(y) * w + x] = any(x, y) | 0xFF000000u;
+        }
+    for (int level = 210; level >= 30; level -= 20)
+        for (const iPOINT& q : lonely)
+            if (alpha(q.x, q.y) == 0 && count(q.x, q.y, level + 20) > 0)
+                t[size_t(q.y) * w + q.x] = (any(q.x, q.y) & 0x00FFFFFFu) | uint32_t(level) << 24;
+}
 
 // A cut of a small generated picture on the fake engine.
 struct CutFixture : ::testing::Test {
@@ -208,6 +295,40 @@ TEST_F(CutFixture, PieceTexturesHoldTheirCellOpaque) {
         EXPECT_EQ(t[size_t(pw * ph - 1)] >> 24, 0u);
     }
     Free(c);
+}
+
+TEST_F(CutFixture, EveryPieceMatchesFillEmbossAndFeatherDoneOneAfterTheOther) {
+    // Pieces whose emboss depth is the least (2), in between and the most (5).
+    struct Case {
+        int w, h, min;
+    };
+    for (const Case& k : {Case{160, 120, 3}, Case{300, 400, 4}, Case{640, 480, 3}}) {
+        SCOPED_TRACE(k.w);
+        const unsigned long pic = MakePicture(k.w, k.h);
+        const unsigned long grid = gfx->TextureCreate(k.w, k.h);
+        PUZZLE_CUT c;
+        c.Min = k.min;
+        c.sideRatio = float(k.w < k.h ? k.w : k.h) / float(k.w < k.h ? k.h : k.w);
+        c.distort = 1.0f;
+        c.Narezator(Scene(pic, grid));
+
+        std::vector<uint32_t> copy = Pixels(pic), lines(size_t(k.w) * k.h);
+        GAMETOOLS::PixelBuffer lineBuf(lines.data(), k.w, k.h);
+        GAMETOOLS::PillAll(0xFFFFFFFF, lineBuf);
+        c.DrawGrid(0x00FFFFFF, 0, lineBuf);
+        const int pw = c.texSize.x + 1, ph = c.texSize.y + 1;
+        ASSERT_EQ(c.pieces.size(), size_t(c.cols) * c.rows);
+        for (const PUZZLE_PIECES* p : c.pieces) {
+            std::vector<uint32_t> t(size_t(pw) * ph, 0);
+            const iPOINT seed = c.Seed(p->col, p->row), ctr = c.CellCentre(p->col, p->row);
+            GAMETOOLS::CopyPiece(seed.x, seed.y, GAMETOOLS::PixelBuffer(copy.data(), k.w, k.h),
+                                 GAMETOOLS::PixelBuffer(t.data(), pw, ph), lineBuf, iPOINT(pw, ph), ctr.x, ctr.y);
+            PlainEmboss(t, pw, ph);
+            PlainFeather(t, pw, ph);
+            ASSERT_EQ(Pixels(p->sprite->GetTexture()), t) << p->col << "," << p->row;
+        }
+        Free(c);
+    }
 }
 
 TEST_F(CutFixture, CuttingTwiceGivesTheSamePieces) {
