@@ -81,6 +81,8 @@ void Initgoizflhgz(void*) {
     Trace("loading = new GAME::LOADING_SCREEN;");
     Lock();
     loading = new GAME::LOADING_SCREEN();
+    // The loading screen draws its percentage with the loading font.
+    GAME::ShareLoadedObjects();
     Trace("JGAMENAME->SetLoadingScreen(loading);");
     if (game) game->SetLoadingScreen(loading);
     Percent(5);
@@ -172,10 +174,10 @@ void Initgoizflhgz(void*) {
     expenseFont->spacing = FONT_SPACE_EXPENSE;
     expenseFont->SetColor(static_cast<int>(0xFFFFFFFFu));
     ClearPack();
-    GAME::ShareLoadedObjects();
 
     // 10, 11. The controller.
     Lock();
+    GAME::ShareLoadedObjects();
     Percent(99);
     puzzle = new GAME::PUZZLE();
     Unlock();

@@ -22,11 +22,14 @@ namespace controller_test {
 namespace {
 
 std::vector<int>* gPercents = nullptr;
+// Whether the loading screen could draw its percentage when it first showed.
+bool gLoadingFontSharedAt5 = false;
 
 // Stands in for the main loop's loading pass: the splash images are over as
 // soon as the loader waits for them.
 void RecordPercent(int p) {
     gPercents->push_back(p);
+    if (p == 5) gLoadingFontSharedAt5 = loadingFont && GAME::flowShared.loadingFont == loadingFont;
     if (p == 12 && loading) loading->splashTime = -1.0f;
 }
 
@@ -34,6 +37,7 @@ class LoaderTest : public ControllerTest {
 protected:
     LoaderTest() {
         gPercents = &percents;
+        gLoadingFontSharedAt5 = false;
         GAME::loaderPercentProbe = &RecordPercent;
         C_NAME_PACK_MUSIC = "no-music.zip";
     }
@@ -54,6 +58,8 @@ protected:
 TEST_F(LoaderTest, MakesEverythingInOrderWithItsPercentagesAndEndsLoading) {
     const std::string out = Load();
     EXPECT_EQ(percents, (std::vector<int>{5, 12, 21, 38, 42, 54, 66, 79, 93, 99, 100}));
+    // The loading screen has its font from the moment it is shown.
+    EXPECT_TRUE(gLoadingFontSharedAt5);
 
     const char* steps[] = {"Initialising game",
                            "loading = new GAME::LOADING_SCREEN;",
