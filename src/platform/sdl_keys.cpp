@@ -12,6 +12,14 @@ int FromHardwareCode(int code) {
     static const char kRow1[] = "QWERTYUIOP";        // 24..33
     static const char kRow2[] = "ASDFGHJKL";         // 38..46
     static const char kRow3[] = "ZXCVBNM";           // 52..58
+    // Punctuation keys, which other layouts use for letters (the Russian
+    // one for Х, Ъ, Ж, Э, Ё, Б and Ю).
+    static const struct {
+        int code, vk;
+    } kPunctuation[] = {{20, 189}, {21, 187}, {34, 219}, {35, 221}, {47, 186}, {48, 222},
+                        {49, 192}, {51, 220}, {59, 188}, {60, 190}, {61, 191}, {94, 226}};
+    for (const auto& p : kPunctuation)
+        if (code == p.code) return p.vk;
     if (code >= 10 && code <= 19) return kDigits[code - 10];
     if (code >= 24 && code <= 33) return kRow1[code - 24];
     if (code >= 38 && code <= 46) return kRow2[code - 38];
@@ -74,6 +82,17 @@ int VirtualKeyFromSdl(int sym, int hardwareCode) {
         default: break;
     }
     return FromHardwareCode(hardwareCode);
+}
+
+int DeliveredKey(int sym, int hardwareCode, bool down, unsigned typed) {
+    const int vk = VirtualKeyFromSdl(sym, hardwareCode);
+    if (vk != 0) return vk;
+    // A key of no known place that still types a character (a remapped key,
+    // an extra key of a national keyboard): delivered like the desktop
+    // delivers injected characters, so its text is not lost. Its release
+    // carries no character and goes to the same code.
+    if (down ? IsTypedText(typed) : hardwareCode != 0) return kTypedCharacterKey;
+    return 0;
 }
 
 }  // namespace platform

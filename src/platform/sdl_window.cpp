@@ -136,7 +136,8 @@ public:
                 case SDL_KEYUP: {
                     // Alt combinations were system keys: not delivered.
                     if (e.key.keysym.mod & KMOD_ALT) break;
-                    const int vk = VirtualKeyFromSdl(e.key.keysym.sym, e.key.keysym.scancode);
+                    const int vk = DeliveredKey(e.key.keysym.sym, e.key.keysym.scancode,
+                                                e.type == SDL_KEYDOWN, e.key.keysym.unicode);
                     if (vk == 0 || vk == 18) break;
                     out.key = vk;
                     if (e.type == SDL_KEYDOWN) {

@@ -23,9 +23,31 @@ TEST(SdlKeys, SymbolsBecomeVirtualKeyCodes) {
         {SDLK_WORLD_81, 24, 81},  // the key where Latin layouts have Q
         {SDLK_WORLD_10, 10, 49},
         {SDLK_WORLD_11, 200, 0},
+        // Letters of the Russian layout on the punctuation keys (Ж, Х, Б, Ю, Ё).
+        {SDLK_WORLD_6, 47, 186}, {SDLK_WORLD_21, 34, 219}, {SDLK_WORLD_1, 59, 188},
+        {SDLK_WORLD_30, 60, 190}, {SDLK_WORLD_3, 49, 192},
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::VirtualKeyFromSdl(c.sym, c.scancode), c.vk) << c.sym;
+}
+
+TEST(SdlKeys, KeysWithoutCodeStillDeliverTypedCharacters) {
+    struct Case {
+        int sym, scancode;
+        bool down;
+        unsigned typed;
+        int key;
+    };
+    const Case cases[] = {
+        {SDLK_a, 38, true, 'a', 65},                                   // its own code
+        {SDLK_WORLD_84, 253, true, 0x442, platform::kTypedCharacterKey},  // a remapped key typing "т"
+        {SDLK_WORLD_84, 253, false, 0, platform::kTypedCharacterKey},     // and its release
+        {SDLK_UNKNOWN, 253, true, 0, 0},                               // types nothing
+        {SDLK_UNKNOWN, 253, true, 0x1B, 0},                            // a control character
+        {SDLK_UNKNOWN, 0, false, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::DeliveredKey(c.sym, c.scancode, c.down, c.typed), c.key) << c.scancode;
 }
 
 TEST(SdlKeys, ControlCharactersAreNotText) {
