@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # smoke_test.sh <jigsaw program> <game folder>
 # Runs the game in a temporary copy of the game folder with its own per-user
-# folder, waits for the main menu (the first frame writes the player's
-# "set.bin"), presses Ctrl+Q and expects a clean exit with the per-user files.
+# folder, waits for the main menu (loading complete and the player's "set.bin"
+# written by the first frame), holds Ctrl+Q until the game ends and expects a
+# clean exit with the per-user files. Every wait polls for its state against
+# a deadline, so a slow or loaded machine only makes it take longer.
 set -u
 PROGRAM="$1"
 GAME_DIR="$2"
+LOAD_SECONDS="${JIGSAW_SMOKE_LOAD_SECONDS:-120}"
+QUIT_SECONDS="${JIGSAW_SMOKE_QUIT_SECONDS:-40}"
 
 if [ -z "${DISPLAY:-}" ]; then echo "no DISPLAY: skipped"; exit 77; fi
 if ! command -v xdotool >/dev/null 2>&1; then echo "no xdotool: skipped"; exit 77; fi
@@ -13,8 +17,10 @@ if [ ! -f "$GAME_DIR/pzls.xml" ]; then echo "no game data in $GAME_DIR: skipped"
 
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/jigsaw-smoke-XXXXXX")"
 PID=""
+KEYS_DOWN=0
 cleanup() {
-  if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then kill "$PID" 2>/dev/null; fi
+  if [ "$KEYS_DOWN" -eq 1 ]; then xdotool keyup q keyup ctrl 2>/dev/null; fi
+  if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then kill "$PID" 2>/dev/null; wait "$PID" 2>/dev/null; fi
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -33,33 +39,53 @@ fail() {
   exit 1
 }
 
-# The main menu: its first frame saves the player's record.
-for _ in $(seq 1 600); do
-  [ -n "$(find "$XDG_DATA_HOME" -name set.bin 2>/dev/null)" ] && break
-  kill -0 "$PID" 2>/dev/null || fail "the game ended while loading"
+alive() { kill -0 "$PID" 2>/dev/null; }
+in_menu() {
+  grep -q "Init Complete" "$WORK/out.txt" 2>/dev/null &&
+    [ -n "$(find "$XDG_DATA_HOME" -name set.bin 2>/dev/null)" ]
+}
+
+# The main menu: the loader has finished and the first frame saved the record.
+deadline=$((SECONDS + LOAD_SECONDS))
+until in_menu; do
+  alive || fail "the game ended while loading"
+  [ "$SECONDS" -lt "$deadline" ] || fail "no main menu within $LOAD_SECONDS s"
   sleep 0.1
 done
-[ -n "$(find "$XDG_DATA_HOME" -name set.bin 2>/dev/null)" ] || fail "no main menu within 60 s"
-sleep 0.5
 
-WINDOW="$(xdotool search --sync --onlyvisible --pid "$PID" 2>/dev/null | head -1)"
-[ -n "$WINDOW" ] || WINDOW="$(xdotool search --onlyvisible --name "Jigsaw" 2>/dev/null | tail -1)"
-[ -n "$WINDOW" ] || fail "the game window was not found"
-
-# Ctrl+Q, held over a few frames.
-for _ in 1 2 3; do
-  kill -0 "$PID" 2>/dev/null || break
-  xdotool windowfocus "$WINDOW" 2>/dev/null
-  xdotool keydown ctrl keydown q
-  sleep 0.3
-  xdotool keyup q keyup ctrl
-  for _ in $(seq 1 50); do
-    kill -0 "$PID" 2>/dev/null || break
-    sleep 0.1
-  done
+# The game's window.
+WINDOW=""
+deadline=$((SECONDS + 30))
+while [ -z "$WINDOW" ]; do
+  alive || fail "the game ended in the main menu"
+  WINDOW="$(xdotool search --onlyvisible --pid "$PID" 2>/dev/null | head -1)"
+  [ -n "$WINDOW" ] || WINDOW="$(xdotool search --onlyvisible --name "Jigsaw" 2>/dev/null | tail -1)"
+  [ -n "$WINDOW" ] && break
+  [ "$SECONDS" -lt "$deadline" ] || fail "the game window was not found"
+  sleep 0.1
 done
 
-if kill -0 "$PID" 2>/dev/null; then fail "the game did not end on Ctrl+Q"; fi
+# Ctrl+Q held down until the game ends: whichever pass reads the keys sees
+# both down, however long a pass takes.
+xdotool windowfocus "$WINDOW" 2>/dev/null
+xdotool keydown ctrl keydown q
+KEYS_DOWN=1
+deadline=$((SECONDS + QUIT_SECONDS))
+next_focus=$((SECONDS + 2))
+while alive; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "the game did not end on Ctrl+Q within $QUIT_SECONDS s"
+  if [ "$SECONDS" -ge "$next_focus" ]; then
+    # Focus lost pauses the game: give it back and press the keys again.
+    xdotool keyup q keyup ctrl 2>/dev/null
+    xdotool windowfocus "$WINDOW" 2>/dev/null
+    xdotool keydown ctrl keydown q 2>/dev/null
+    next_focus=$((SECONDS + 2))
+  fi
+  sleep 0.1
+done
+xdotool keyup q keyup ctrl 2>/dev/null
+KEYS_DOWN=0
+
 wait "$PID"
 STATUS=$?
 PID=""
@@ -70,6 +96,5 @@ GAME_FOLDER="$(dirname "$(find "$XDG_DATA_HOME" -name LC.pzl | head -1)")"
 [ -f "$GAME_FOLDER/game.xml" ] || fail "no game.xml"
 [ -n "$(find "$GAME_FOLDER" -mindepth 2 -name set.bin)" ] || fail "no player set.bin"
 [ -z "$(find "$GAME_FOLDER" -name '*.pzl' ! -name LC.pzl)" ] || fail "Ctrl+Q in the menu wrote a saved game"
-grep -q "Init Complete" "$WORK/out.txt" || fail "the loader did not complete"
 echo "OK"
 exit 0
