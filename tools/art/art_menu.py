@@ -206,13 +206,19 @@ def cursor():
 
 
 def change_player():
-    w, h = 200, 52
-    d = "M10,2 H186 C192,2 196,6 196,12 V42 C196,48 192,51 186,51 H10 C6,51 4,47 4,43 V10 C4,6 6,2 10,2 Z"
-    body = (f'<path d="{d}" transform="translate(0,2)" fill="{SHADOW}" opacity="0.4" filter="url(#blur2)"/>'
+    # The label is drawn left-middle 16 px below the plate's centre and 43 px
+    # left of it, so the paper field sits low on the plate: a wooden hanger
+    # band with two brass nails above it, the person icon on the left.
+    w, h = 200, 54
+    d = "M10,2 H188 C193,2 196,5 196,10 V46 C196,50 193,53 188,53 H10 C6,53 4,50 4,46 V10 C4,5 6,2 10,2 Z"
+    nails = "".join(f'<circle cx="{x}" cy="13" r="3.2" fill="url(#gold)" stroke="{WOOD_DEEP}" stroke-width="0.8"/>'
+                    for x in (70, 172))
+    body = (f'<path d="{d}" transform="translate(0,1)" fill="{SHADOW}" opacity="0.4" filter="url(#blur2)"/>'
             f'<path d="{d}" fill="url(#wood)" stroke="{WOOD_DEEP}" stroke-width="1.2"/>'
-            f'<path d="M46,7 H188 C190,7 191,8 191,10 V45 C191,47 190,48 188,48 H46 Z" fill="url(#paperV)" stroke="{WOOD_DARK}" stroke-width="0.8"/>'
-            + icon_at(icons.person(), 25, 27, 32) +
-            f'<circle cx="8" cy="27" r="0" fill="none"/>')
+            f'<path d="M48,7 H190 M48,21 H190" stroke="{WOOD_DARK}" stroke-width="0.8" opacity="0.6"/>'
+            + nails +
+            f'<path d="M48,25 H188 C190,25 191,26 191,28 V48 C191,50 190,51 188,51 H48 Z" fill="url(#paperV)" stroke="{WOOD_DARK}" stroke-width="0.8"/>'
+            + icon_at(icons.person(), 25, 28, 32))
     emit(PACK, "change_player.png", w, h, body)
 
 

@@ -79,7 +79,7 @@ def menu():
     parts.append(frame("menu", "button_right.png", 48, 40, 0, 667, 599))
     parts.append(img("menu", "up_panel.png", W / 2 - 320, 0, 640, 76))
     parts.append(f'<text x="{W / 2}" y="40" text-anchor="middle" font-family="DejaVu Sans" font-weight="bold" font-size="24" fill="#2E4577">Welcome, Player !</text>')
-    parts.append(img("menu", "change_player.png", W / 2 + 360 - 100, 38 + 50 - 26, 200, 52))
+    parts.append(img("menu", "change_player.png", W / 2 + 360 - 100, 38 + 50 - 27, 200, 54))
     parts.append(f'<text x="{W / 2 + 360 - 43}" y="{38 + 50 + 16 + 6}" font-family="DejaVu Sans" font-size="15" fill="#2E4577">Change player</text>')
     parts.append(img("menu", "menu_panel.png", W / 2 - 380, H - 110, 760, 110))
     names = {-3.2: "trophy_button.png", -2.2: "top_button.png", -1.2: "compleate_button.png", 0: "play_button.png",
