@@ -124,7 +124,8 @@ PUZZLE::PUZZLE() {
     SelectPack(C_NAME_PACK_EFFECTS, C_PAS_EFFECTS);
     sparkle = new VUZ::PARTIC(chPARTIC_SNOW_CURSOR, VUZ::JENUM::IMG_PNG, 40);
     sparkle->SetType(VUZ::JP_TRAIL);
-    burst = new VUZ::PARTIC(chPARTIC_BLOW_CURSOR, VUZ::JENUM::IMG_PNG, 500);
+    // Fed only by the shots of the clicks: it never emits on its own.
+    burst = new VUZ::PARTIC(chPARTIC_BLOW_CURSOR, VUZ::JENUM::IMG_PNG, 0);
     burst->SetType(VUZ::JP_BURST);
     burst->particle.life = 1.0f;
     ClearPack();

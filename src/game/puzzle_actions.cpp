@@ -196,7 +196,7 @@ void PUZZLE::LoadSaves() {
     const int n = savePanel->Fill(profile->GetPlayerDir());
     savesExist = n > 0;
     if (book) book->Saves(savesExist);
-    Trace("Saves loaded");
+    if (!savesExist) Trace("Saves loaded");
 }
 
 void PUZZLE::ReloadSaves() {

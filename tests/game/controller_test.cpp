@@ -25,6 +25,7 @@
 #include "widgets/button_act.h"
 #include "widgets/button_check.h"
 #include "widgets/cursor.h"
+#include "widgets/particles.h"
 #include "widgets/slider.h"
 
 namespace controller_test {
@@ -73,6 +74,9 @@ TEST_F(ControllerTest, FirstFrameAppliesTheRecordTwiceSavesItAndShowsPackPageOne
     EXPECT_EQ(ctl->W, 1024);
     EXPECT_EQ(ctl->H, 768);
     EXPECT_EQ(GAME::PUZZLE_PACK_COUNT, 1);
+    // The click burst is fed only by clicks; the trail keeps at most 40.
+    EXPECT_EQ(ctl->burst->sys.maxCount, 0);
+    EXPECT_EQ(ctl->sparkle->sys.maxCount, 40);
 
     // Later closings of settings apply the record once.
     ctl->settingsSlot = new GAME::PUZZLE_FAKE();
@@ -450,6 +454,42 @@ TEST_F(ControllerTest, SetUpScreenPreviewsStartsAndCancels) {
     ASSERT_NE(ctl->board, nullptr);
     EXPECT_NE(ctl->playPanel, nullptr);
     EXPECT_NE(ctl->setup, nullptr);  // kept after OK
+}
+
+TEST_F(ControllerTest, TheSetUpStripRecutsThePreviewAtEveryStepOfItsCount) {
+    Make();
+    Step();
+    ctl->SetPzlOpt();
+    ASSERT_EQ(ctl->mode, GAME::PUZZLE::MODE_SETUP);
+    ASSERT_EQ(ctl->board->Min, 3);
+    const auto plus = ctl->setup->count->plus->pos;
+    for (int expected : {4, 5}) {
+        ClickAt(static_cast<int>(plus.x), static_cast<int>(plus.y));
+        EXPECT_EQ(ctl->setup->GetCount(), expected);
+        EXPECT_EQ(ctl->board->Min, expected);  // the controller applied it
+        EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_SETUP);
+    }
+}
+
+TEST_F(ControllerTest, LoadingTheSavedGamesTracesOnlyWhenThereAreNone) {
+    for (bool withSave : {false, true}) {
+        SCOPED_TRACE(withSave);
+        Make();
+        Step();
+        for (const auto& e : fs::directory_iterator(PlayerDir()))
+            if (e.path().extension() == ".pzl") fs::remove(e.path());
+        if (withSave) {
+            StartPlay();
+            Step();
+            ASSERT_TRUE(ctl->board->SavePuzzleState(PlayerDir().c_str(), ctl->screenCode));
+            ctl->DropBoard();
+        }
+        testing::internal::CaptureStdout();
+        ctl->LoadSaves();
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(ctl->savesExist, withSave);
+        EXPECT_EQ(Count(out, "Saves loaded"), withSave ? 0 : 1);
+    }
 }
 
 TEST_F(ControllerTest, TheChangeButtonIsOffOnTheSavedGamesPage) {

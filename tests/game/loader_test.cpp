@@ -103,6 +103,33 @@ TEST_F(LoaderTest, MakesEverythingInOrderWithItsPercentagesAndEndsLoading) {
     EXPECT_EQ(GAME::boardShared.blackTranslucent, blackTranslucent);
 }
 
+// Every entry of the three shared tables is filled from what the loader made.
+TEST_F(LoaderTest, TheSharedTablesAreFilledEntirely) {
+    // Stand-ins that are never used: only their addresses are handed on.
+    static char stand[64];
+    int next = 0;
+    auto fake = [&]() { return static_cast<void*>(&stand[next++]); };
+    for (VUZ::JFONT** f : {&loadingFont, &comix, &big, &expenseFont}) *f = static_cast<VUZ::JFONT*>(fake());
+    for (JSPRITE** sp : {&shadowSplain, &whiteSplain, &sprRotPzl, &sprNotRotPzl, &sprInfoBack, &blackTranslucent})
+        *sp = static_cast<JSPRITE*>(fake());
+    for (const GAME::SOUND_SLOT& s : GAME::kSoundTable) *s.slot = static_cast<VUZ::ST_A*>(fake());
+    GAME::ShareLoadedObjects();
+
+    auto allSet = [](const void* table, size_t bytes) {
+        const void* const* entry = static_cast<const void* const*>(table);
+        for (size_t i = 0; i < bytes / sizeof(void*); ++i)
+            if (!entry[i]) return false;
+        return true;
+    };
+    static_assert(sizeof(GAME::FLOW_SHARED) % sizeof(void*) == 0);
+    static_assert(sizeof(GAME::SCREENS_SHARED) % sizeof(void*) == 0);
+    static_assert(sizeof(GAME::BOARD_SHARED) % sizeof(void*) == 0);
+    EXPECT_TRUE(allSet(&GAME::flowShared, sizeof GAME::flowShared));
+    EXPECT_TRUE(allSet(&GAME::screensShared, sizeof GAME::screensShared));
+    EXPECT_TRUE(allSet(&GAME::boardShared, sizeof GAME::boardShared));
+    GAME::ClearGameGlobalsForTests();
+}
+
 TEST_F(LoaderTest, WithoutAMusicPackEverySoundIsMissingAndTheGameRunsSilent) {
     const std::string out = Load();
     int lines = 0;
