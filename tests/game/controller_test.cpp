@@ -2,6 +2,7 @@
 // frame, starting, resuming, winning, leaving, Ctrl+Q and the magnifier rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -14,6 +15,7 @@
 #include "engine/game.h"
 #include "game/faq_screen.h"
 #include "game/finished_puzzle_file.h"
+#include "game/game_callbacks.h"
 #include "game/game_globals.h"
 #include "game/play_panel.h"
 #include "game/puzzle_catalogue.h"
@@ -564,6 +566,48 @@ TEST_F(ControllerTest, AnUnsafeLastPlayerNameIsNotUsedAsAFolder) {
     EXPECT_NE(std::string(ctl->profile->GetPlayerName()), "../outside");
     EXPECT_EQ(std::string(PlayerDir()).find(".."), std::string::npos);
     EXPECT_FALSE(fs::exists(std::string(std::getenv("XDG_DATA_HOME")) + "/Test Company/outside"));
+}
+
+TEST_F(ControllerTest, MenuBoardButtonsOpenTheirBoardsUnlessDisabledOrSwitchedOff) {
+    struct Case {
+        const char* name;
+        int x;
+        bool trophiesEnabled;
+        bool opens;
+    };
+    const bool saved = TROFEI_ENABLE;
+    for (const Case& c : {Case{"leaders", 441, true, true}, Case{"trophies", 409, true, true},
+                          Case{"trophies switched off", 409, false, false},
+                          Case{"scores without a finished puzzle", 473, true, false}}) {
+        SCOPED_TRACE(c.name);
+        TROFEI_ENABLE = c.trophiesEnabled;
+        Make();
+        Step();
+        ClickAt(c.x, 718);
+        const bool opened = ctl->leaders || ctl->trophies || ctl->scores;
+        EXPECT_EQ(opened, c.opens);
+        if (!c.trophiesEnabled) {
+            // Neither polled nor drawn.
+            Game->SetPostRnd(&PostRndr);
+            engine.ClearDraws();
+            engine.StepFrame();
+            const auto drawn = DrawnTextures();
+            EXPECT_EQ(std::count(drawn.begin(), drawn.end(), ctl->bTrophies->GetTexture()), 0);
+            EXPECT_GT(std::count(drawn.begin(), drawn.end(), ctl->bLeaders->GetTexture()), 0);
+        }
+    }
+    TROFEI_ENABLE = saved;
+}
+
+TEST_F(ControllerTest, WhileThePlayerDialogIsOpenTheMenuDoesNotReact) {
+    Make();
+    Step();
+    ctl->profile->AddProfile();
+    Tap(kEsc);
+    EXPECT_EQ(ctl->quitQuest, nullptr);
+    Tap(kEnter);
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
+    EXPECT_EQ(ctl->board, nullptr);
 }
 
 TEST_F(ControllerTest, MenuButtonsAreLaidOutByTheirFactors) {
