@@ -178,10 +178,15 @@ TEST_F(ControllerTest, PlayButtonStartsTheSelectedPuzzleWithItsGrid) {
     EXPECT_EQ(ctl->faq->kind, 1);
 }
 
-TEST_F(ControllerTest, APackOfOnePuzzleStartsThatPuzzle) {
+TEST_F(ControllerTest, APackOfOnePuzzleStartsAndSetsUpThatPuzzle) {
     WriteCatalogue(1);
     Make();
     Step();
+    ctl->SetPzlOpt();
+    ASSERT_EQ(ctl->mode, GAME::PUZZLE::MODE_SETUP);
+    EXPECT_EQ(ctl->pictureName, "p1.png");
+    Tap(kEsc);
+    ASSERT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
     Tap(kEnter);
     ASSERT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
     EXPECT_EQ(ctl->pictureName, "p1.png");
@@ -541,21 +546,31 @@ TEST_F(ControllerTest, ResumingASavedGameAndRefusingAForeignPack) {
     EXPECT_EQ(ctl->faq, nullptr);  // no help pop-up on resuming
     ctl->DropBoard();
 
-    // The same file naming a pack that is not configured is refused and kept.
+    // The same file naming a pack that is not configured, no pack at all, or
+    // a picture that cannot be loaded is refused and kept.
     const std::string path = PlayerDir() + "1.pzl";
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     in.close();
-    const std::string edited = std::regex_replace(text.str(), std::regex("ImgPkAdr=\"[^\"]*\""), "ImgPkAdr=\"../evil.zip\"");
-    ASSERT_NE(edited, text.str());
-    std::ofstream(path) << edited;
-    testing::internal::CaptureStdout();
-    ctl->StartNow();
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("Saved game refused"), std::string::npos);
-    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
-    EXPECT_EQ(ctl->board, nullptr);
-    EXPECT_TRUE(fs::exists(path));
+    const std::string original = text.str();
+    const struct {
+        const char* attribute;
+        const char* value;
+    } edits[] = {{"ImgPkAdr", "../evil.zip"}, {"ImgPkAdr", ""}, {"ImgAdr", "missing.png"}};
+    for (const auto& e : edits) {
+        SCOPED_TRACE(std::string(e.attribute) + "=" + e.value);
+        const std::string edited = std::regex_replace(original, std::regex(std::string(e.attribute) + "=\"[^\"]*\""),
+                                                      std::string(e.attribute) + "=\"" + e.value + "\"");
+        ASSERT_NE(edited, original);
+        std::ofstream(path) << edited;
+        testing::internal::CaptureStdout();
+        ctl->StartNow();
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("Saved game refused"), std::string::npos);
+        EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
+        EXPECT_EQ(ctl->board, nullptr);
+        EXPECT_TRUE(fs::exists(path));
+    }
 }
 
 TEST_F(ControllerTest, AnUnsafeLastPlayerNameIsNotUsedAsAFolder) {
