@@ -47,10 +47,12 @@ def play_area():
 # --- buttons, sliders, check boxes ------------------------------------------
 
 def buttons():
-    emit(PACK, "button_ok.png", 224, 56,
-         four_frames(56, 56, lambda st: round_button_frame(56, 56, icons.check(), st, "grey", icon_scale=0.62)), frames=4)
-    emit(PACK, "button_cancel.png", 224, 56,
-         four_frames(56, 56, lambda st: round_button_frame(56, 56, icons.cross(), st, "grey", icon_scale=0.55)), frames=4)
+    # 44-px discs: on the set-up strip OK and Cancel stand 75 px below the
+    # strip's centre line, which leaves 22 px above the screen's frame.
+    emit(PACK, "button_ok.png", 176, 44,
+         four_frames(44, 44, lambda st: round_button_frame(44, 44, icons.check(), st, "grey", icon_scale=0.62)), frames=4)
+    emit(PACK, "button_cancel.png", 176, 44,
+         four_frames(44, 44, lambda st: round_button_frame(44, 44, icons.cross(), st, "grey", icon_scale=0.55)), frames=4)
     emit(PACK, "button_flat.png", 720, 48,
          four_frames(180, 48, lambda st: rect_button_frame(180, 48, "", st, "grey", r=14)), frames=4)
     emit(PACK, "slider_right.png", 128, 32,
@@ -67,10 +69,12 @@ def slider():
     track = f'<rect x="-2" y="12" width="36" height="8" {groove}/>'
     cap_end = (f'<rect x="-4" y="12" width="24" height="8" rx="4" {groove}/>'
                f'<circle cx="16" cy="16" r="6" fill="url(#wood)" stroke="{WOOD_DEEP}" stroke-width="1"/>')
-    knob = (f'<circle cx="16" cy="17.5" r="13" fill="{SHADOW}" opacity="0.4" filter="url(#blur1)"/>'
-            f'<circle cx="16" cy="16" r="13.5" fill="url(#gold)" stroke="{WOOD_DEEP}" stroke-width="1.2"/>'
-            f'<circle cx="16" cy="16" r="9" fill="url(#face)" stroke="{GOLD_DARK}" stroke-width="1"/>'
-            f'<circle cx="16" cy="16" r="3" fill="{INK}"/>')
+    # A 20-px knob: a label drawn 18 px above a track (the set-up strip's
+    # piece count) clears it.
+    knob = (f'<circle cx="16" cy="17.2" r="9.6" fill="{SHADOW}" opacity="0.4" filter="url(#blur1)"/>'
+            f'<circle cx="16" cy="16" r="10" fill="url(#gold)" stroke="{WOOD_DEEP}" stroke-width="1.2"/>'
+            f'<circle cx="16" cy="16" r="6.5" fill="url(#face)" stroke="{GOLD_DARK}" stroke-width="1"/>'
+            f'<circle cx="16" cy="16" r="2.4" fill="{INK}"/>')
     parts = []
     for i, content in enumerate((cap_start, track, cap_end, knob)):
         parts.append(f'<svg x="{i * 32}" y="0" width="32" height="32" viewBox="0 0 32 32" overflow="hidden">{content}</svg>')
