@@ -135,7 +135,7 @@ def dialog():
         parts.append(f'<text x="{wx - 260}" y="{y + 7}" text-anchor="middle" font-family="DejaVu Sans" font-size="18" fill="#2E4577">{k + 1}</text>')
         parts.append(f'<text x="{wx - 78}" y="{y + 7}" text-anchor="middle" font-family="DejaVu Sans" font-size="18" fill="#2E4577">Player {k + 1}</text>')
         parts.append(f'<text x="{wx + 190}" y="{y + 7}" text-anchor="middle" font-family="DejaVu Sans" font-size="18" fill="#2E4577">{(5 - k) * 1234}</text>')
-    parts.append(frame("gui", "button_ok.png", 56, 56, 0, wx, wy + 310 - 14))
+    parts.append(frame("gui", "button_ok.png", 44, 44, 0, wx, wy + 310 - 14))
     # set-up strip at the bottom
     return parts
 
@@ -164,8 +164,8 @@ def setup():
     parts.append(f'<svg x="{bx - 16}" y="{by - 16}" width="32" height="32" viewBox="32 0 32 32">{img("gui", "check_rotate.png", 0, 0, 64, 32)}</svg>')
     parts.append(img("gui", "rotation_text.png", bx - 160, by - 23 - 40, 160, 40))
     parts.append(f'<text x="{bx - 179}" y="{by - 23 - 34 + 6}" font-family="DejaVu Sans" font-size="16" fill="#2E4577">Rotation: yes</text>')
-    parts.append(frame("gui", "button_ok.png", 56, 56, 0, W / 2 + 250, yc + 75 - 28 + 28))
-    parts.append(frame("gui", "button_cancel.png", 56, 56, 0, W / 2 + 306, yc + 75))
+    parts.append(frame("gui", "button_ok.png", 44, 44, 0, W / 2 + 250, yc + 75 - 28 + 28))
+    parts.append(frame("gui", "button_cancel.png", 44, 44, 0, W / 2 + 306, yc + 75))
     return parts
 
 
@@ -182,7 +182,7 @@ def mini():
     parts.append(img("gui", "windows_FAQ_fon1.png", W / 2 - 180 - 80, H / 2 - 80, 160, 160))
     for i, line in enumerate(("Drop a piece on the pocket", "button to keep it for later.", "Open the pocket to take", "it out again.")):
         parts.append(f'<text x="{W / 2 - 90}" y="{H / 2 - 40 + i * 26}" font-family="DejaVu Sans" font-size="18" fill="#2E4577">{line}</text>')
-    parts.append(frame("gui", "button_ok.png", 56, 56, 0, W / 2, H / 2 + 0.45 * 320))
+    parts.append(frame("gui", "button_ok.png", 44, 44, 0, W / 2, H / 2 + 0.45 * 320))
     parts.append(img("trofei", "trofi_master2.png", 60, 60, 96, 96))
     parts.append(img("trofei", "trofi_master2.png", 170, 60, 96, 96, 'opacity="0.2"'))
     return parts
@@ -202,7 +202,7 @@ def trophies():
     for i, (k, (x, y)) in enumerate(zip(kinds, pos)):
         parts.append(img("trofei", k, x - 48, y - 48, 96, 96, 'opacity="0.2"' if i in (1, 6) else ""))
     parts.append(img("gui", "zoom.png", cx - 80 - 32, cy + 310 - 60 - 32, 64, 64))
-    parts.append(frame("gui", "button_ok.png", 56, 56, 0, cx, cy + 310 - 14))
+    parts.append(frame("gui", "button_ok.png", 44, 44, 0, cx, cy + 310 - 14))
     return parts
 
 
@@ -228,7 +228,7 @@ def win():
     parts.append(t(hx, hy + 230, "Time", 18, False))
     for i, k in enumerate(("trofi_sobiratel2.png", "trofi_terpenie1.png", "trofi_mudrec1.png")):
         parts.append(img("trofei", k, X - 95 + i * 95 - 48, Y + 105 + 60, 96, 96))
-    parts.append(frame("gui", "button_ok.png", 56, 56, 0, X, Y + 310 - 14))
+    parts.append(frame("gui", "button_ok.png", 44, 44, 0, X, Y + 310 - 14))
     return parts
 
 
