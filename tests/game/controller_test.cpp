@@ -158,6 +158,19 @@ TEST_F(ControllerTest, InGameOptionsNeverChangeTheVideoModeDuringPlay) {
     ctl->profile->GetSettings()->screen = 2073600;
     ctl->SetPrefences();
     EXPECT_EQ(Game->GetScreenWidth(), 1024);
+
+    // Closing the in-game options applies the record in play: the board takes
+    // the record's colour, the video mode stays.
+    Step();  // the board cuts
+    ASSERT_NE(ctl->board->backSprite, nullptr);
+    ctl->LevelOptOnOff();
+    ASSERT_NE(ctl->options, nullptr);
+    ctl->profile->GetSettings()->Color = static_cast<int>(0xFF123456u);
+    Tap(kEsc);
+    EXPECT_EQ(ctl->options, nullptr);
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
+    EXPECT_EQ(ctl->board->backSprite->GetColor(), 0xFF123456ul);
+    EXPECT_EQ(Game->GetScreenWidth(), 1024);
 }
 
 TEST_F(ControllerTest, PlayButtonStartsTheSelectedPuzzleWithItsGrid) {
