@@ -94,11 +94,14 @@ def checkbox(name, motif=""):
 
 # --- board headers and rows -------------------------------------------------
 
-def ribbon_banner(w, h, text_cx, ornament=None, light_top=False):
-    """A cream banner with folded ribbon ends; light where the header text lies."""
+def ribbon_banner(w, h, text_cx, ornament=None, light_top=False, face=None):
+    """A cream banner with folded ribbon ends; light where the header text lies.
+    face: (top, height) of the cream face when it must sit off the centre."""
     mid = h / 2
     body_h = h * 0.62
     top = mid - body_h / 2 - (h * 0.08 if light_top else 0)
+    if face:
+        top, body_h = face
     tails = (f'<path d="M4,{fmt(top + 10)} H60 V{fmt(top + body_h + 10)} H4 L20,{fmt(top + body_h / 2 + 10)} Z" fill="{RED}" stroke="{RED_DARK}" stroke-width="1.2"/>'
              f'<path d="M{w - 4},{fmt(top + 10)} H{w - 60} V{fmt(top + body_h + 10)} H{w - 4} L{w - 20},{fmt(top + body_h / 2 + 10)} Z" fill="{RED}" stroke="{RED_DARK}" stroke-width="1.2"/>')
     main = (rrect(30, top + 4, w - 60, body_h, 8, f'fill="{SHADOW}" opacity="0.4" filter="url(#blur2)"') +
@@ -123,11 +126,12 @@ def headers():
     w, h = 360, 70
     body, defs = ribbon_banner(w, h, w / 2)
     emit(PACK, "players_fon.png", w, h, body, defs=defs)
-    # trophy board header: light upper part, laurels at both ends
+    # trophy board header: the text is drawn 25 px above the picture's
+    # centre, so the cream face sits in the upper half; laurels at both ends
     w, h = 420, 100
-    body, defs = ribbon_banner(w, h, w / 2, light_top=True)
+    body, defs = ribbon_banner(w, h, w / 2, face=(4, 44))
     for x, flip in ((70, 1), (w - 70, -1)):
-        body += f'<g transform="translate({x},{h - 26}) scale({flip},1)">{laurel()}</g>'
+        body += f'<g transform="translate({x},50) scale({flip},1)">{laurel()}</g>'
     emit(PACK, "trofi_fon.png", w, h, body, defs=defs)
 
 
