@@ -5,29 +5,16 @@
 #include <filesystem>
 
 #include "config/resource_values.h"
-#include "engine/zip_pack_maker.h"
-#include "platform/fs.h"
-#include "platform/image.h"
+#include "support/image_files.h"
+#include "support/zip_pack_maker.h"
 
 namespace boardtest {
-
-std::string PngBytes(int w, int h, uint32_t argb) {
-    platform::Image img;
-    img.width = w;
-    img.height = h;
-    img.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), argb);
-    const std::string tmp = "png-bytes.png";
-    EXPECT_TRUE(platform::SaveImageFile(tmp, img));
-    std::string bytes;
-    EXPECT_TRUE(platform::ReadWholeFile(tmp, bytes));
-    platform::RemoveFile(tmp);
-    return bytes;
-}
 
 void MakeImagePack(const std::string& pack, const char* password, const std::vector<IMAGE_ENTRY>& images) {
     std::filesystem::create_directories(std::filesystem::path(pack).parent_path());
     std::vector<testpacks::Entry> entries;
-    for (const IMAGE_ENTRY& i : images) entries.push_back({i.name, PngBytes(i.w, i.h, i.argb), password, false});
+    for (const IMAGE_ENTRY& i : images)
+        entries.push_back({i.name, testsupport::PngBytes(i.w, i.h, i.argb), password, false});
     ASSERT_TRUE(testpacks::MakePack(pack, entries));
 }
 

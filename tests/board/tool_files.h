@@ -13,8 +13,6 @@ struct IMAGE_ENTRY {
     uint32_t argb = 0xFFFFFFFF;
 };
 
-// The bytes of a w x h PNG of one colour.
-std::string PngBytes(int w, int h, uint32_t argb = 0xFFFFFFFF);
 // A pack of PNG images at `pack` (relative to the test folder), each entry
 // encrypted with the password.
 void MakeImagePack(const std::string& pack, const char* password, const std::vector<IMAGE_ENTRY>& images);

@@ -12,7 +12,7 @@
 #include "platform/image.h"
 #include "platform/recording_gpu.h"
 #include "support/temp_folder.h"
-#include "zip_pack_maker.h"
+#include "support/zip_pack_maker.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "engine/file_system.h"
 #include "support/temp_folder.h"
-#include "zip_pack_maker.h"
+#include "support/zip_pack_maker.h"
 
 using testpacks::Entry;
 using testpacks::MakePack;

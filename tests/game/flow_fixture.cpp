@@ -1,10 +1,5 @@
 #include "flow_fixture.h"
 
-#include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-
 #include "config/load_config.h"
 #include "config/resource_values.h"
 #include "engine/file_system.h"
@@ -12,30 +7,9 @@
 #include "game/loading_screen.h"
 #include "game/puzzle_book.h"
 #include "game/puzzle_catalogue.h"
-#include "platform/image.h"
-#include "support/temp_folder.h"
 
 namespace flow_test {
 namespace {
-
-uint32_t Crc32(const std::string& data) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : data) {
-        crc ^= c;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void Put16(std::string& s, uint32_t v) {
-    s += static_cast<char>(v & 0xFF);
-    s += static_cast<char>((v >> 8) & 0xFF);
-}
-
-void Put32(std::string& s, uint32_t v) {
-    Put16(s, v & 0xFFFF);
-    Put16(s, v >> 16);
-}
 
 void ResetFlowGlobalsForTests() {
     GAME::flowShared = GAME::FLOW_SHARED{};
@@ -45,97 +19,6 @@ void ResetFlowGlobalsForTests() {
 }
 
 }  // namespace
-
-void WritePng(const std::string& path, int w, int h, uint32_t argb) {
-    platform::Image img;
-    img.width = w;
-    img.height = h;
-    img.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), argb);
-    ASSERT_TRUE(platform::SaveImageFile(path, img));
-}
-
-std::string PngBytes(int w, int h, uint32_t argb) {
-    const std::string tmp = "png_bytes.tmp.png";
-    WritePng(tmp, w, h, argb);
-    std::string bytes = testsupport::ReadFile(tmp);
-    std::filesystem::remove(tmp);
-    return bytes;
-}
-
-void WriteZip(const std::string& path, const std::map<std::string, std::string>& entries) {
-    std::string out, central;
-    for (const auto& [name, data] : entries) {
-        const uint32_t offset = static_cast<uint32_t>(out.size());
-        const uint32_t crc = Crc32(data);
-        const uint32_t size = static_cast<uint32_t>(data.size());
-        Put32(out, 0x04034b50);
-        Put16(out, 20);
-        Put16(out, 0);
-        Put16(out, 0);
-        Put16(out, 0);
-        Put16(out, 0x21);
-        Put32(out, crc);
-        Put32(out, size);
-        Put32(out, size);
-        Put16(out, static_cast<uint32_t>(name.size()));
-        Put16(out, 0);
-        out += name;
-        out += data;
-
-        Put32(central, 0x02014b50);
-        Put16(central, 20);
-        Put16(central, 20);
-        Put16(central, 0);
-        Put16(central, 0);
-        Put16(central, 0);
-        Put16(central, 0x21);
-        Put32(central, crc);
-        Put32(central, size);
-        Put32(central, size);
-        Put16(central, static_cast<uint32_t>(name.size()));
-        Put16(central, 0);
-        Put16(central, 0);
-        Put16(central, 0);
-        Put16(central, 0);
-        Put32(central, 0);
-        Put32(central, offset);
-        central += name;
-    }
-    const uint32_t centralOffset = static_cast<uint32_t>(out.size());
-    out += central;
-    Put32(out, 0x06054b50);
-    Put16(out, 0);
-    Put16(out, 0);
-    Put16(out, static_cast<uint32_t>(entries.size()));
-    Put16(out, static_cast<uint32_t>(entries.size()));
-    Put32(out, static_cast<uint32_t>(central.size()));
-    Put32(out, centralOffset);
-    Put16(out, 0);
-    testsupport::WriteFile(path, out);
-}
-
-std::string WriteFont(int size) {
-    WritePng("flow_page.png", 1280, size);
-    std::ofstream f("flow.fnt");
-    f << "<?xml version=\"1.0\"?>\n<font>\n<info face=\"t\" size=\"" << size << "\"/>\n"
-      << "<pages><page id=\"0\" file=\"flow_page.png\"/></pages>\n<chars count=\"95\">\n";
-    for (int c = 32; c <= 126; ++c) {
-        f << "<char id=\"" << c << "\" x=\"" << c * 10 << "\" y=\"0\" width=\"10\" height=\"" << size
-          << "\" xoffset=\"0\" yoffset=\"0\"/>\n";
-    }
-    f << "</chars>\n</font>\n";
-    return "flow.fnt";
-}
-
-std::string GlyphsDrawn(const std::vector<platform::DrawCall>& draws, unsigned long pageTexture) {
-    std::string out;
-    for (const platform::DrawCall& d : draws) {
-        if (d.kind != platform::DrawCall::Kind::Quad || d.texture == 0) continue;
-        if (d.texture != static_cast<platform::TextureHandle>(pageTexture)) continue;
-        out.push_back(static_cast<char>(std::lround(d.vertices[0].u * 128.0f)));
-    }
-    return out;
-}
 
 FlowTest::FlowTest() {
     config::LoadDefaultValues();

@@ -14,23 +14,28 @@
 #include "engine/file_system.h"
 #include "engine/input_state.h"
 #include "platform/recording_gpu.h"
+#include "support/bitmap_font.h"
 #include "support/fake_engine.h"
+#include "support/image_files.h"
+#include "support/stored_zip.h"
 
 namespace flow_test {
 
-// The bytes of a w x h PNG of one colour.
-std::string PngBytes(int w, int h, uint32_t argb = 0xFFFFFFFF);
-// Writes a w x h PNG into the working directory.
-void WritePng(const std::string& path, int w, int h, uint32_t argb = 0xFFFFFFFF);
-// A zip archive of stored, unencrypted entries.
-void WriteZip(const std::string& path, const std::map<std::string, std::string>& entries);
+// PNG images, stored zip archives and the test font (see tests/support).
+using testsupport::PngBytes;
+using testsupport::WritePng;
+inline void WriteZip(const std::string& path, const std::map<std::string, std::string>& entries) {
+    testsupport::WriteStoredZip(path, entries);
+}
 
 // Writes "flow.fnt" and its page into the working directory: glyphs for
 // codes 32..126, 10 px wide and `size` high, the glyph of code c at texel u =
 // c / 128. Returns the file name.
-std::string WriteFont(int size);
+inline std::string WriteFont(int size) { return testsupport::WriteBitmapFont("flow.fnt", "flow_page.png", size); }
 // The characters drawn with a font page, in drawing order.
-std::string GlyphsDrawn(const std::vector<platform::DrawCall>& draws, unsigned long pageTexture);
+inline std::string GlyphsDrawn(const std::vector<platform::DrawCall>& draws, unsigned long pageTexture) {
+    return testsupport::GlyphsDrawn<std::string>(draws, pageTexture);
+}
 
 // Sizes of the interface images in the pack.
 inline constexpr int kButtonW = 160, kButtonH = 40;  // four 40 x 40 frames

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <utility>
 
 #include "config/resource_values.h"
 #include "engine/file_system.h"
 #include "engine/game.h"
 #include "engine/record_file.h"
-#include "platform/image.h"
 #include "players/screens_shared.h"
 #include "support/temp_folder.h"
 #include "widgets/button_map4.h"
@@ -35,27 +33,6 @@ std::vector<const char**> ConfiguredTexts() {
             &chTEXT_TROFEI_OVERLORD};
 }
 }  // namespace
-
-void WriteImage(const std::string& name, int w, int h) {
-    platform::Image img;
-    img.width = w;
-    img.height = h;
-    img.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0xFFFFFFFFu);
-    ASSERT_TRUE(platform::SaveImageFile(name, img));
-}
-
-std::string WriteFont(int size) {
-    WriteImage("profiles_page.png", 1280, size);
-    std::ofstream f("profiles.fnt");
-    f << "<?xml version=\"1.0\"?>\n<font>\n<info face=\"t\" size=\"" << size << "\"/>\n"
-      << "<pages><page id=\"0\" file=\"profiles_page.png\"/></pages>\n<chars count=\"95\">\n";
-    for (int c = 32; c <= 126; ++c) {
-        f << "<char id=\"" << c << "\" x=\"" << c * 10 << "\" y=\"0\" width=\"10\" height=\"" << size
-          << "\" xoffset=\"0\" yoffset=\"0\"/>\n";
-    }
-    f << "</chars>\n</font>\n";
-    return "profiles.fnt";
-}
 
 GAME::PUZZLE_PLAYER_PROFILE PatternRecord() {
     GAME::PUZZLE_PLAYER_PROFILE r;

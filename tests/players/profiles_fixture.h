@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "players/player_profile.h"
+#include "support/bitmap_font.h"
 #include "support/fake_engine.h"
+#include "support/image_files.h"
 
 class JBUTTONMAP4;
 
@@ -23,10 +25,12 @@ namespace profiles_test {
 
 namespace fs = std::filesystem;
 
-// Writes a w x h PNG of one colour into the working directory.
-void WriteImage(const std::string& name, int w, int h);
+// Writes a w x h white PNG into the working directory.
+inline void WriteImage(const std::string& name, int w, int h) { testsupport::WritePng(name, w, h); }
 // Writes "profiles.fnt" and its page (glyphs 32..126, 10 px wide, `size` high).
-std::string WriteFont(int size);
+inline std::string WriteFont(int size) {
+    return testsupport::WriteBitmapFont("profiles.fnt", "profiles_page.png", size);
+}
 
 // A record with every byte set from its offset, so that padding and reserved
 // bytes are checked too.

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "config/resource_values.h"
-#include "engine/zip_pack_maker.h"
 #include "players/finished_puzzle_record.h"
 #include "players/item_score.h"
 #include "players/score_board.h"
 #include "players/screens_shared.h"
 #include "screens_fixture.h"
+#include "support/zip_pack_maker.h"
 #include "widgets/button_map4.h"
 #include "widgets/font.h"
 #include "widgets/slider_vertical.h"

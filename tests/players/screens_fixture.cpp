@@ -1,13 +1,9 @@
 #include "screens_fixture.h"
 
-#include <cmath>
-#include <fstream>
-
 #include "config/resource_values.h"
 #include "engine/input_state.h"
 #include "players/screens_shared.h"
-#include "platform/image.h"
-#include "support/temp_folder.h"
+#include "support/bitmap_font.h"
 #include "widgets/font.h"
 #include "widgets/sprite.h"
 
@@ -60,19 +56,6 @@ struct Saved {
 Saved g_saved;
 
 }  // namespace
-
-void WriteImage(const std::string& path, int w, int h, uint32_t argb) {
-    platform::Image img;
-    img.width = w;
-    img.height = h;
-    img.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), argb);
-    ASSERT_TRUE(platform::SaveImageFile(path, img));
-}
-
-std::string PngBytes(int w, int h) {
-    WriteImage("png_bytes.png", w, h);
-    return testsupport::ReadFile(testsupport::CurrentTestFolder() / "png_bytes.png");
-}
 
 ScreensTest::ScreensTest() {
     for (size_t i = 0; i < std::size(kImages); ++i) {
@@ -129,16 +112,7 @@ void ScreensTest::Restart(int desktopW, int desktopH, int designW, int designH, 
     o.fullScreen = full;
     engine_ = std::make_unique<testsupport::FakeEngine>(o);
 
-    WriteImage("font_page.png", 1280, 20);
-    {
-        std::ofstream f("test.fnt");
-        f << "<?xml version=\"1.0\"?>\n<font>\n<info face=\"t\" size=\"20\"/>\n"
-          << "<pages><page id=\"0\" file=\"font_page.png\"/></pages>\n<chars count=\"95\">\n";
-        for (int c = 32; c <= 126; ++c)
-            f << "<char id=\"" << c << "\" x=\"" << c * 10 << "\" y=\"0\" width=\"10\" height=\"20\""
-              << " xoffset=\"0\" yoffset=\"0\"/>\n";
-        f << "</chars>\n</font>\n";
-    }
+    testsupport::WriteBitmapFont("test.fnt", "font_page.png", 20);
     font_ = std::make_unique<VUZ::JFONT>("test.fnt");
     engine_->ClearDraws();
 }
@@ -180,14 +154,8 @@ int ScreensTest::Key(int vk, const std::function<int()>& fn) {
 }
 
 std::u16string ScreensTest::TextDrawn() const {
-    std::u16string out;
     const unsigned long page = font_ && font_->page ? font_->page->GetTexture() : 0;
-    for (const platform::DrawCall& d : engine_->draws()) {
-        if (d.kind != platform::DrawCall::Kind::Quad || d.texture == 0) continue;
-        if (d.texture != static_cast<platform::TextureHandle>(page)) continue;
-        out.push_back(static_cast<char16_t>(std::lround(d.vertices[0].u * 128.0f)));
-    }
-    return out;
+    return testsupport::GlyphsDrawn<std::u16string>(engine_->draws(), page);
 }
 
 int ScreensTest::DrawsWith(unsigned long texture) const {

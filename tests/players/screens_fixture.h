@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/fake_engine.h"
+#include "support/image_files.h"
 
 namespace VUZ {
 class JFONT;
@@ -62,9 +63,10 @@ private:
     std::unique_ptr<VUZ::JFONT> font_;
 };
 
-// Writes a w x h PNG of one colour.
-void WriteImage(const std::string& path, int w, int h, uint32_t argb = 0xFFFFFFFFu);
-// The bytes of a w x h PNG of one colour.
-std::string PngBytes(int w, int h);
+// Writes a w x h PNG of one colour; the bytes of such a PNG.
+inline void WriteImage(const std::string& path, int w, int h, uint32_t argb = 0xFFFFFFFFu) {
+    testsupport::WritePng(path, w, h, argb);
+}
+using testsupport::PngBytes;
 
 }  // namespace screens_test

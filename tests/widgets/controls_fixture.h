@@ -9,7 +9,9 @@
 
 #include "engine/input_state.h"
 #include "platform/recording_gpu.h"
+#include "support/bitmap_font.h"
 #include "support/fake_engine.h"
+#include "support/image_files.h"
 
 namespace VUZ {
 class JFONT;
@@ -17,16 +19,18 @@ class JFONT;
 
 namespace controls_test {
 
-// Writes a w x h PNG of one colour into the working directory.
-void WriteImage(const std::string& name, int w, int h);
+// Writes a w x h white PNG into the working directory.
+inline void WriteImage(const std::string& name, int w, int h) { testsupport::WritePng(name, w, h); }
 
 // Writes "test.fnt" and its page: glyphs for codes 32..126, each 10 px wide
 // and `size` high, laid out so that a glyph's left texel u is code / 128.
 // Returns the file name.
-std::string WriteFont(int size);
+inline std::string WriteFont(int size) { return testsupport::WriteBitmapFont("test.fnt", "test_page.png", size); }
 
 // The characters drawn with the page texture, in drawing order.
-std::u16string GlyphsDrawn(const std::vector<platform::DrawCall>& draws, unsigned long pageTexture);
+inline std::u16string GlyphsDrawn(const std::vector<platform::DrawCall>& draws, unsigned long pageTexture) {
+    return testsupport::GlyphsDrawn<std::u16string>(draws, pageTexture);
+}
 
 class ControlsTest : public ::testing::Test {
 protected:

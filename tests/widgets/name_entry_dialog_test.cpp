@@ -10,6 +10,7 @@
 #include "engine/game.h"
 #include "engine/sound.h"
 #include "support/temp_folder.h"
+#include "support/wav_maker.h"
 #include "widgets/button_map4.h"
 #include "widgets/font.h"
 #include "widgets/name_entry_dialog.h"
@@ -20,32 +21,6 @@ namespace controls_test {
 namespace {
 
 constexpr int kEnter = 13, kEscape = 27;
-
-// A mono 16-bit WAV of the given number of samples at 22050 Hz.
-std::string Wav(int samples) {
-    auto u32 = [](std::string& s, uint32_t v) {
-        for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    auto u16 = [](std::string& s, uint16_t v) {
-        s.push_back(static_cast<char>(v & 0xFF));
-        s.push_back(static_cast<char>(v >> 8));
-    };
-    const uint32_t bytes = static_cast<uint32_t>(samples) * 2;
-    std::string w = "RIFF";
-    u32(w, 36 + bytes);
-    w += "WAVEfmt ";
-    u32(w, 16);
-    u16(w, 1);      // PCM
-    u16(w, 1);      // mono
-    u32(w, 22050);  // rate
-    u32(w, 44100);  // byte rate
-    u16(w, 2);      // block align
-    u16(w, 16);     // bits
-    w += "data";
-    u32(w, bytes);
-    for (int i = 0; i < samples; ++i) u16(w, static_cast<uint16_t>((i % 64) * 50));
-    return w;
-}
 
 class NameEntryTest : public ControlsTest {
 protected:
@@ -216,7 +191,7 @@ TEST_F(NameEntryTest, ButtonSoundPlaysOnEveryResultOnlyWhenGiven) {
     TypeText(L"Al");
     EXPECT_EQ(Key(kEscape), -1);
 
-    testsupport::WriteFile("click.wav", Wav(2205));
+    testsupport::WriteFile("click.wav", testsupport::MakeWav(2205, 50));
     std::unique_ptr<VUZ::ST_A> click(sounds->GetSound("click.wav"));
     ASSERT_TRUE(click && click->Loaded());
     click->setRepeat(true);

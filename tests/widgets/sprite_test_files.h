@@ -4,15 +4,19 @@
 #include <utility>
 #include <vector>
 
+#include "support/image_files.h"
+#include "support/stored_zip.h"
+
 // Small files for sprite, font and frame tests, written into the test's own
 // folder.
 namespace spritetest {
 
-// A w x h PNG of one ARGB colour.
-void WritePng(const std::string& path, int w, int h, uint32_t argb = 0xFFFFFFFF);
-// The bytes of such a PNG.
-std::string PngBytes(int w, int h, uint32_t argb = 0xFFFFFFFF);
+// A w x h PNG of one ARGB colour, and the bytes of such a PNG.
+using testsupport::PngBytes;
+using testsupport::WritePng;
 // A zip archive of stored (uncompressed, unencrypted) entries.
-void WriteZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries);
+inline void WriteZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+    testsupport::WriteStoredZip(path, entries);
+}
 
 }  // namespace spritetest

@@ -1,13 +1,10 @@
-#include "sprite_test_files.h"
+#include "support/stored_zip.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <cstdint>
 
-#include "platform/image.h"
 #include "support/temp_folder.h"
 
-namespace spritetest {
+namespace testsupport {
 namespace {
 
 uint32_t Crc32(const std::string& data) {
@@ -31,25 +28,7 @@ void Put32(std::string& s, uint32_t v) {
 
 }  // namespace
 
-void WritePng(const std::string& path, int w, int h, uint32_t argb) {
-    platform::Image img;
-    img.width = w;
-    img.height = h;
-    img.pixels.assign(static_cast<size_t>(w) * h, argb);
-    std::filesystem::path p(path);
-    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-    platform::SaveImageFile(path, img);
-}
-
-std::string PngBytes(int w, int h, uint32_t argb) {
-    const std::string tmp = "png_bytes_tmp.png";
-    WritePng(tmp, w, h, argb);
-    std::string bytes = testsupport::ReadFile(tmp);
-    std::filesystem::remove(tmp);
-    return bytes;
-}
-
-void WriteZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+void WriteStoredZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
     std::string out;
     std::string central;
     for (const auto& [name, data] : entries) {
@@ -58,10 +37,10 @@ void WriteZip(const std::string& path, const std::vector<std::pair<std::string, 
         const uint32_t size = static_cast<uint32_t>(data.size());
         Put32(out, 0x04034b50);
         Put16(out, 20);
-        Put16(out, 0);       // flags
-        Put16(out, 0);       // stored
-        Put16(out, 0);       // time
-        Put16(out, 0x21);    // date 1980-01-01
+        Put16(out, 0);     // flags
+        Put16(out, 0);     // stored
+        Put16(out, 0);     // time
+        Put16(out, 0x21);  // date 1980-01-01
         Put32(out, crc);
         Put32(out, size);
         Put32(out, size);
@@ -89,7 +68,7 @@ void WriteZip(const std::string& path, const std::vector<std::pair<std::string, 
         Put32(central, offset);
         central += name;
     }
-    const uint32_t cdOffset = static_cast<uint32_t>(out.size());
+    const uint32_t centralOffset = static_cast<uint32_t>(out.size());
     out += central;
     Put32(out, 0x06054b50);
     Put16(out, 0);
@@ -97,9 +76,13 @@ void WriteZip(const std::string& path, const std::vector<std::pair<std::string, 
     Put16(out, static_cast<uint32_t>(entries.size()));
     Put16(out, static_cast<uint32_t>(entries.size()));
     Put32(out, static_cast<uint32_t>(central.size()));
-    Put32(out, cdOffset);
+    Put32(out, centralOffset);
     Put16(out, 0);
-    testsupport::WriteFile(path, out);
+    WriteFile(path, out);
 }
 
-}  // namespace spritetest
+void WriteStoredZip(const std::string& path, const std::map<std::string, std::string>& entries) {
+    WriteStoredZip(path, std::vector<std::pair<std::string, std::string>>(entries.begin(), entries.end()));
+}
+
+}  // namespace testsupport
