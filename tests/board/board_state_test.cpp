@@ -5,7 +5,7 @@
 #include "board_fixture.h"
 #include "board/board_shared.h"
 #include "engine/renderer.h"
-#include "platform/image.h"
+#include "support/image_files.h"
 #include "widgets/particles.h"
 
 namespace boardtest {
@@ -27,11 +27,7 @@ TEST_F(BoardState, ParticleSystemsExistExactlyWhileABoardExists) {
 }
 
 TEST_F(BoardState, PictureIsCutWhenPlayStarts) {
-    platform::Image img;
-    img.width = 200;
-    img.height = 150;
-    img.pixels.assign(200 * 150, 0xFF336699u);
-    ASSERT_TRUE(platform::SaveImageFile("picture.png", img));
+    testsupport::WritePng("picture.png", 200, 150, 0xFF336699u);
 
     struct Case {
         int min;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/puzzle_cut.h"
+#include "support/pixel_texture.h"
 
 namespace {
 
@@ -11,13 +12,7 @@ using GAME::PUZZLE_CUT;
 using GAMETOOLS::PixelBuffer;
 using JST::iPOINT;
 
-struct Tex {
-    int w, h;
-    std::vector<uint32_t> px;
-    Tex(int width, int height, uint32_t fill = 0) : w(width), h(height), px(size_t(width) * height, fill) {}
-    PixelBuffer buf() { return PixelBuffer(px.data(), w, h); }
-    uint32_t& at(int x, int y) { return px[size_t(y) * w + x]; }
-};
+using Tex = testsupport::PixelTexture;
 
 // An opaque picture whose every pixel differs from its neighbours.
 Tex Picture(int w, int h) {

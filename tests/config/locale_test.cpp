@@ -3,40 +3,22 @@
 // 0.45 and floats are still written with a point.
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "config/default_documents.h"
 #include "config/load_config.h"
 #include "config/resource_values.h"
 #include "config/value_parse.h"
+#include "support/comma_locale.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-// Builds a German locale inside the test folder and switches to it; false when
-// this system cannot make one.
-bool UseCommaLocale() {
-    const std::string dir = (std::filesystem::current_path() / "locales").string();
-    std::filesystem::create_directories(dir);
-    const std::string cmd = "localedef -c -i de_DE -f UTF-8 '" + dir + "/de_DE.UTF-8' >/dev/null 2>&1";
-    if (std::system(cmd.c_str()) == -1) return false;
-    setenv("LOCPATH", dir.c_str(), 1);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) return false;
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%g", 0.5);
-    return std::string(buf) == "0,5";
-}
+using testsupport::UseCommaLocale;
 
 class CommaLocale : public testing::Test {
 protected:
-    void TearDown() override {
-        std::setlocale(LC_ALL, "C");
-        unsetenv("LOCPATH");
-    }
+    void TearDown() override { testsupport::LeaveCommaLocale(); }
 };
 
 TEST_F(CommaLocale, NumbersReadAndWriteTheSame) {

@@ -2,10 +2,7 @@
 // board, damaged files set aside, the file name, the scores button.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -14,6 +11,7 @@
 #include "config/resource_values.h"
 #include "flow_fixture.h"
 #include "game/finished_puzzle_file.h"
+#include "support/comma_locale.h"
 #include "support/temp_folder.h"
 #include "players/item_score.h"
 #include "players/score_board.h"
@@ -72,31 +70,17 @@ TEST_F(FinishedPuzzleFile, TimeKeepsEverySignificantDigitOfTheWidenedFloat) {
     EXPECT_EQ(GAME::ReadFinishedPuzzles(kPath)[0].time, static_cast<double>(playTime));
 }
 
-// Switches to a German locale built inside the test folder; false when this
-// system cannot make one.
-bool UseCommaLocale() {
-    const std::string dir = (fs::current_path() / "locales").string();
-    fs::create_directories(dir);
-    const std::string cmd = "localedef -c -i de_DE -f UTF-8 '" + dir + "/de_DE.UTF-8' >/dev/null 2>&1";
-    if (std::system(cmd.c_str()) == -1) return false;
-    setenv("LOCPATH", dir.c_str(), 1);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) return false;
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%g", 0.5);
-    return std::string(buf) == "0,5";
-}
+using testsupport::UseCommaLocale;
 
 TEST_F(FinishedPuzzleFile, TimeIsWrittenAndReadWithAPointInAnyLocale) {
     if (!UseCommaLocale()) {
-        std::setlocale(LC_ALL, "C");
-        unsetenv("LOCPATH");
+        testsupport::LeaveCommaLocale();
         GTEST_SKIP() << "no comma locale on this system";
     }
     const bool written = GAME::AppendFinishedPuzzle(kPath, Win("a.png", 1, 4, false, 3725.9));
     const auto list = GAME::ReadFinishedPuzzles(kPath);
     const std::string text = testsupport::ReadFile(kPath);
-    std::setlocale(LC_ALL, "C");
-    unsetenv("LOCPATH");
+    testsupport::LeaveCommaLocale();
     ASSERT_TRUE(written);
     EXPECT_NE(text.find("time=\"3725.9000000000001\""), std::string::npos);
     ASSERT_EQ(list.size(), 1u);

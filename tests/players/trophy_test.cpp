@@ -13,6 +13,7 @@
 #include "players/trophy.h"
 #include "players/trophy_panel.h"
 #include "profiles_fixture.h"
+#include "support/draw_log.h"
 #include "widgets/button_map4.h"
 #include "widgets/font.h"
 
@@ -65,12 +66,7 @@ protected:
     }
     void Build() { panel = std::make_unique<VUZ::TROFEI_PANEL>(comix.get(), &record); }
     int Update() { return panel->Update(0, 0.0f); }
-    std::vector<DrawCall> Quads() {
-        std::vector<DrawCall> quads;
-        for (const DrawCall& d : engine.draws())
-            if (d.kind == DrawCall::Kind::Quad) quads.push_back(d);
-        return quads;
-    }
+    std::vector<DrawCall> Quads() { return testsupport::Quads(engine.draws()); }
 
     PUZZLE_PLAYER_PROFILE record;
     std::unique_ptr<VUZ::JFONT> comix;

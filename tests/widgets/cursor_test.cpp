@@ -4,6 +4,7 @@
 
 #include "engine/renderer.h"
 #include "sprite_test_files.h"
+#include "support/draw_log.h"
 #include "support/fake_engine.h"
 #include "widgets/cursor.h"
 
@@ -28,9 +29,7 @@ std::vector<DrawCall> DrawCursor(testsupport::FakeEngine& engine, JMOUSEB& curso
     engine.OpenOverlay();
     engine.ClearDraws();
     EXPECT_EQ(cursor.Render(0), 1);
-    std::vector<DrawCall> quads;
-    for (const DrawCall& d : engine.draws())
-        if (d.kind == DrawCall::Kind::Quad) quads.push_back(d);
+    std::vector<DrawCall> quads = testsupport::Quads(engine.draws());
     engine.CloseOverlay();
     return quads;
 }

@@ -7,6 +7,7 @@
 #include "engine/file_system.h"
 #include "engine/renderer.h"
 #include "sprite_test_files.h"
+#include "support/draw_log.h"
 #include "support/fake_engine.h"
 #include "support/temp_folder.h"
 #include "widgets/font.h"
@@ -48,9 +49,7 @@ protected:
     }
 
     std::vector<DrawCall> TakeQuads() {
-        std::vector<DrawCall> quads;
-        for (const DrawCall& d : engine.draws())
-            if (d.kind == DrawCall::Kind::Quad) quads.push_back(d);
+        std::vector<DrawCall> quads = testsupport::Quads(engine.draws());
         engine.ClearDraws();
         return quads;
     }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/pixel_texture.h"
 #include "widgets/raster_tools.h"
 
 namespace {
@@ -13,21 +14,7 @@ namespace {
 using GAMETOOLS::PixelBuffer;
 using JST::iPOINT;
 
-// A small texture with its own pixels; prints as a grid for failures.
-struct Tex {
-    int w, h;
-    std::vector<uint32_t> px;
-    Tex(int width, int height, uint32_t fill = 0) : w(width), h(height), px(size_t(width) * height, fill) {}
-    PixelBuffer buf() { return PixelBuffer(px.data(), w, h); }
-    uint32_t& at(int x, int y) { return px[size_t(y) * w + x]; }
-    std::set<std::pair<int, int>> with(uint32_t c) const {
-        std::set<std::pair<int, int>> s;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (px[size_t(y) * w + x] == c) s.insert({x, y});
-        return s;
-    }
-};
+using Tex = testsupport::PixelTexture;
 
 TEST(RasterLine, PlotsStartTwiceAndStopsShortOnMajorAxis) {
     Tex t(6, 3);

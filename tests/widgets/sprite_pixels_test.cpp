@@ -13,6 +13,7 @@
 #include "platform/gpu_backend.h"
 #include "platform/image.h"
 #include "platform/window.h"
+#include "support/image_files.h"
 #include "support/temp_folder.h"
 #include "widgets/font.h"
 #include "widgets/particles.h"
@@ -91,11 +92,7 @@ TEST_F(SpritePixelsTest, GlyphsLandWhereTheLayoutPutsThem) {
 }
 
 TEST_F(SpritePixelsTest, PointSpriteSizeIsSizeFactorTimesTextureHeight) {
-    platform::Image dot;
-    dot.width = 32;
-    dot.height = 32;
-    dot.pixels.assign(32 * 32, 0xFFFFFFFFu);
-    ASSERT_TRUE(platform::SaveImageFile("dot.png", dot));
+    testsupport::WritePng("dot.png", 32, 32);
     VUZ::PARTIC p("dot.png", VUZ::JENUM::IMG_PNG, 10);
     p.SetType(VUZ::JP_DEFAULT);
     p.sys.sizeFactor = 0.5f;  // 16 pixels

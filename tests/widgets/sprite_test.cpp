@@ -7,6 +7,7 @@
 #include "engine/file_system.h"
 #include "engine/renderer.h"
 #include "sprite_test_files.h"
+#include "support/draw_log.h"
 #include "support/fake_engine.h"
 #include "widgets/sprite.h"
 
@@ -22,9 +23,7 @@ protected:
 
     // The quads drawn since the last call, oldest first.
     std::vector<DrawCall> TakeQuads() {
-        std::vector<DrawCall> quads;
-        for (const DrawCall& d : engine.draws())
-            if (d.kind == DrawCall::Kind::Quad) quads.push_back(d);
+        std::vector<DrawCall> quads = testsupport::Quads(engine.draws());
         engine.ClearDraws();
         return quads;
     }
