@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/gpu_backend.h"
+#include "platform/texture_wrap.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -152,10 +153,18 @@ public:
             DrawBatch();
             Flush();
         }
-        if (!batchBound_ || texture != batchTex_ || !UpToDate(texture)) {
+        float us[4], vs[4];
+        for (int i = 0; i < 4; ++i) {
+            us[i] = c[i].u;
+            vs[i] = c[i].v;
+        }
+        const int wrapKey = WrapForCoordinates(us, vs).Key();
+        if (!batchBound_ || texture != batchTex_ || !UpToDate(texture) || wrapKey != batchWrap_) {
             DrawBatch();
             Bind(texture);
+            SetWrap(texture, wrapKey);
             batchTex_ = texture;
+            batchWrap_ = wrapKey;
             batchBound_ = true;
         }
         static const int kOrder[6] = {0, 2, 1, 0, 3, 2};
@@ -228,7 +237,19 @@ private:
         GLuint name = 0;
         unsigned version = 0;
         int filterKey = -1;
+        int wrapKey = -1;
     };
+
+    // Clamps the axes a quad does not repeat (see texture_wrap.h); the
+    // texture is bound.
+    void SetWrap(TextureHandle h, int key) {
+        if (h == 0 || h == sceneHandle_) return;
+        auto it = textures_.find(h);
+        if (it == textures_.end() || it->second.name == 0 || it->second.wrapKey == key) return;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, (key & 1) ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, (key & 2) ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        it->second.wrapKey = key;
+    }
 
     bool Rebuild() {
         // A new context: every GPU object of the old one is gone.
@@ -420,6 +441,7 @@ private:
                 glBindTexture(GL_TEXTURE_2D, t.name);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+                t.wrapKey = TextureWrap{}.Key();
                 glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, d.mipmaps ? GL_TRUE : GL_FALSE);
                 glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, d.width, d.height, 0, GL_BGRA,
                              GL_UNSIGNED_BYTE, d.pixels.data());
@@ -476,6 +498,7 @@ private:
     bool blendDirty_ = true;
     bool batchBound_ = false;
     TextureHandle batchTex_ = 0;
+    int batchWrap_ = -1;
     std::vector<BatchVertex> batch_;
     bool viewDirty_ = true;
     int maxAniso_ = 1;
