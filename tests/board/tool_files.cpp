@@ -30,14 +30,7 @@ constexpr const char* kPass = "trab7";
 
 }  // namespace
 
-struct ToolConfig::SAVED {
-    std::vector<std::pair<const char**, const char*>> texts;
-    int maxSaves = 0;
-    float indent = 0.0f;
-    bool trophies = false;
-};
-
-ToolConfig::ToolConfig() : saved_(new SAVED) {
+ToolConfig::ToolConfig() {
     const TEXT_VALUE texts[] = {
         {&C_NAME_PACK_POCKET, "DATA/pocket"}, {&C_NAME_PACK_LEVEL, "DATA/level"},
         {&C_NAME_PACK_GUI, "DATA/gui"},       {&C_NAME_PACK_TROFEI, "DATA/trofei"},
@@ -57,15 +50,10 @@ ToolConfig::ToolConfig() : saved_(new SAVED) {
         {&chTEXT_TROFEI_OVERLORD_PATH, "lord.png"},
         {&chTEXT_TROFEI_COLLECTOR_HEADER, "Collector"}, {&chTEXT_TROFEI_OVERLORD_HEADER, "Lord"},
     };
-    for (const TEXT_VALUE& t : texts) {
-        saved_->texts.emplace_back(t.value, *t.value);
-        *t.value = t.test;
-    }
-    saved_->maxSaves = C_MAX_SAVES;
-    saved_->indent = BUTTONSOKANDCANCELINDENTY;
-    saved_->trophies = TROFEI_ENABLE;
-    C_MAX_SAVES = 150;
-    BUTTONSOKANDCANCELINDENTY = 0.25f;
+    for (const TEXT_VALUE& t : texts) saved_.Set(*t.value, t.test);
+    saved_.Set(C_MAX_SAVES, 150);
+    saved_.Set(BUTTONSOKANDCANCELINDENTY, 0.25f);
+    saved_.Keep(TROFEI_ENABLE);
 
     MakeImagePack("DATA/pocket", kPass,
                   {{"fix.png", kPocketCorner, kPocketCorner}, {"tw.png", 16, kPocketCorner},
@@ -80,12 +68,6 @@ ToolConfig::ToolConfig() : saved_(new SAVED) {
     MakeImagePack("DATA/low", kPass, {{"pic.png", kPictureW, kPictureH, 0xFF336699}});
 }
 
-ToolConfig::~ToolConfig() {
-    for (auto it = saved_->texts.rbegin(); it != saved_->texts.rend(); ++it) *it->first = it->second;
-    C_MAX_SAVES = saved_->maxSaves;
-    BUTTONSOKANDCANCELINDENTY = saved_->indent;
-    TROFEI_ENABLE = saved_->trophies;
-    delete saved_;
-}
+ToolConfig::~ToolConfig() = default;
 
 }  // namespace boardtest

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/saved_values.h"
+
 namespace boardtest {
 
 struct IMAGE_ENTRY {
@@ -37,8 +39,7 @@ public:
     ToolConfig& operator=(const ToolConfig&) = delete;
 
 private:
-    struct SAVED;
-    SAVED* saved_;
+    testsupport::SavedValues saved_;
 };
 
 }  // namespace boardtest

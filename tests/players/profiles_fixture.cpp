@@ -52,7 +52,7 @@ ProfilesTest::ProfilesTest(testsupport::FakeEngine::Options options) : engine(op
 ProfilesTest::~ProfilesTest() = default;
 
 void ProfilesTest::SetUp() {
-    for (const char** text : ConfiguredTexts()) savedTexts_.push_back(*text);
+    for (const char** text : ConfiguredTexts()) savedTexts_.Keep(*text);
     WriteImage("window.png", 800, 600);
     WriteImage("ok.png", 224, 56);
     WriteImage("cancel.png", 224, 56);
@@ -93,8 +93,7 @@ void ProfilesTest::TearDown() {
     GAME::screensShared = GAME::SCREENS_SHARED();
     font.reset();
     VUZ::ifile.ZipClearSelection();
-    const std::vector<const char**> texts = ConfiguredTexts();
-    for (size_t i = 0; i < texts.size() && i < savedTexts_.size(); ++i) *texts[i] = savedTexts_[i];
+    savedTexts_.Restore();
 }
 
 fs::path ProfilesTest::GameFolder() const {

@@ -14,6 +14,7 @@
 #include "support/bitmap_font.h"
 #include "support/fake_engine.h"
 #include "support/image_files.h"
+#include "support/saved_values.h"
 
 class JBUTTONMAP4;
 
@@ -94,7 +95,7 @@ protected:
     void SetRunningMode(int w, int h, bool full);
 
 private:
-    std::vector<const char*> savedTexts_;
+    testsupport::SavedValues savedTexts_;
 };
 
 int ButtonX(const JBUTTONMAP4& button);

@@ -42,45 +42,23 @@ const ImageName kImages[] = {
     {&chAUTOR_PIC, "authors.png", 200, 200},
 };
 
-// Configured values the screens read, saved so each test leaves them as found.
-struct Saved {
-    const char* images[std::size(kImages)];
-    const char* packGui;
-    const char* packMenu;
-    const char* packPrev;
-    float indent;
-    float resetTime;
-    int backgrounds[4];
-    int fontColor;
-};
-Saved g_saved;
 
 }  // namespace
 
 ScreensTest::ScreensTest() {
-    for (size_t i = 0; i < std::size(kImages); ++i) {
-        g_saved.images[i] = *kImages[i].value;
-        WriteImage(kImages[i].file, kImages[i].w, kImages[i].h);
-        *kImages[i].value = kImages[i].file;
+    for (const ImageName& image : kImages) {
+        WriteImage(image.file, image.w, image.h);
+        saved_.Set(*image.value, image.file);
     }
-    g_saved.packGui = C_NAME_PACK_GUI;
-    g_saved.packMenu = C_NAME_PACK_MENU;
-    g_saved.packPrev = C_NAME_PACK_IMAGE_PREV;
-    g_saved.indent = BUTTONSOKANDCANCELINDENTY;
-    g_saved.resetTime = C_TIME_FOR_RESET_VIDEO_MODE;
-    g_saved.fontColor = C_FONT_MAIN_COLOR;
     int* bg[4] = {&C_COLOR_BACKGROUND_0, &C_COLOR_BACKGROUND_1, &C_COLOR_BACKGROUND_2, &C_COLOR_BACKGROUND_3};
-    for (int i = 0; i < 4; ++i) {
-        g_saved.backgrounds[i] = *bg[i];
-        *bg[i] = kBackgrounds[i];
-    }
+    for (int i = 0; i < 4; ++i) saved_.Set(*bg[i], kBackgrounds[i]);
     // The GUI and menu images are plain files here: no pack selected.
-    C_NAME_PACK_GUI = nullptr;
-    C_NAME_PACK_MENU = nullptr;
-    C_NAME_PACK_IMAGE_PREV = "prev_pack";
-    BUTTONSOKANDCANCELINDENTY = kIndentY;
-    C_TIME_FOR_RESET_VIDEO_MODE = 15.0f;
-    C_FONT_MAIN_COLOR = static_cast<int>(0xFF112233u);
+    saved_.Set(C_NAME_PACK_GUI, nullptr);
+    saved_.Set(C_NAME_PACK_MENU, nullptr);
+    saved_.Set(C_NAME_PACK_IMAGE_PREV, "prev_pack");
+    saved_.Set(BUTTONSOKANDCANCELINDENTY, kIndentY);
+    saved_.Set(C_TIME_FOR_RESET_VIDEO_MODE, 15.0f);
+    saved_.Set(C_FONT_MAIN_COLOR, static_cast<int>(0xFF112233u));
 
     Restart(1920, 1080);
 }
@@ -89,15 +67,7 @@ ScreensTest::~ScreensTest() {
     GAME::screensShared = GAME::SCREENS_SHARED();
     font_.reset();
     engine_.reset();
-    for (size_t i = 0; i < std::size(kImages); ++i) *kImages[i].value = g_saved.images[i];
-    C_NAME_PACK_GUI = g_saved.packGui;
-    C_NAME_PACK_MENU = g_saved.packMenu;
-    C_NAME_PACK_IMAGE_PREV = g_saved.packPrev;
-    BUTTONSOKANDCANCELINDENTY = g_saved.indent;
-    C_TIME_FOR_RESET_VIDEO_MODE = g_saved.resetTime;
-    C_FONT_MAIN_COLOR = g_saved.fontColor;
-    int* bg[4] = {&C_COLOR_BACKGROUND_0, &C_COLOR_BACKGROUND_1, &C_COLOR_BACKGROUND_2, &C_COLOR_BACKGROUND_3};
-    for (int i = 0; i < 4; ++i) *bg[i] = g_saved.backgrounds[i];
+    saved_.Restore();
 }
 
 void ScreensTest::Restart(int desktopW, int desktopH, int designW, int designH, bool full) {

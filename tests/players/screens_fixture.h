@@ -11,6 +11,7 @@
 
 #include "support/fake_engine.h"
 #include "support/image_files.h"
+#include "support/saved_values.h"
 
 namespace VUZ {
 class JFONT;
@@ -59,6 +60,8 @@ protected:
     int DrawsWith(unsigned long texture) const;
 
 private:
+    // Configured values the screens read, put back as found.
+    testsupport::SavedValues saved_;
     std::unique_ptr<testsupport::FakeEngine> engine_;
     std::unique_ptr<VUZ::JFONT> font_;
 };

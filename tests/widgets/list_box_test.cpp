@@ -7,6 +7,7 @@
 
 #include "config/resource_values.h"
 #include "controls_fixture.h"
+#include "support/saved_values.h"
 #include "widgets/font.h"
 #include "widgets/list_box.h"
 #include "widgets/slider_vertical.h"
@@ -17,17 +18,16 @@ namespace {
 class ListBoxTest : public ControlsTest {
 protected:
     void SetUp() override {
-        saved_ = {chPLAYERSBACK, chPLAYERSSTROKE, chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS};
         WriteImage("back.png", 390, 390);
         WriteImage("stroke.png", 360, 40);
         WriteImage("slider.png", 128, 32);
         WriteImage("minus.png", 128, 32);
         WriteImage("plus.png", 128, 32);
-        chPLAYERSBACK = "back.png";
-        chPLAYERSSTROKE = "stroke.png";
-        chPTNS_GM_SLIDER = "slider.png";
-        chBUTTONMINUS = "minus.png";
-        chBUTTONPLUS = "plus.png";
+        saved_.Set(chPLAYERSBACK, "back.png");
+        saved_.Set(chPLAYERSSTROKE, "stroke.png");
+        saved_.Set(chPTNS_GM_SLIDER, "slider.png");
+        saved_.Set(chBUTTONMINUS, "minus.png");
+        saved_.Set(chBUTTONPLUS, "plus.png");
         font = std::make_unique<VUZ::JFONT>(WriteFont(20).c_str());
         box = std::make_unique<JLISTBOX>("", "");
         box->SetPos(50.0f, 60.0f);
@@ -37,11 +37,7 @@ protected:
     void TearDown() override {
         box.reset();
         font.reset();
-        chPLAYERSBACK = saved_[0];
-        chPLAYERSSTROKE = saved_[1];
-        chPTNS_GM_SLIDER = saved_[2];
-        chBUTTONMINUS = saved_[3];
-        chBUTTONPLUS = saved_[4];
+        saved_.Restore();
     }
     void Add(const std::vector<std::string>& names) {
         for (const std::string& n : names) {
@@ -65,7 +61,7 @@ protected:
     std::vector<std::unique_ptr<std::string>> texts;
 
 private:
-    std::vector<const char*> saved_;
+    testsupport::SavedValues saved_;
 };
 
 TEST_F(ListBoxTest, EmptyListDrawsOnlyItsBackground) {

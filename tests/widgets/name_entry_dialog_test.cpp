@@ -9,6 +9,7 @@
 #include "controls_fixture.h"
 #include "engine/game.h"
 #include "engine/sound.h"
+#include "support/saved_values.h"
 #include "support/temp_folder.h"
 #include "support/wav_maker.h"
 #include "widgets/button_map4.h"
@@ -25,17 +26,15 @@ constexpr int kEnter = 13, kEscape = 27;
 class NameEntryTest : public ControlsTest {
 protected:
     void SetUp() override {
-        saved_ = {chWINDOWMINI, chBUTTON_OK, chBUTTON_CANCEL, chTEXT_NEW_PLAYER_HEADER,
-                  chTEXT_NEW_PLAYER_PLEASE};
         WriteImage("window.png", 720, 320);
         WriteImage("ok.png", 224, 56);
         WriteImage("cancel.png", 224, 56);
         WriteImage("edit.png", 400, 51);
-        chWINDOWMINI = "window.png";
-        chBUTTON_OK = "ok.png";
-        chBUTTON_CANCEL = "cancel.png";
-        chTEXT_NEW_PLAYER_HEADER = "Hi%%";
-        chTEXT_NEW_PLAYER_PLEASE = "Name";
+        saved_.Set(chWINDOWMINI, "window.png");
+        saved_.Set(chBUTTON_OK, "ok.png");
+        saved_.Set(chBUTTON_CANCEL, "cancel.png");
+        saved_.Set(chTEXT_NEW_PLAYER_HEADER, "Hi%%");
+        saved_.Set(chTEXT_NEW_PLAYER_PLEASE, "Name");
         font = std::make_unique<VUZ::JFONT>(WriteFont(30).c_str());
         dialog = std::make_unique<VUZ::JDIALOGEDIT>("", "", "edit.png", font.get());
         dialog->Render(0);  // moves to the screen centre (512, 384)
@@ -43,11 +42,7 @@ protected:
     void TearDown() override {
         dialog.reset();
         font.reset();
-        chWINDOWMINI = saved_[0];
-        chBUTTON_OK = saved_[1];
-        chBUTTON_CANCEL = saved_[2];
-        chTEXT_NEW_PLAYER_HEADER = saved_[3];
-        chTEXT_NEW_PLAYER_PLEASE = saved_[4];
+        saved_.Restore();
     }
     // One key pressed in its own pass and released; the dialog's result in
     // the pass of the press.
@@ -88,7 +83,7 @@ protected:
     std::unique_ptr<VUZ::JDIALOGEDIT> dialog;
 
 private:
-    std::vector<const char*> saved_;
+    testsupport::SavedValues saved_;
 };
 
 TEST_F(NameEntryTest, LayoutAroundTheScreenCentre) {
