@@ -6,6 +6,7 @@
 #include "engine/renderer.h"
 #include "game/flow_shared.h"
 #include "game/frame_info.h"
+#include "widgets/button_map4.h"
 #include "widgets/sprite_engine.h"
 
 FRAME::FRAME(const std::string& pictureName, const std::string& thumbnailName, int pieces, bool rotation)
@@ -43,6 +44,38 @@ void FRAME::RenderHint(bool) {
 }
 
 namespace GAME {
+
+FRAME_PAGE_BOX FramePageBox(int w, int h, int inset) {
+    FRAME_PAGE_BOX box;
+    box.left = static_cast<int>(static_cast<float>(w) * BOOKOPTSIZEULX) + inset;
+    box.top = static_cast<int>(static_cast<float>(h) * BOOKOPTSIZEULY) + 40;
+    box.right = static_cast<int>(static_cast<float>(w) * BOOKOPTSIZEDRX) - inset;
+    box.bottom = static_cast<int>(static_cast<float>(h) * BOOKOPTSIZEDRY) - 40;
+    return box;
+}
+
+void ActivatePageButtons(JBUTTONMAP4& prev, JBUTTONMAP4& next, int frameCount, int page) {
+    if (frameCount >= kFramesPerPage) {
+        prev.Activate(page > 0);
+        next.Activate(page < (frameCount - 1) / kFramesPerPage);
+    } else {
+        prev.Activate(false);
+        next.Activate(false);
+    }
+}
+
+void TurnFramePage(JBUTTONMAP4& prev, JBUTTONMAP4& next, int frameCount, int& page, int& selected) {
+    if (next.Update(0, 0.0f) == 1 && next.enabled) {
+        ++page;
+        selected = page * kFramesPerPage;
+        ActivatePageButtons(prev, next, frameCount, page);
+    }
+    if (prev.Update(0, 0.0f) == 1 && prev.enabled) {
+        --page;
+        selected = page * kFramesPerPage;
+        ActivatePageButtons(prev, next, frameCount, page);
+    }
+}
 
 void LayoutFramePages(const std::vector<FRAME*>& frames, int left, int top, int right, int bottom) {
     const int g = (right - left) / 4;

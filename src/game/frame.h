@@ -9,6 +9,7 @@
 #include "widgets/button.h"
 
 class FRAME_INFO;
+class JBUTTONMAP4;
 
 class FRAME : public JBUTTON {
 public:
@@ -65,5 +66,23 @@ int PollFramePage(const std::vector<FRAME*>& frames, int page);
 int PollWholeFramePage(const std::vector<FRAME*>& frames, int page);
 
 inline constexpr int kFramesPerPage = 8;
+
+// The box the thumbnails of a book page fill in a w x h screen: the book's
+// page area (BOOKOPTSIZE*) less `inset` at the sides and 40 px at the top and
+// the bottom.
+struct FRAME_PAGE_BOX {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+FRAME_PAGE_BOX FramePageBox(int w, int h, int inset);
+
+// Enables the previous-page button past the first page and the next-page
+// button before the last, when the thumbnails fill more than one page; both
+// off otherwise.
+void ActivatePageButtons(JBUTTONMAP4& prev, JBUTTONMAP4& next, int frameCount, int page);
+
+// Polls the next-page, then the previous-page button: an enabled one that
+// reports a press turns the page, selects its first thumbnail and updates both
+// buttons.
+void TurnFramePage(JBUTTONMAP4& prev, JBUTTONMAP4& next, int frameCount, int& page, int& selected);
 
 }  // namespace GAME

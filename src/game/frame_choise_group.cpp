@@ -44,10 +44,8 @@ void FRAME_CHOISE_GROUP::SetPos(int x, int y) { Reset(2 * x, 2 * y); }
 
 void FRAME_CHOISE_GROUP::Reset(int w, int h) {
     if (frames.empty()) return;
-    Reset(static_cast<int>(static_cast<float>(w) * BOOKOPTSIZEULX) + offsetfrompage,
-          static_cast<int>(static_cast<float>(h) * BOOKOPTSIZEULY) + 40,
-          static_cast<int>(static_cast<float>(w) * BOOKOPTSIZEDRX) - offsetfrompage,
-          static_cast<int>(static_cast<float>(h) * BOOKOPTSIZEDRY) - 40);
+    const GAME::FRAME_PAGE_BOX box = GAME::FramePageBox(w, h, offsetfrompage);
+    Reset(box.left, box.top, box.right, box.bottom);
 }
 
 void FRAME_CHOISE_GROUP::Reset(int left, int top, int right, int bottom) {
@@ -68,16 +66,7 @@ int FRAME_CHOISE_GROUP::Update() {
         GAME::PlayFlowSound(GAME::flowShared.ePuzzleSelection);
         return hit;
     }
-    if (next->Update(0, 0.0f) == 1 && next->enabled) {
-        ++page;
-        selected = page * GAME::kFramesPerPage;
-        CheckButtons();
-    }
-    if (prev->Update(0, 0.0f) == 1 && prev->enabled) {
-        --page;
-        selected = page * GAME::kFramesPerPage;
-        CheckButtons();
-    }
+    GAME::TurnFramePage(*prev, *next, static_cast<int>(frames.size()), page, selected);
     return 0;
 }
 
@@ -93,14 +82,7 @@ void FRAME_CHOISE_GROUP::Render() {
 }
 
 void FRAME_CHOISE_GROUP::CheckButtons() {
-    const int n = static_cast<int>(frames.size());
-    if (n >= GAME::kFramesPerPage) {
-        prev->Activate(page > 0);
-        next->Activate(page < (n - 1) / GAME::kFramesPerPage);
-    } else {
-        prev->Activate(false);
-        next->Activate(false);
-    }
+    GAME::ActivatePageButtons(*prev, *next, static_cast<int>(frames.size()), page);
 }
 
 void FRAME_CHOISE_GROUP::Clear() {

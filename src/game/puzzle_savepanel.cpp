@@ -114,10 +114,8 @@ FRAME* PUZZLE_SAVEPANEL::Selected() {
 
 void PUZZLE_SAVEPANEL::SetPos(int w, int h) {
     if (saves.empty()) return;
-    Reset(static_cast<int>(static_cast<float>(w) * BOOKOPTSIZEULX) + offsetfrompage,
-          static_cast<int>(static_cast<float>(h) * BOOKOPTSIZEULY) + 40,
-          static_cast<int>(static_cast<float>(w) * BOOKOPTSIZEDRX) - offsetfrompage,
-          static_cast<int>(static_cast<float>(h) * BOOKOPTSIZEDRY) - 40);
+    const GAME::FRAME_PAGE_BOX box = GAME::FramePageBox(w, h, offsetfrompage);
+    Reset(box.left, box.top, box.right, box.bottom);
 }
 
 void PUZZLE_SAVEPANEL::Reset(int left, int top, int right, int bottom) {
@@ -133,16 +131,7 @@ int PUZZLE_SAVEPANEL::Update() {
     if (saves.empty()) return -1;
     const int hit = GAME::PollWholeFramePage(saves, page);
     if (hit >= 0) selected = hit;
-    if (next->Update(0, 0.0f) == 1 && next->enabled) {
-        ++page;
-        selected = page * GAME::kFramesPerPage;
-        CheckButtons();
-    }
-    if (prev->Update(0, 0.0f) == 1 && prev->enabled) {
-        --page;
-        selected = page * GAME::kFramesPerPage;
-        CheckButtons();
-    }
+    GAME::TurnFramePage(*prev, *next, static_cast<int>(saves.size()), page, selected);
     if (trash->Update(0, 0.0f) == 1 && DeleteSave(-1) == -1) return -1;
     return 0;
 }
@@ -157,14 +146,7 @@ void PUZZLE_SAVEPANEL::Render() {
 }
 
 void PUZZLE_SAVEPANEL::CheckButtons() {
-    const int n = static_cast<int>(saves.size());
-    if (n > 7) {
-        prev->Activate(page > 0);
-        next->Activate(page < (n - 1) / GAME::kFramesPerPage);
-    } else {
-        prev->Activate(false);
-        next->Activate(false);
-    }
+    GAME::ActivatePageButtons(*prev, *next, static_cast<int>(saves.size()), page);
 }
 
 int PUZZLE_SAVEPANEL::DeleteSave(int index) {
