@@ -223,12 +223,14 @@ def change_player():
 
 
 def rotation_icons():
+    # The symbol keeps a 6-px margin on its left: the level-complete dialog
+    # draws it left-middle right where the piece count "12x" ends.
     body_yes = icons.rotate_arrow()
-    emit(PACK, "complit_rotation.png", 32, 32, icon_at(body_yes, 16, 16, 32))
+    emit(PACK, "complit_rotation.png", 32, 32, icon_at(body_yes, 19, 16, 26))
     no = (icons.rotate_arrow(fill="#FFFFFF") +
           f'<path d="M14,86 L86,14" stroke="{INK}" stroke-width="22" stroke-linecap="round"/>'
           f'<path d="M14,86 L86,14" stroke="#E0503A" stroke-width="12" stroke-linecap="round"/>')
-    emit(PACK, "complit_no_rotation.png", 32, 32, icon_at(no, 16, 16, 32))
+    emit(PACK, "complit_no_rotation.png", 32, 32, icon_at(no, 19, 16, 26))
 
 
 def window_icon():
