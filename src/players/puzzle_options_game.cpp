@@ -22,13 +22,6 @@ void TraceVolume(const char* what, float volume) {
                 static_cast<double>(volume * 100.0f));
 }
 
-void RowLabel(VUZ::JFONT* f, int align, float x, float y, const char* text) {
-    if (!f) return;
-    f->align = align;
-    f->SetColor(C_FONT_MAIN_COLOR);
-    f->Render(static_cast<int>(x), static_cast<int>(y), text);
-}
-
 }  // namespace
 
 PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME(PUZZLE_PLAYER_PROFILE* rec) : JSPRITE(chSTBACK, 0), record(rec) {
@@ -49,14 +42,11 @@ PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME(PUZZLE_PLAYER_PROFILE* rec) : JSPRITE(c
 
     TraceVolume("ProFile->fMusicVolume * 100", music);
     musicSlider = MakeVolumeSlider(music, W / 2.5f);
-    musicSlider->SetPos(x - 50.0f, static_cast<float>(static_cast<int>(y - 0.2f * H)));
     TraceVolume("ProFile->fSoundVolume * 100", sound);
     soundSlider = MakeVolumeSlider(sound, W / 2.5f);
-    soundSlider->SetPos(x - 50.0f, static_cast<float>(static_cast<int>(y - 0.05f * H)));
-
     cursorBox = new JBUTTONCHK(chPTNS_GM_CHBOX);
     cursorBox->ticked = cursor ? 1 : 0;
-    cursorBox->SetPos(static_cast<int>(x - 50.0f), static_cast<int>(y + 46.0f));
+    PlaceVolumeRows({*musicSlider, *soundSlider, *cursorBox}, x, y, H);
 
     ok = new JBUTTONMAP4(chBUTTON_OK);
     cancel = new JBUTTONMAP4(chBUTTON_CANCEL);
@@ -67,12 +57,7 @@ PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME(PUZZLE_PLAYER_PROFILE* rec) : JSPRITE(c
     gear = new JSPRITE(chGEAR, 0);
     fortepiano = new JSPRITE(chFORTEPIANO, 0);
     violin = new JSPRITE(chVIOLIN, 0);
-    const float headerW =
-        screensShared.big ? static_cast<float>(screensShared.big->GetStringLenght(chTEXT_SETTINGS_GAME_HEADER)) : 0.0f;
-    gear->SetPos(static_cast<int>(x + headerW / 2.0f + static_cast<float>(gear->imageSize.x) / 2.0f + 20.0f),
-                 static_cast<int>(y - 0.37f * H));
-    fortepiano->SetPos(static_cast<int>(x - 130.0f), static_cast<int>(y - 0.05f * H));
-    violin->SetPos(static_cast<int>(x - 130.0f), static_cast<int>(y - 0.2f * H));
+    PlaceOrnaments(*gear, *fortepiano, *violin, chTEXT_SETTINGS_GAME_HEADER, 20.0f, x, y, H);
 
     colors = new CHOICE_COLOR(color);
     colors->SetPos(c.x - 50, static_cast<int>(static_cast<float>(c.y) + 0.2f * H));
@@ -99,18 +84,11 @@ int PUZZLE_OPTIONS_GAME::Update(int, float) {
         color = colors->Color(swatch);
         return RES_COLOR;
     }
-    if (musicSlider->Update(0, 0.0f) != 0) {
-        music = SliderVolume(*musicSlider);
-        return RES_MUSIC;
-    }
-    if (soundSlider->Update(0, 0.0f) != 0) {
-        sound = SliderVolume(*soundSlider);
-        PlayScreenSound(screensShared.ePuzzleSelection);
-        return RES_SOUND;
-    }
-    if (cursorBox->Update(0, 0.0f) != 0) {
-        cursor = cursorBox->ticked != 0;
-        return RES_CURSOR;
+    switch (UpdateVolumeRows({*musicSlider, *soundSlider, *cursorBox}, music, sound, cursor)) {
+        case VOLUME_ROW_CHANGE::MUSIC: return RES_MUSIC;
+        case VOLUME_ROW_CHANGE::SOUND: return RES_SOUND;
+        case VOLUME_ROW_CHANGE::CURSOR: return RES_CURSOR;
+        case VOLUME_ROW_CHANGE::NONE: break;
     }
     if (ok->Update(0, 0.0f) == 1 || EnterPressed()) {
         if (record) {
@@ -134,17 +112,12 @@ int PUZZLE_OPTIONS_GAME::Render(int) {
     violin->Render(0);
     fortepiano->Render(0);
     VUZ::JFONT* comix = screensShared.comix;
-    RowLabel(screensShared.big, 0, x, y - 0.37f * H, chTEXT_SETTINGS_GAME_HEADER);
+    DrawLabel(screensShared.big, 0, x, y - 0.37f * H, chTEXT_SETTINGS_GAME_HEADER);
     const float labelX = x - 0.45f * W;
-    RowLabel(comix, 7, labelX, y - 0.2f * H, chTEXT_SETTINGS_GAME_MUSIC);
-    musicSlider->Render(0);
-    RowLabel(comix, 7, labelX, y - 0.05f * H, chTEXT_SETTINGS_GAME_SOUND);
-    soundSlider->Render(0);
-    RowLabel(comix, 7, labelX, cursorBox->pos.y, chTEXT_SETTINGS_GAME_CURSOR);
-    cursorBox->Render(0);
+    RenderVolumeRows({*musicSlider, *soundSlider, *cursorBox}, comix, labelX, y, H);
     ok->Render(0);
     cancel->Render(0);
-    RowLabel(comix, 1, labelX, static_cast<float>(colors->Pos().y), chTEXT_SETTINGS_GAME_BACKGROUND);
+    DrawLabel(comix, 1, labelX, static_cast<float>(colors->Pos().y), chTEXT_SETTINGS_GAME_BACKGROUND);
     colors->Render();
     return 0;
 }

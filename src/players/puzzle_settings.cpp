@@ -23,14 +23,6 @@ void SelectGuiPack() {
     VUZ::ifile.ZipSetCurrentPass(C_PAS_GUI);
 }
 
-// A label at the left edge of its row, vertically centred.
-void RowLabel(VUZ::JFONT* f, float x, float y, const char* text) {
-    if (!f) return;
-    f->align = 7;
-    f->SetColor(C_FONT_MAIN_COLOR);
-    f->Render(static_cast<int>(x), static_cast<int>(y), text);
-}
-
 void ButtonLabel(VUZ::JFONT* f, const JBUTTONMAP4& button, const char* text) {
     if (!f) return;
     f->align = 0;
@@ -95,9 +87,7 @@ void PUZZLE_SETTINGS::Reset() {
     const float W = QuadWidth(), H = QuadHeight();
     musicSlider->SetTotalSize(W / 2.5f);
     soundSlider->SetTotalSize(W / 2.5f);
-    musicSlider->SetPos(x - 50.0f, static_cast<float>(static_cast<int>(y - 0.2f * H)));
-    soundSlider->SetPos(x - 50.0f, static_cast<float>(static_cast<int>(y - 0.05f * H)));
-    cursorBox->SetPos(static_cast<int>(x - 50.0f), static_cast<int>(y + 46.0f));
+    PlaceVolumeRows({*musicSlider, *soundSlider, *cursorBox}, x, y, H);
     fastBox->SetPos(static_cast<int>(x + W / 2.0f - 115.0f), static_cast<int>(y + 46.0f));
     const float bw = static_cast<float>(modeButton->imageSize.x);
     modeButton->SetPos(static_cast<int>(x - bw / 8.0f), static_cast<int>(y + 0.25f * H));
@@ -106,12 +96,7 @@ void PUZZLE_SETTINGS::Reset() {
     const int by = static_cast<int>(y + H * BUTTONSOKANDCANCELINDENTY);
     ok->SetPos(static_cast<int>(x - static_cast<float>(ok->imageSize.x) / 8.0f), by);
     cancel->SetPos(static_cast<int>(x + static_cast<float>(cancel->imageSize.x) / 8.0f), by);
-    const float headerW =
-        screensShared.big ? static_cast<float>(screensShared.big->GetStringLenght(chTEXT_SETTINGS_MENU_HEADER)) : 0.0f;
-    gear->SetPos(static_cast<int>(x + headerW / 2.0f + static_cast<float>(gear->imageSize.x) / 2.0f + 40.0f),
-                 static_cast<int>(y - 0.37f * H));
-    fortepiano->SetPos(static_cast<int>(x - 130.0f), static_cast<int>(y - 0.05f * H));
-    violin->SetPos(static_cast<int>(x - 130.0f), static_cast<int>(y - 0.2f * H));
+    PlaceOrnaments(*gear, *fortepiano, *violin, chTEXT_SETTINGS_MENU_HEADER, 40.0f, x, y, H);
     if (chooser) chooser->Reset();
     std::printf("PUZZLE SETTINGS RESET OK\n");
 }
@@ -137,18 +122,11 @@ int PUZZLE_SETTINGS::Update(int relayout, float) {
         return RES_NOTHING;
     }
 
-    if (musicSlider->Update(0, 0.0f) != 0) {
-        music = SliderVolume(*musicSlider);
-        return RES_MUSIC;
-    }
-    if (soundSlider->Update(0, 0.0f) != 0) {
-        sound = SliderVolume(*soundSlider);
-        PlayScreenSound(screensShared.ePuzzleSelection);
-        return RES_SOUND;
-    }
-    if (cursorBox->Update(0, 0.0f) != 0) {
-        cursor = cursorBox->ticked != 0;
-        return RES_CURSOR;
+    switch (UpdateVolumeRows({*musicSlider, *soundSlider, *cursorBox}, music, sound, cursor)) {
+        case VOLUME_ROW_CHANGE::MUSIC: return RES_MUSIC;
+        case VOLUME_ROW_CHANGE::SOUND: return RES_SOUND;
+        case VOLUME_ROW_CHANGE::CURSOR: return RES_CURSOR;
+        case VOLUME_ROW_CHANGE::NONE: break;
     }
     if (fastBox->Update(0, 0.0f) != 0) {
         fastCollector = fastBox->ticked != 0;
@@ -197,24 +175,11 @@ int PUZZLE_SETTINGS::Render(int) {
     gear->Render(0);
     violin->Render(0);
     fortepiano->Render(0);
-    if (VUZ::JFONT* big = screensShared.big) {
-        big->align = 0;
-        big->SetColor(C_FONT_MAIN_COLOR);
-        big->Render(static_cast<int>(x), static_cast<int>(y - 0.37f * H), chTEXT_SETTINGS_MENU_HEADER);
-    }
+    DrawLabel(screensShared.big, 0, x, y - 0.37f * H, chTEXT_SETTINGS_MENU_HEADER);
     const float labelX = x - 0.45f * W;
-    RowLabel(font, labelX, y - 0.2f * H, chTEXT_SETTINGS_GAME_MUSIC);
-    musicSlider->Render(0);
-    RowLabel(font, labelX, y - 0.05f * H, chTEXT_SETTINGS_GAME_SOUND);
-    soundSlider->Render(0);
-    RowLabel(font, labelX, cursorBox->pos.y, chTEXT_SETTINGS_GAME_CURSOR);
-    cursorBox->Render(0);
-    if (VUZ::JFONT* comix = screensShared.comix) {
-        comix->align = 8;
-        comix->SetColor(C_FONT_MAIN_COLOR);
-        comix->Render(static_cast<int>(fastBox->pos.x - 50.0f), static_cast<int>(fastBox->pos.y - 10.0f),
-                      chTEXT_SETTINGS_GAME_FAST_COLLECTOR);
-    }
+    RenderVolumeRows({*musicSlider, *soundSlider, *cursorBox}, font, labelX, y, H);
+    DrawLabel(screensShared.comix, 8, fastBox->pos.x - 50.0f, fastBox->pos.y - 10.0f,
+              chTEXT_SETTINGS_GAME_FAST_COLLECTOR);
     fastBox->Render(0);
     modeButton->Render(0);
     ButtonLabel(font, *modeButton, chTEXT_SETTINGS_MENU_RESOLUTION);
