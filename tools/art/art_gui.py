@@ -291,10 +291,12 @@ def win_table():
     w, h = 480, 260
     body = (rrect(8, 10, w - 16, h - 16, 18, f'fill="{SHADOW}" opacity="0.35" filter="url(#blur3)"') +
             rrect(8, 6, w - 16, h - 16, 18, f'fill="url(#winWood2)" stroke="{WOOD_DEEP}" stroke-width="1.5"') +
-            rrect(30, 18, 160, 106, 12, f'fill="url(#paperV)" stroke="{WOOD_DARK}" stroke-width="1.2"') +
-            rrect(290, 18, 160, 106, 12, f'fill="url(#paperV)" stroke="{WOOD_DARK}" stroke-width="1.2"') +
+            # the captions "Пазлы" and "Очки" are drawn 20 px below the top,
+            # on the wood; the counts sit in the two cards under them
+            rrect(30, 36, 160, 88, 12, f'fill="url(#paperV)" stroke="{WOOD_DARK}" stroke-width="1.2"') +
+            rrect(290, 36, 160, 88, 12, f'fill="url(#paperV)" stroke="{WOOD_DARK}" stroke-width="1.2"') +
             rrect(30, 136, 420, 108, 12, f'fill="url(#paperV)" stroke="{WOOD_DARK}" stroke-width="1.2"') +
-            f'<path d="M50,52 H170 M310,52 H430 M120,212 H360" stroke="{GOLD}" stroke-width="1.2" opacity="0.6"/>')
+            f'<path d="M120,212 H360" stroke="{GOLD}" stroke-width="1.2" opacity="0.6"/>')
     defs = ('<linearGradient id="winWood2" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#EBC98F"/>'
             '<stop offset="1" stop-color="#C99557"/></linearGradient>')
     emit(PACK, "complit_tablica.png", w, h, body, defs=defs)
