@@ -56,47 +56,27 @@ void JSLIDER::SetValue(int percent) {
 }
 
 bool JSLIDER::DragFrame(int* result) {
-    if (!input) {
-        dragging = false;
+    if (!sliders::KnobHeld(input, knob, knobRadius, dragging)) {
         *result = 0;
         return false;
     }
-    if (input->IsMouseNear(knob.x, knob.y, knobRadius) && input->Lkm() == 1) dragging = true;
-    if (!(dragging && input->Lkm() != 0)) {
-        dragging = false;
-        return false;
-    }
     prevPosition = position;
-    knob.x = static_cast<float>(input->GetMouseX());
-    if (knob.x < TravelStart()) {
-        knob.x = TravelStart();
-    } else if (knob.x > TravelEnd()) {
-        knob.x = TravelEnd();
-    }
+    knob.x = sliders::ClampToTravel(static_cast<float>(input->GetMouseX()), TravelStart(), TravelEnd());
     position = sliders::DragPosition(knob.x - startX - imageW / 8.0f, Travel());
-    value = minimum + (maximum - minimum) / 100.0f * position;
-    if (value > maximum) value = maximum;
+    value = sliders::DragValue(position, minimum, maximum);
     *result = position != prevPosition ? 1 : 0;
     return true;
 }
 
 int JSLIDER::StepDown(bool trace) {
-    if (!(value > minimum)) return 0;
-    if (trace) std::cout << "--b v=" << position << " rv=" << value << std::endl;
-    value -= 1.0f;
-    if (trace) std::cout << "--a v=" << position << " rv=" << value << std::endl;
-    position = sliders::StepPosition(value, minimum, maximum);
+    if (!sliders::StepValue(value, position, -1, minimum, maximum, trace)) return 0;
     PlaceKnob();
     if (knob.x < TravelStart()) knob.x = TravelStart();
     return 1;
 }
 
 int JSLIDER::StepUp(bool trace) {
-    if (!(value < maximum)) return 0;
-    if (trace) std::cout << "++b v=" << position << " rv=" << value << std::endl;
-    value += 1.0f;
-    if (trace) std::cout << "++a v=" << position << " rv=" << value << std::endl;
-    position = sliders::StepPosition(value, minimum, maximum);
+    if (!sliders::StepValue(value, position, 1, minimum, maximum, trace)) return 0;
     PlaceKnob();
     if (knob.x > TravelEnd()) knob.x = TravelEnd();
     return 1;

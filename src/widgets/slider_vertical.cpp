@@ -1,7 +1,5 @@
 #include "widgets/slider_vertical.h"
 
-#include <iostream>
-
 #include "engine/input_state.h"
 #include "widgets/button_map4.h"
 #include "widgets/slider_geometry.h"
@@ -50,48 +48,28 @@ void JVSLIDER::SetValue(int v) {
 }
 
 bool JVSLIDER::DragFrame(int* result) {
-    if (!input) {
-        dragging = false;
+    if (!sliders::KnobHeld(input, knob, knobRadius, dragging)) {
         *result = 0;
-        return false;
-    }
-    if (input->IsMouseNear(knob.x, knob.y, knobRadius) && input->Lkm() == 1) dragging = true;
-    if (!(dragging && input->Lkm() != 0)) {
-        dragging = false;
         return false;
     }
     prevPosition = position;
     OnDragFrame();
-    knob.y = static_cast<float>(input->GetMouseY());
-    if (knob.y < TravelStart()) {
-        knob.y = TravelStart();
-    } else if (knob.y > TravelEnd()) {
-        knob.y = TravelEnd();
-    }
+    knob.y = sliders::ClampToTravel(static_cast<float>(input->GetMouseY()), TravelStart(), TravelEnd());
     position = sliders::DragPosition(knob.y - startY - imageW / 8.0f, Travel());
-    value = minimum + (maximum - minimum) / 100.0f * position;
-    if (value > maximum) value = maximum;
+    value = sliders::DragValue(position, minimum, maximum);
     *result = position != prevPosition ? 1 : 0;
     return true;
 }
 
 int JVSLIDER::StepDown() {
-    if (!(value > minimum)) return 0;
-    std::cout << "--b v=" << position << " rv=" << value << std::endl;
-    value -= 1.0f;
-    std::cout << "--a v=" << position << " rv=" << value << std::endl;
-    position = sliders::StepPosition(value, minimum, maximum);
+    if (!sliders::StepValue(value, position, -1, minimum, maximum, true)) return 0;
     PlaceKnob();
     if (knob.y < TravelStart()) knob.y = TravelStart();
     return 1;
 }
 
 int JVSLIDER::StepUp() {
-    if (!(value < maximum)) return 0;
-    std::cout << "++b v=" << position << " rv=" << value << std::endl;
-    value += 1.0f;
-    std::cout << "++a v=" << position << " rv=" << value << std::endl;
-    position = sliders::StepPosition(value, minimum, maximum);
+    if (!sliders::StepValue(value, position, 1, minimum, maximum, true)) return 0;
     PlaceKnob();
     if (knob.y > TravelEnd()) knob.y = TravelEnd();
     return 1;
