@@ -7,7 +7,7 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 # Debian packages the game, its tools and its tests need.
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libsdl1.2-dev libsdl-mixer1.2-dev libgl-dev
+  libsdl1.2-dev libsdl-mixer1.2-dev libgl-dev libgl1-mesa-dri
   libpugixml-dev libzip-dev zlib1g-dev libstb-dev
   libvorbis-dev librsvg2-bin fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
