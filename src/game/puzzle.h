@@ -94,6 +94,9 @@ public:
     std::string ProgressPath();
     // Leaves play (or the set-up screen): deletes the board, main menu.
     void DropBoard();
+    // Leaves play after the save question: the board and the question go,
+    // the trace is written and the mouse buttons are dropped.
+    void LeavePlay(const char* trace);
     // A board that reports to this controller (its border-only button).
     PUZZLE_PIECES_SYSTEM* MakeBoard();
 

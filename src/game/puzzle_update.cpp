@@ -41,6 +41,14 @@ void DropMouse() {
 
 }  // namespace
 
+void PUZZLE::LeavePlay(const char* trace) {
+    DropBoard();
+    delete saveQuest;
+    saveQuest = nullptr;
+    Trace(trace);
+    DropMouse();
+}
+
 void PUZZLE::ApplyCursor(bool own) {
     if (Game) Game->ShowCursor(!own);
     if (Mouse) Mouse->SetColor(own ? static_cast<int>(0xFFFFFFFFu) : 0);
@@ -153,11 +161,7 @@ int PUZZLE::Update(int, float) {
                     VUZ::ifile.ZipClearSelection();
                     return 0;
                 }
-                DropBoard();
-                delete saveQuest;
-                saveQuest = nullptr;
-                Trace("Puzzle quit -1");
-                DropMouse();
+                LeavePlay("Puzzle quit -1");
                 return 0;
             }
             if (mode == MODE_MENU && Game) Game->Off();
@@ -200,21 +204,13 @@ int PUZZLE::UpdatePlay() {
                 DropMouse();
                 return 0;
             }
-            DropBoard();
-            delete saveQuest;
-            saveQuest = nullptr;
-            Trace("Puzzle quit +1");
-            DropMouse();
+            LeavePlay("Puzzle quit +1");
             ReloadSaves();
             return 0;
         }
         if (code == -1) {
             if (profile) profile->SaveSettings();
-            DropBoard();
-            delete saveQuest;
-            saveQuest = nullptr;
-            Trace("Puzzle quit -1");
-            DropMouse();
+            LeavePlay("Puzzle quit -1");
             return 0;
         }
     }
