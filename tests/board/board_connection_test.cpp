@@ -10,6 +10,19 @@ using GAME::PUZZLE_PIECES;
 class BoardConnection : public BoardTest {
 protected:
     void SetUp() override { MakeGrid(3, 3, 40); }
+
+    // A fresh playing board of 3 x 3 pieces of 40 px: B is piece (0, 1), A
+    // its right neighbour in the picture, piece (1, 1).
+    struct PAIR {
+        PUZZLE_PIECES* a;
+        PUZZLE_PIECES* b;
+    };
+    PAIR FreshPair() {
+        board.reset(new TestBoard);
+        board->state = 4;
+        MakeGrid(3, 3, 40);
+        return {Piece(1, 1), Piece(0, 1)};
+    }
 };
 
 TEST_F(BoardConnection, RuleWithTolerancesAndTurns) {
@@ -42,11 +55,7 @@ TEST_F(BoardConnection, RuleWithTolerancesAndTurns) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        board.reset(new TestBoard);
-        board->state = 4;
-        MakeGrid(3, 3, 40);
-        PUZZLE_PIECES* b = Piece(0, 1);
-        PUZZLE_PIECES* a = Piece(1, 1);
+        const auto [a, b] = FreshPair();
         a->trt = b->trt = k.trt;
         Place(b, 300, 300);
         Place(a, static_cast<float>(300 + k.dx), static_cast<float>(300 + k.dy));
@@ -81,11 +90,7 @@ TEST_F(BoardConnection, StateThatForbidsAConnection) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        board.reset(new TestBoard);
-        board->state = 4;
-        MakeGrid(3, 3, 40);
-        PUZZLE_PIECES* b = Piece(0, 1);
-        PUZZLE_PIECES* a = Piece(1, 1);
+        const auto [a, b] = FreshPair();
         Place(b, 300, 300);
         Place(a, 340, 300);
         k.spoil(a, b);
@@ -113,11 +118,7 @@ TEST_F(BoardConnection, ScoreFormulaAndSpeedFactor) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.regT);
-        board.reset(new TestBoard);
-        board->state = 4;
-        MakeGrid(3, 3, 40);
-        PUZZLE_PIECES* b = Piece(0, 1);
-        PUZZLE_PIECES* a = Piece(1, 1);
+        const auto [a, b] = FreshPair();
         Place(b, 300, 300);
         Place(a, 340, 300);
         if (k.groupOfA == 3) {

@@ -27,7 +27,7 @@ TEST_F(BoardState, ParticleSystemsExistExactlyWhileABoardExists) {
 }
 
 TEST_F(BoardState, PictureIsCutWhenPlayStarts) {
-    testsupport::WritePng("picture.png", 200, 150, 0xFF336699u);
+    ASSERT_NO_FATAL_FAILURE(testsupport::WritePng("picture.png", 200, 150, 0xFF336699u));
 
     struct Case {
         int min;

@@ -11,6 +11,7 @@
 #include "platform/fake_window.h"
 #include "platform/image.h"
 #include "platform/recording_gpu.h"
+#include "support/image_files.h"
 #include "support/temp_folder.h"
 #include "support/zip_pack_maker.h"
 
@@ -456,11 +457,7 @@ TEST_F(RendererTest, LoadedImagesKeepTheirPixelsAndSize) {
 
 TEST_F(RendererTest, PackImagesLoadThroughTheSelection) {
     Open(1024, 768);
-    platform::Image img;
-    img.width = 5;
-    img.height = 7;
-    img.pixels.assign(35, 0xFF336699u);
-    ASSERT_TRUE(platform::SaveImageFile("tmp.png", img));
+    ASSERT_NO_FATAL_FAILURE(testsupport::WritePng("tmp.png", 5, 7, 0xFF336699u));
     const std::string png = testsupport::ReadFile("tmp.png");
     ASSERT_TRUE(testpacks::MakePack("pack", {{"img/a.png", png, "pw", true},
                                              {"img/text.png", "not an image", "pw", false}}));

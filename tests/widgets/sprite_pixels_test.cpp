@@ -92,7 +92,7 @@ TEST_F(SpritePixelsTest, GlyphsLandWhereTheLayoutPutsThem) {
 }
 
 TEST_F(SpritePixelsTest, PointSpriteSizeIsSizeFactorTimesTextureHeight) {
-    testsupport::WritePng("dot.png", 32, 32);
+    ASSERT_NO_FATAL_FAILURE(testsupport::WritePng("dot.png", 32, 32));
     VUZ::PARTIC p("dot.png", VUZ::JENUM::IMG_PNG, 10);
     p.SetType(VUZ::JP_DEFAULT);
     p.sys.sizeFactor = 0.5f;  // 16 pixels
