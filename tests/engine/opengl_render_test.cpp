@@ -10,6 +10,7 @@
 #include "engine/game.h"
 #include "platform/gpu_backend.h"
 #include "platform/window.h"
+#include "support/rect_quad.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -19,16 +20,7 @@ using testsupport::WriteFile;
 
 VUZ::VUZ4 Quad(unsigned long tex, float w, float h, VUZ::JENUM::BLEND_MODE blend,
                unsigned long col = 0xFFFFFFFF) {
-    VUZ::VUZ4 q;
-    q.v[0] = {0, 0, 0, 0};
-    q.v[1] = {0, h, 0, 1};
-    q.v[2] = {w, h, 1, 1};
-    q.v[3] = {w, 0, 1, 0};
-    q.tex = tex;
-    q.blend = blend;
-    q.layer = 50;
-    q.col = col;
-    return q;
+    return testsupport::RectQuad(w, h, tex, blend, col);
 }
 
 struct Frame {

@@ -12,6 +12,7 @@
 #include "platform/image.h"
 #include "platform/recording_gpu.h"
 #include "support/image_files.h"
+#include "support/rect_quad.h"
 #include "support/temp_folder.h"
 #include "support/zip_pack_maker.h"
 
@@ -202,18 +203,7 @@ TEST_F(RendererTest, AvailableResolutionsAreLandscapeAt60Hz) {
 
 // --- Quad placement -------------------------------------------------------
 
-VUZ::VUZ4 Quad(float w, float h) {
-    VUZ::VUZ4 q;
-    q.v[0] = {0, 0, 0, 0};
-    q.v[1] = {0, h, 0, 1};
-    q.v[2] = {w, h, 1, 1};
-    q.v[3] = {w, 0, 1, 0};
-    q.tex = 0;
-    q.blend = VUZ::JENUM::BLEND_ALPHA;
-    q.layer = 50;
-    q.col = 0x80FF0000;
-    return q;
-}
+VUZ::VUZ4 Quad(float w, float h) { return testsupport::RectQuad(w, h, 0, VUZ::JENUM::BLEND_ALPHA, 0x80FF0000); }
 
 struct QuadCase {
     const char* name;
