@@ -5,10 +5,5 @@ source "$(dirname "$0")/scripts/common.sh"
 install_missing
 build
 
-GAME_DIR="$BUILD_DIR/game"
-if [ ! -x "$BUILD_DIR/src/main/jigsaw" ]; then
-  echo "The game program is not built yet." >&2
-  exit 1
-fi
-cd "$GAME_DIR"
+cd "$BUILD_DIR/game"
 exec "$BUILD_DIR/src/main/jigsaw"
