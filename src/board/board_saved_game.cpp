@@ -14,6 +14,7 @@
 #include "board/puzzle_message_resolution.h"
 #include "board/puzzle_pieces_system.h"
 #include "config/resource_values.h"
+#include "config/value_parse.h"
 #include "engine/file_system.h"
 #include "platform/fs.h"
 #include "platform/image.h"
@@ -43,6 +44,12 @@ float CleanTime(float v) {
 }
 
 int CleanCount(int v) { return v < 0 ? 0 : v; }
+
+// A float attribute with '.' as the decimal point whatever the locale; a
+// missing attribute reads as 0.
+float FloatAttribute(pugi::xml_node node, const char* name) {
+    return config::ParseFloat(node.attribute(name).value());
+}
 
 // The pack a saved game names, when it is one of the configured packs.
 const char* ConfiguredPack(const std::string& path) {
@@ -253,8 +260,8 @@ int PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* pathText, PUZZLE_PLAYER_PR
         if (e.type() != pugi::node_element) continue;
         PUZZLE_PIECES* p = grid[static_cast<size_t>(i++)];
         if (!p || !p->sprite) continue;
-        float x = e.attribute("posx").as_float();
-        float y = e.attribute("posy").as_float();
+        float x = FloatAttribute(e, "posx");
+        float y = FloatAttribute(e, "posy");
         if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kMaxCoordinate || std::fabs(y) > kMaxCoordinate) {
             x = static_cast<float>(p->dest.x);
             y = static_cast<float>(p->dest.y);
@@ -299,9 +306,9 @@ int PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* pathText, PUZZLE_PLAYER_PR
     }
     cstr = maxGroup;
 
-    regT = CleanTime(root.attribute("regT").as_float());
+    regT = CleanTime(FloatAttribute(root, "regT"));
     if (regT < 0.001f) regT = 0.0f;
-    regTa = CleanTime(root.attribute("regTa").as_float());
+    regTa = CleanTime(FloatAttribute(root, "regTa"));
     regH = CleanCount(root.attribute("regH").as_int());
     regCg = CleanCount(root.attribute("regCg").as_int());
     regSc = CleanCount(root.attribute("regSc").as_int());

@@ -3,6 +3,7 @@
 // that are never saved, and the notice for a game saved in another video mode.
 #include <pugixml.hpp>
 
+#include <clocale>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -429,6 +430,47 @@ TEST_F(SavedGameTest, ValuesOutOfRangeArePutRightOnLoading) {
     ASSERT_EQ(result, 0);
     for (const PUZZLE_PIECES* p : c->grid) EXPECT_EQ(p->trt, 0);
     EXPECT_EQ(Outline(c->grid[4]), Outline(fresh->grid[4]));
+}
+
+TEST_F(SavedGameTest, ThePreviewFramesAreWrittenButAResumedGameStartsWithTheBoardsDefaults) {
+    auto a = CutBoard();
+    a->fly = true;
+    a->frame = true;
+    ASSERT_TRUE(a->SavePuzzleState(kFolder.c_str(), kMode1024));
+    EXPECT_NE(ReadFile(kFolder + "1.pzl").find("fly=\"true\" frame=\"true\""), std::string::npos);
+    auto b = Resume(kFolder + "1.pzl");
+    ASSERT_EQ(result, 0);
+    const auto fresh = NewBoard();
+    EXPECT_EQ(b->fly, fresh->fly);
+    EXPECT_EQ(b->frame, fresh->frame);
+}
+
+TEST_F(SavedGameTest, NumbersAreWrittenAndReadWithADecimalPointWhateverTheLocale) {
+    const char* const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8", "ru_RU.utf8"};
+    bool comma = false;
+    for (const char* name : commaLocales) {
+        if (std::setlocale(LC_NUMERIC, name) && std::localeconv()->decimal_point[0] == ',') {
+            comma = true;
+            break;
+        }
+    }
+    struct RESTORE {
+        ~RESTORE() { std::setlocale(LC_NUMERIC, "C"); }
+    } restore;
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+
+    auto a = CutBoard();
+    a->regTa = 75.5f;
+    a->grid[0]->sprite->pos = JST::fPOINT(100.25f, 80.5f);
+    ASSERT_TRUE(a->SavePuzzleState(kFolder.c_str(), kMode1024));
+    const std::string text = ReadFile(kFolder + "1.pzl");
+    EXPECT_NE(text.find("regTa=\"75.5\""), std::string::npos);
+    EXPECT_NE(text.find("posx=\"100.25\" posy=\"80.5\""), std::string::npos);
+    auto b = Resume(kFolder + "1.pzl");
+    ASSERT_EQ(result, 0);
+    EXPECT_FLOAT_EQ(b->regTa, 75.5f);
+    EXPECT_FLOAT_EQ(b->grid[0]->sprite->pos.x, 100.25f);
+    EXPECT_FLOAT_EQ(b->grid[0]->sprite->pos.y, 80.5f);
 }
 
 TEST_F(SavedGameTest, ACompleteFrameStaysBehindAndItsWaveDoesNotRunAgain) {
