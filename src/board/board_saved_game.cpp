@@ -117,7 +117,7 @@ bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* folder, int screenMode) {
         return false;
     }
     std::string dir = folder ? folder : "";
-    std::printf("Player dir %s\n", dir.c_str());
+    std::printf("Player dir%s\n", dir.c_str());
     if (dir.empty() && saveFile.empty()) {
         // Without a player folder the game would land in the working directory.
         std::printf("Save refused: no player folder\n");

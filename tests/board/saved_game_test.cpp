@@ -199,6 +199,26 @@ TEST_F(SavedGameTest, WritesTheFileInItsOwnForm) {
         EXPECT_EQ(e.path().filename(), "1.pzl") << "no temporary file is left behind";
 }
 
+TEST_F(SavedGameTest, WritingAndReadingTraceTheirSteps) {
+    auto a = CutBoard();
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(a->SavePuzzleState(kFolder.c_str(), kMode1024));
+    const std::string saved = testing::internal::GetCapturedStdout();
+    EXPECT_NE(saved.find("Player dirplayer/\nwriting player/1.pzl\n"), std::string::npos) << saved;
+
+    testing::internal::CaptureStdout();
+    auto b = Resume(kFolder + "1.pzl", kMode1440);
+    const std::string loaded = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(result, 0);
+    const char* const steps[] = {"Loading... player/1.pzl\n", "loaded\n", "initialisation\n", "tmp= 786432\nres= 1296000\n"};
+    size_t at = 0;
+    for (const char* step : steps) {
+        at = loaded.find(step, at);
+        EXPECT_NE(at, std::string::npos) << step << " in order in:\n" << loaded;
+        if (at == std::string::npos) break;
+    }
+}
+
 TEST_F(SavedGameTest, ANewGameTakesTheFirstFreeNumberAndAResumedOneKeepsItsFile) {
     WriteFile(kFolder + "1.pzl", "x");
     WriteFile(kFolder + "3.pzl", "x");
