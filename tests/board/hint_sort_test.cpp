@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "board_fixture.h"
+#include "engine/engine_globals.h"
+#include "engine/game.h"
+#include "engine/random.h"
 
 namespace boardtest {
 namespace {
@@ -97,7 +100,14 @@ TEST_F(HintTest, GivesUpWhenNoPairIsPossible) {
             Piece(1, 1)->BK = 0;
             Piece(2, 2)->BK = 0;
         }
+        VUZ::ST_RANDOM* random = Game->GetRandom();
+        VUZ::ST_RANDOM expected = *random;
+        if (c != 0) {
+            // Every one of the 2 x cols x rows tries draws one index.
+            for (int t = 0; t < 2 * 3 * 3; ++t) expected.GetRandomI(0, static_cast<int>(board->drawOrder.size()) - 1);
+        }
         EXPECT_FALSE(board->Help()) << cases[c];
+        EXPECT_EQ(random->state, expected.state) << cases[c] << ": the number of tries";
         EXPECT_FALSE(board->hintOn) << cases[c];
         EXPECT_EQ(board->regH, 0) << cases[c];
         EXPECT_TRUE(Hinted(*board).empty()) << cases[c];
