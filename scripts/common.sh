@@ -9,7 +9,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl1.2-dev libsdl-mixer1.2-dev libgl-dev libgl1-mesa-dri
   libpugixml-dev libzip-dev zlib1g-dev libstb-dev
-  libvorbis-dev librsvg2-bin fonts-dejavu-core
+  libvorbis-dev librsvg2-bin fonts-dejavu-core locales
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
 )

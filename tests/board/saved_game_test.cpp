@@ -14,6 +14,7 @@
 #include "board/win_dialog.h"
 #include "config/resource_values.h"
 #include "engine/file_system.h"
+#include "support/comma_locale.h"
 #include "support/temp_folder.h"
 #include "tools_fixture.h"
 #include "widgets/button_act.h"
@@ -466,18 +467,10 @@ TEST_F(SavedGameTest, ThePreviewFramesAreWrittenButAResumedGameStartsWithTheBoar
 }
 
 TEST_F(SavedGameTest, NumbersAreWrittenAndReadWithADecimalPointWhateverTheLocale) {
-    const char* const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8", "ru_RU.utf8"};
-    bool comma = false;
-    for (const char* name : commaLocales) {
-        if (std::setlocale(LC_NUMERIC, name) && std::localeconv()->decimal_point[0] == ',') {
-            comma = true;
-            break;
-        }
-    }
+    if (!testsupport::UseCommaLocale()) GTEST_SKIP() << "no locale with a decimal comma can be made here";
     struct RESTORE {
-        ~RESTORE() { std::setlocale(LC_NUMERIC, "C"); }
+        ~RESTORE() { testsupport::LeaveCommaLocale(); }
     } restore;
-    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
 
     auto a = CutBoard();
     a->regTa = 75.5f;
