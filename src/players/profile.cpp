@@ -190,7 +190,8 @@ bool PROFILE::SaveSettings() {
             break;
     }
     if (Game && w > 0 && h > 0) Game->CreateConfig(w, h, settings->Full != 0, false);
-    std::printf("Saved %s\n", file.c_str());
+    // A failed write is traced by the writer; never claim it was saved.
+    if (written) std::printf("Saved %s\n", file.c_str());
     return written;
 }
 

@@ -294,7 +294,10 @@ TEST_F(ProfileTest, UnreadableSettingsGiveDefaultsAndStay) {
     EXPECT_EQ(profile->GetSettings()->Cursor, 1);
     EXPECT_EQ(profile->GetSettings()->fMusicVolume, 0.3f);
     EXPECT_EQ(Read(SettingsFile("Anna") / "keep"), "x");
+    testing::internal::CaptureStdout();
     EXPECT_FALSE(profile->SaveSettings());  // reported, not pretended
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(trace.find("Saved "), std::string::npos) << trace;
 }
 
 TEST_F(ProfileTest, ScoresOfPlayers) {
