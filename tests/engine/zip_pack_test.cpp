@@ -99,6 +99,39 @@ TEST_F(ZipPack, BadCrcIsAReadFailure) {
     EXPECT_NE(testing::internal::GetCapturedStdout().find("ReadError\n"), std::string::npos);
 }
 
+// The traditional scheme checks a password against one byte only, so about
+// one wrong password in 256 opens the entry; its content must still be refused.
+TEST_F(ZipPack, WrongPasswordThatPassesTheHeaderCheckIsAReadFailure) {
+    struct Case {
+        const char* name;
+        bool deflate;
+    };
+    for (const Case& c : {Case{"stored.bin", false}, Case{"deflated.bin", true}}) {
+        SCOPED_TRACE(c.name);
+        std::string content;
+        for (int i = 0; i < 3000; ++i) content += char('a' + i % 23);
+        ASSERT_TRUE(MakePack("pack", {{c.name, content, kPass, c.deflate}}));
+        int error = 0;
+        zip_t* za = zip_open("pack", ZIP_RDONLY, &error);
+        ASSERT_NE(za, nullptr);
+        std::string lucky;
+        for (int i = 0; i < 20000 && lucky.empty(); ++i) {
+            const std::string guess = "guess" + std::to_string(i);
+            if (zip_file_t* zf = zip_fopen_index_encrypted(za, 0, 0, guess.c_str())) {
+                zip_fclose(zf);
+                lucky = guess;
+            }
+        }
+        zip_discard(za);
+        ASSERT_FALSE(lucky.empty());
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(Read(c.name, lucky.c_str()), "<fail:read>");
+        testing::internal::GetCapturedStdout();
+        file.ZipCloze();
+        EXPECT_TRUE(Read(c.name, kPass) == content);
+    }
+}
+
 TEST_F(ZipPack, EncryptedDamageIsAReadFailure) {
     ASSERT_TRUE(MakePack("enc", {{"a.txt", std::string(200, 'q'), kPass, false}}));
     std::string bytes = ReadFile("enc");

@@ -105,9 +105,7 @@ TEST_F(GameData, EveryPackOpensWithItsPasswordAndHoldsEncryptedRootEntries) {
             EXPECT_EQ(name.find('/'), std::string::npos) << name;
             EXPECT_EQ(reader.Encryption(name), 1) << name;  // traditional PKWARE
             EXPECT_TRUE(reader.Read(name, pack.password)) << name;
-        }
-        if (!names.empty()) {
-            EXPECT_FALSE(reader.Read(names.front(), pack.password + "x"));
+            EXPECT_FALSE(reader.Read(name, pack.password + "x")) << name;
         }
     }
 }

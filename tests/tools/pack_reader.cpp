@@ -58,10 +58,23 @@ std::optional<std::string> PackReader::Read(const std::string& name,
     if (i < 0 || zip_stat_index(zip_, zip_uint64_t(i), 0, &st) != 0) return std::nullopt;
     zip_file_t* file = zip_fopen_index_encrypted(zip_, zip_uint64_t(i), 0, password.c_str());
     if (!file) return std::nullopt;
-    std::string bytes(st.size, '\0');
-    const zip_int64_t got = zip_fread(file, bytes.data(), bytes.size());
+    // Read past the declared size: libzip checks the CRC only when a read
+    // reaches the end, and a wrong password passes the one-byte header check
+    // once in 256 tries, leaving nothing else to catch it.
+    std::string bytes(st.size + 1, '\0');
+    zip_uint64_t got = 0;
+    while (got < bytes.size()) {
+        const zip_int64_t n = zip_fread(file, bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            zip_fclose(file);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += zip_uint64_t(n);
+    }
     zip_fclose(file);
-    if (got < 0 || zip_uint64_t(got) != st.size) return std::nullopt;
+    if (got != st.size) return std::nullopt;
+    bytes.resize(st.size);
     return bytes;
 }
 
