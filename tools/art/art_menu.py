@@ -135,7 +135,9 @@ def white_plain():
 
 
 def shadow():
-    body = '<rect x="11" y="11" width="42" height="42" fill="#000000" opacity="0.45" filter="url(#blur4)"/>'
+    # Stretched to the size of what it sits under and shifted a few pixels, so
+    # only its outer band shows: keep the dark part wide and fade it near the edge.
+    body = '<rect x="5" y="5" width="54" height="54" fill="#000000" opacity="0.45" filter="url(#blur3)"/>'
     emit(PACK, "QSadow.png", 64, 64, body)
 
 
