@@ -183,8 +183,10 @@ void PUZZLE_PIECES_SYSTEM::PostRender() {
         const float w = static_cast<float>(ScreenW()), h = static_cast<float>(ScreenH());
         mx = mx < 0.0f ? 0.0f : (mx > w ? w : mx);
         my = my < 0.0f ? 0.0f : (my > h ? h : my);
-        const float bw = static_cast<float>(gfx->GetBackWidth() > 0 ? gfx->GetBackWidth() : 1);
-        const float bh = static_cast<float>(gfx->GetBackHeight() > 0 ? gfx->GetBackHeight() : 1);
+        // The scene texture has the back buffer's real size; GetBackWidth()
+        // would give the design size, which differs in full screen.
+        const float bw = static_cast<float>(gfx->backW > 0 ? gfx->backW : 1);
+        const float bh = static_cast<float>(gfx->backH > 0 ? gfx->backH : 1);
         auto u = [&](float x) { return (x * gfx->scaleX + static_cast<float>(gfx->offsetX)) / bw; };
         auto v = [&](float y) { return (y * gfx->scaleY + static_cast<float>(gfx->offsetY)) / bh; };
         Aniso(true);
