@@ -7,7 +7,7 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 # Debian packages the game, its tools and its tests need.
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libsdl1.2-dev libsdl-mixer1.2-dev libgl-dev libgl1-mesa-dri
+  libsdl1.2-dev libsdl-mixer1.2-dev libgl-dev libgl1-mesa-dri libx11-dev
   libpugixml-dev libzip-dev zlib1g-dev libstb-dev
   libvorbis-dev librsvg2-bin fonts-dejavu-core locales
   libgtest-dev libgmock-dev libbenchmark-dev

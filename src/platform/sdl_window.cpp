@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/sdl_keys.h"
 #include "platform/window.h"
+#include "platform/x11_window_watch.h"
 
 namespace platform {
 
@@ -93,6 +94,7 @@ public:
         SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
         SDL_WM_SetCaption(title_.c_str(), title_.c_str());
         SDL_ShowCursor(cursor_ ? SDL_ENABLE : SDL_DISABLE);
+        WatchXWindow();
         return true;
     }
     bool IsOpen() const override { return surface_ != nullptr; }
@@ -119,6 +121,13 @@ public:
 
     bool PollEvent(WindowEvent& out) override {
         if (!videoOk_) return false;
+        if (XWindowLost() && !lostReported_) {
+            // Destroyed under us: the same as the user closing it.
+            lostReported_ = true;
+            out = WindowEvent();
+            out.type = WindowEvent::Type::Close;
+            return true;
+        }
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             out = WindowEvent();
@@ -192,6 +201,7 @@ private:
     bool cursor_ = true;
     unsigned generation_ = 0;
     uint32_t switchedAt_ = 0;
+    bool lostReported_ = false;
     std::string title_;
 };
 

@@ -1,0 +1,18 @@
+#pragma once
+
+// The SDL window's X11 side. Another program (a window manager's "kill",
+// xkill, a stray tool) may destroy our window or close our display
+// connection under us; Xlib's default reaction is to print a protocol dump
+// and end the process with status 1. Instead a destroyed window reads as the
+// user closing it, so the game runs its ordinary exit, and a lost connection
+// ends the process with one clear line.
+namespace platform {
+
+// Call after every SDL_SetVideoMode: notes the ids of the game's X windows
+// and installs the error handlers (once).
+void WatchXWindow();
+
+// True once an X request failed because our window no longer exists.
+bool XWindowLost();
+
+}  // namespace platform
