@@ -1,12 +1,25 @@
 // The jigsaw game: the real window and GPU, then the game.
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "engine/game.h"
 #include "game/game_callbacks.h"
+#include "platform/fs.h"
 #include "platform/gpu_backend.h"
 #include "platform/window.h"
 
 int main() {
+    // The game reads its packs from the working directory and writes its
+    // default configuration files there when they are missing: started
+    // anywhere else it would litter that folder and show an empty screen.
+    if (!platform::IsDirectory("DATA")) {
+        std::fprintf(stderr,
+                     "Error: no game data in %s (its DATA folder is missing).\n"
+                     "Start the game from its game folder, as ./run.sh does.\n",
+                     platform::CurrentDirectory().c_str());
+        return 1;
+    }
     VUZ::SetPlatform(platform::MakeSdlWindow(), platform::MakeOpenGlBackend());
     return GAME::RunGame() == 0 ? 0 : 1;
 }
