@@ -72,7 +72,11 @@ int JLISTBOX::Update(int, float) {
     if (!input || input->Lkm() == 0) return 0;
     const int shown = std::min(rowCount, visibleRows);
     for (int i = 0; i < shown; ++i) {
-        const int top = static_cast<int>(pos.y + static_cast<float>(i * rowHeight));
+        // A row answers where it is drawn: over its highlight strip, centred
+        // on the row's strip line, so a click on the lower part of a row
+        // never picks the row below it.
+        const float stripTop = static_cast<float>(stripOffset + i * rowHeight) - rowHeight / 2.0f;
+        const int top = static_cast<int>(pos.y + stripTop);
         if (!input->IsMouseInFrame(static_cast<int>(pos.x), top, strip->imageSize.x, rowHeight)) continue;
         const int index = RowAt(i);
         if (index < 0) continue;

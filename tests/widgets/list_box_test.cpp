@@ -95,9 +95,9 @@ TEST_F(ListBoxTest, NewestRowOnTopAndDeletionSelectsTheOlderNeighbour) {
 
 TEST_F(ListBoxTest, DeletingTheOldestSelectsTheNextNewer) {
     Add({"a", "b", "c"});
-    // Click the bottom row (display row 2 shows the oldest, "a").
+    // Click the bottom row (display row 2 shows the oldest, "a") on its text.
     box->Update(0, 0.0f);
-    MoveTo(60, 60 + 2 * 40 + 5);
+    MoveTo(60, 60 + 40 + 2 * 40);
     LeftDown();
     box->Update(0, 0.0f);
     EXPECT_EQ(Selected(), "a");
@@ -108,18 +108,18 @@ TEST_F(ListBoxTest, DeletingTheOldestSelectsTheNextNewer) {
 TEST_F(ListBoxTest, HoldingTheButtonMovesTheSelectionWithTheMouse) {
     Add({"a", "b", "c"});
     box->Update(0, 0.0f);
-    MoveTo(60, 65);
+    MoveTo(60, 100);
     LeftDown();
     box->Update(0, 0.0f);
     EXPECT_EQ(Selected(), "c");
     EndFrame();
-    MoveTo(60, 110);
+    MoveTo(60, 140);
     box->Update(0, 0.0f);
     EXPECT_EQ(Selected(), "b");
     EndFrame();
     LeftUp();
     EndFrame();
-    MoveTo(60, 150);  // no button: no selection
+    MoveTo(60, 180);  // no button: no selection
     box->Update(0, 0.0f);
     EXPECT_EQ(Selected(), "b");
     // The highlight strip is drawn centred at (x + 210, y + 35 + row x 40).
@@ -133,6 +133,35 @@ TEST_F(ListBoxTest, HoldingTheButtonMovesTheSelectionWithTheMouse) {
         EXPECT_FLOAT_EQ(d.vertices[0].y, 60 + 35 + 40 - 20);
     }
     EXPECT_TRUE(found);
+}
+
+TEST_F(ListBoxTest, ClicksSelectTheRowDrawnUnderTheMouse) {
+    Add({"a", "b", "c"});  // shown c, b, a; strips 40 high centred on y + 35 + 40 i
+    box->Update(0, 0.0f);
+    // Each click starts from "b" selected; null: nothing is picked.
+    const struct {
+        int y;
+        const char* selected;
+    } cases[] = {
+        {60 + 5, nullptr},              // above the first strip
+        {60 + 35 - 19, "c"},            // top edge of the first strip
+        {60 + 35 + 18, "c"},            // lower part of the first strip, under its text
+        {60 + 35 + 40 - 19, "b"},       // top of the second strip
+        {60 + 40 + 2 * 40, "a"},        // the third row's text line
+        {60 + 35 + 2 * 40 + 18, "a"},   // lower part of the third strip
+        {60 + 35 + 2 * 40 + 25, nullptr},  // below the last strip
+    };
+    for (const auto& c : cases) {
+        box->selectedIndex = 1;
+        for (auto* r : box->rows) r->selected = r == box->rows[1];
+        MoveTo(60, c.y);
+        LeftDown();
+        box->Update(0, 0.0f);
+        EXPECT_EQ(Selected(), c.selected ? c.selected : "b") << "y " << c.y;
+        EndFrame();
+        LeftUp();
+        EndFrame();
+    }
 }
 
 TEST_F(ListBoxTest, ScrollBarScrollsWhenRowsDoNotFit) {
@@ -153,7 +182,7 @@ TEST_F(ListBoxTest, ScrollBarScrollsWhenRowsDoNotFit) {
     EXPECT_TRUE(barDrawn);
 
     // A click on the top shown row selects the row shown there.
-    MoveTo(60, 65);
+    MoveTo(60, 100);
     LeftDown();
     box->Update(0, 0.0f);
     EXPECT_EQ(Selected(), "r9");
@@ -165,7 +194,7 @@ TEST_F(ListBoxTest, StaleScrollPositionIsClampedBeforeIndexing) {
     Add(names);
     box->Update(0, 0.0f);
     box->scrollBar->SetValue(10);  // beyond the 3 rows there are to scroll
-    MoveTo(60, 60 + 3 * 40 + 5);
+    MoveTo(60, 60 + 40 + 3 * 40);
     LeftDown();
     box->Update(0, 0.0f);
     EXPECT_EQ(box->firstShown, 3);
