@@ -32,17 +32,23 @@ def play_button():
 
 
 def up_panel():
-    w, h = 640, 76
+    # Wide enough for the greeting with the longest name the name entry takes
+    # (11 of the widest capitals, about 640 px in `big`) between the two
+    # puzzle-piece ornaments.
+    w, h = 780, 76
+    c = w // 2
     # Hangs from the screen top; lower edge bows down gently.
-    edge = "M6,0 H634 V44 C634,54 628,58 618,58 C480,60 400,66 320,66 C240,66 160,60 22,58 C12,58 6,54 6,44 Z"
-    inner = "M16,0 H624 V40 C624,47 620,50 612,50 C478,52 400,58 320,58 C240,58 162,52 28,50 C20,50 16,47 16,40 Z"
+    edge = (f"M6,0 H{w - 6} V44 C{w - 6},54 {w - 12},58 {w - 22},58 C{w - 160},60 {c + 80},66 {c},66 "
+            f"C{c - 80},66 160,60 22,58 C12,58 6,54 6,44 Z")
+    inner = (f"M16,0 H{w - 16} V40 C{w - 16},47 {w - 20},50 {w - 28},50 C{w - 162},52 {c + 80},58 {c},58 "
+             f"C{c - 80},58 162,52 28,50 C20,50 16,47 16,40 Z")
     body = (f'<path d="{edge}" transform="translate(0,5)" fill="{SHADOW}" opacity="0.45" filter="url(#blur3)"/>'
             f'<path d="{edge}" fill="url(#wood)" stroke="{WOOD_DEEP}" stroke-width="1.5"/>'
             f'<path d="{inner}" fill="url(#upPaper)" stroke="{WOOD_DARK}" stroke-width="1"/>'
-            f'<path d="M26,44 C160,46 240,52 320,52 C400,52 480,46 614,44" fill="none" stroke="{INK_SOFT}" '
+            f'<path d="M26,44 C160,46 {c - 80},52 {c},52 C{c + 80},52 {w - 160},46 {w - 26},44" fill="none" stroke="{INK_SOFT}" '
             f'stroke-width="1" stroke-dasharray="4 4" opacity="0.6"/>'
-            f'<path d="M16,0 H624 V6 H16 Z" fill="#FFFFFF" opacity="0.35"/>')
-    for x in (44, 596):
+            f'<path d="M16,0 H{w - 16} V6 H16 Z" fill="#FFFFFF" opacity="0.35"/>')
+    for x in (38, w - 38):
         body += icon_at(f'<path d="{piece_path(22, 22, 56, (1, -1, 1, -1))}" fill="{GOLD}" stroke="{WOOD_DEEP}" stroke-width="5"/>', x, 26, 30)
     defs = (f'<linearGradient id="upPaper" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFFDF5"/>'
             f'<stop offset="1" stop-color="{PAPER_2}"/></linearGradient>')
@@ -209,17 +215,19 @@ def cursor():
 
 def change_player():
     # The label is drawn left-middle 16 px below the plate's centre and 43 px
-    # left of it, so the paper field sits low on the plate: a wooden hanger
-    # band with two brass nails above it, the person icon on the left.
+    # left of it, so the paper field sits low on the plate, centred on the
+    # letters (their glyphs run from about 37 to 51, descenders included) and
+    # reaching the plate's lower edge like a card slipped into it: a wooden
+    # hanger band with two brass nails above it, the person icon on the left.
     w, h = 200, 54
     d = "M10,2 H188 C193,2 196,5 196,10 V46 C196,50 193,53 188,53 H10 C6,53 4,50 4,46 V10 C4,5 6,2 10,2 Z"
-    nails = "".join(f'<circle cx="{x}" cy="13" r="3.2" fill="url(#gold)" stroke="{WOOD_DEEP}" stroke-width="0.8"/>'
+    nails = "".join(f'<circle cx="{x}" cy="17" r="3.2" fill="url(#gold)" stroke="{WOOD_DEEP}" stroke-width="0.8"/>'
                     for x in (70, 172))
     body = (f'<path d="{d}" transform="translate(0,1)" fill="{SHADOW}" opacity="0.4" filter="url(#blur2)"/>'
             f'<path d="{d}" fill="url(#wood)" stroke="{WOOD_DEEP}" stroke-width="1.2"/>'
-            f'<path d="M48,7 H190 M48,21 H190" stroke="{WOOD_DARK}" stroke-width="0.8" opacity="0.6"/>'
+            f'<path d="M48,8 H190 M48,26 H190" stroke="{WOOD_DARK}" stroke-width="0.8" opacity="0.6"/>'
             + nails +
-            f'<path d="M48,25 H188 C190,25 191,26 191,28 V48 C191,50 190,51 188,51 H48 Z" fill="url(#paperV)" stroke="{WOOD_DARK}" stroke-width="0.8"/>'
+            f'<path d="M48,31 H188 C190,31 191,32 191,34 V51 C191,53 190,53.6 188,53.6 H50 C48.5,53.6 48,53 48,51 Z" fill="url(#paperV)" stroke="{WOOD_DARK}" stroke-width="0.8"/>'
             + icon_at(icons.person(), 25, 28, 32))
     emit(PACK, "change_player.png", w, h, body)
 
