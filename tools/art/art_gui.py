@@ -249,7 +249,10 @@ def monitor():
 
 
 def exit_picture():
-    body = (f'<ellipse cx="70" cy="130" rx="52" ry="6" fill="{SHADOW}" opacity="0.35" filter="url(#blur3)"/>'
+    # The question's text starts right at the picture's right edge: the door
+    # and its arrow keep a 16-px margin there.
+    body = ('<g transform="translate(-12,0)">'
+            f'<ellipse cx="70" cy="130" rx="52" ry="6" fill="{SHADOW}" opacity="0.35" filter="url(#blur3)"/>'
             f'<rect x="30" y="12" width="70" height="118" rx="4" fill="#3A2418" stroke="{WOOD_DEEP}" stroke-width="2"/>'
             f'<rect x="34" y="16" width="62" height="114" fill="#FFF3C8"/>'
             f'<path d="M34,16 L74,26 L74,138 L34,130 Z" fill="url(#doorWood)" stroke="{WOOD_DEEP}" stroke-width="2"/>'
@@ -257,7 +260,8 @@ def exit_picture():
             f'<rect x="42" y="80" width="24" height="38" rx="2" fill="none" stroke="{WOOD_DEEP}" stroke-width="1.5" opacity="0.6"/>'
             f'<circle cx="68" cy="78" r="3.5" fill="{GOLD}" stroke="{WOOD_DEEP}" stroke-width="1"/>'
             f'<path d="M88,74 H128 M116,62 L130,74 L116,86" fill="none" stroke="{INK}" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/>'
-            f'<path d="M88,74 H128 M116,62 L130,74 L116,86" fill="none" stroke="{RED}" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>')
+            f'<path d="M88,74 H128 M116,62 L130,74 L116,86" fill="none" stroke="{RED}" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>'
+            '</g>')
     defs = ('<linearGradient id="doorWood" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#D9A461"/>'
             '<stop offset="1" stop-color="#A8703A"/></linearGradient>')
     emit(PACK, "ExitQ.png", 140, 140, body, defs=defs)
