@@ -185,17 +185,19 @@ def gallery_button():
         on = st == 3
         dy = 1 if st == 2 else 0
         face = {0: "url(#tabFace)", 1: "url(#faceHover)", 2: "url(#facePress)", 3: "#FFFDF6"}[st]
-        # tab sticks out to the left of the book; rounded left end, square right end
-        d = "M150,6 H22 C12,6 6,12 6,22 V36 C6,44 12,48 22,48 H150 Z"
+        # tab sticks out to the left of the book; rounded left end, square right
+        # end. The label is centred 5 px above the frame's middle, so the face
+        # sits high in the frame, its shadow below it.
+        d = "M150,2 H22 C12,2 6,8 6,18 V32 C6,40 12,44 22,44 H150 Z"
         out = [f'<path d="{d}" transform="translate(0,3)" fill="{SHADOW}" opacity="0.4" filter="url(#blur2)"/>']
         if lit or on:
             out.append(f'<path d="{d}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="4" filter="url(#blur1)"/>')
         out.append(f'<g transform="translate(0,{dy})">'
                    f'<path d="{d}" fill="{face}" stroke="{WOOD_DARK}" stroke-width="1.5"/>'
-                   f'<path d="M20,6 C11,6 6,12 6,22 V36 C6,44 11,48 20,48 H20 V6 Z" fill="{RED if not on else GOLD}" stroke="{WOOD_DARK}" stroke-width="1.5"/>'
-                   f'<path d="M11,13 V41" stroke="#FFFFFF" stroke-width="2" opacity="0.35"/>'
-                   f'<path d="M24,10 H140" stroke="#FFFFFF" stroke-width="2" opacity="0.6"/>'
-                   + (f'<path d="M24,44 H140" stroke="{GOLD}" stroke-width="3"/>' if on else "") +
+                   f'<path d="M20,2 C11,2 6,8 6,18 V32 C6,40 11,44 20,44 H20 V2 Z" fill="{RED if not on else GOLD}" stroke="{WOOD_DARK}" stroke-width="1.5"/>'
+                   f'<path d="M11,9 V37" stroke="#FFFFFF" stroke-width="2" opacity="0.35"/>'
+                   f'<path d="M24,6 H140" stroke="#FFFFFF" stroke-width="2" opacity="0.6"/>'
+                   + (f'<path d="M24,40 H140" stroke="{GOLD}" stroke-width="3"/>' if on else "") +
                    '</g>')
         return "".join(out)
     defs = (f'<linearGradient id="tabFace" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FBF3DE"/>'
