@@ -99,6 +99,13 @@ int ST_GAME::Init(const char* company, const char* product) {
         platform::QuickExit(1);
     }
     if (!platform::IsDirectory(GetGameProfileDirg())) CreateDefaultConfig();
+    if (!platform::IsWritableFolder(GetGameProfileDirg())) {
+        // The game still plays; the player should know that nothing is kept.
+        std::fprintf(stderr,
+                     "Warning: the folder %s cannot be made or written: settings, players and "
+                     "saved games will not be kept.\n",
+                     GetGameProfileDirg());
+    }
     LoadGameConfig();
 
     centre = JST::iPOINT(window.clientW / 2, window.clientH / 2);
@@ -131,6 +138,7 @@ void ST_GAME::CreateDefaultConfig() {
     support1024 = false;
     for (const JST::iPOINT& m : modes)
         if (m.x == 1024 && m.y == 768) support1024 = true;
+    defaultConfigMade = true;
     Trace("support resolutions");
     if (support1024) {
         resX = desktop.x;
@@ -175,10 +183,10 @@ void ST_GAME::LoadGameConfig() {
             good = resX >= 1024 && resY >= 768;
         }
     }
-    if (!good) {
-        // Missing, unreadable or too small: the default file is written and used.
-        CreateDefaultConfig();
-    }
+    // Missing, unreadable or too small: the default file is written and used.
+    // When this start made the default already (so reading it failed because
+    // it could not be written), its values stand; a second try would fail too.
+    if (!good && !defaultConfigMade) CreateDefaultConfig();
     if (desktop.x < resX || desktop.y < resY) {
         resX = desktop.x;
         resY = desktop.y;

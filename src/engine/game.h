@@ -139,6 +139,10 @@ public:
     float frameTimeSum = 0.0f;  // time since the previous drawn frame
     std::string exitUrl, exitExe;
     std::string profileDir, gameProfileDir;
+
+private:
+    // The default "game.xml" was made (or its write tried) during this start.
+    bool defaultConfigMade = false;
 };
 
 // Installs the platform (window and GPU backend) that the first GetGame()

@@ -10,6 +10,9 @@ bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);
 bool IsRegularFile(const std::string& path);
 
+// A folder in which this process may create and replace files.
+bool IsWritableFolder(const std::string& path);
+
 // Creates one folder level; true if the folder exists afterwards.
 bool MakeDirectory(const std::string& path);
 

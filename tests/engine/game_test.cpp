@@ -204,6 +204,34 @@ TEST_F(GameTest, FailedGameXmlWriteIsNotReportedAsCreated) {
     EXPECT_TRUE(std::filesystem::is_directory(GameFolder() + "game.xml"));
 }
 
+TEST_F(GameTest, UnwritablePerUserFolderWarnsOnceAndStartsOnTheDefault) {
+    // A plain file where the data folder should be: nothing can be made in it.
+    const auto blocker = CurrentTestFolder() / "blocker";
+    WriteFile(blocker, "x");
+    setenv("XDG_DATA_HOME", (blocker / "share").c_str(), 1);
+    VUZ::ST_GAME* g = Make(1920, 1080);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(err.find("cannot be made or written"), std::string::npos) << err;
+    EXPECT_NE(err.find((blocker / "share" / "Co" / "Puzzles").string()), std::string::npos);
+    // The default is tried once, not again by the reading step.
+    EXPECT_EQ(out.find("support resolutions\n"), out.rfind("support resolutions\n"));
+    EXPECT_EQ(out.find("Config created"), std::string::npos);
+    EXPECT_EQ(g->resX, 1920);
+    EXPECT_EQ(g->resY, 1080);
+    EXPECT_TRUE(g->FullScreen);
+}
+
+TEST_F(GameTest, WritablePerUserFolderGivesNoWarning) {
+    VUZ::ST_GAME* g = Make(1920, 1080);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(GameTest, UnsafeFolderNamesFallBack) {
     EXPECT_EQ(VUZ::SafeFolderName("Co", "F"), "Co");
     EXPECT_EQ(VUZ::SafeFolderName("My Games", "F"), "My Games");
