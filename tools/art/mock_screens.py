@@ -77,7 +77,7 @@ def menu():
             parts.append(f'<rect x="{cx - 52}" y="{cy - 38}" width="103" height="77" fill="#7FA7C9"/>')
     parts.append(frame("menu", "button_left.png", 48, 40, 0, 325, 599))
     parts.append(frame("menu", "button_right.png", 48, 40, 0, 667, 599))
-    parts.append(img("menu", "up_panel.png", W / 2 - 320, 0, 640, 76))
+    parts.append(img("menu", "up_panel.png", W / 2 - 390, 0, 780, 76))
     parts.append(f'<text x="{W / 2}" y="40" text-anchor="middle" font-family="DejaVu Sans" font-weight="bold" font-size="24" fill="#2E4577">Welcome, Player !</text>')
     parts.append(img("menu", "change_player.png", W / 2 + 360 - 100, 38 + 50 - 27, 200, 54))
     parts.append(f'<text x="{W / 2 + 360 - 43}" y="{38 + 50 + 16 + 6}" font-family="DejaVu Sans" font-size="15" fill="#2E4577">Change player</text>')
