@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "platform/clock.h"
+#include "platform/fs.h"
+#include "platform/image.h"
 #include "platform/sdl_keys.h"
 #include "platform/window.h"
 #include "platform/x11_window_watch.h"
@@ -76,6 +78,7 @@ public:
         SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
+        if (!surface_) SetIconFromFile(kIconFile);
         Uint32 flags = SDL_OPENGL;
         if (fullScreen) flags |= SDL_NOFRAME;
         SDL_Surface* s = SDL_SetVideoMode(w, h, 0, flags);
@@ -95,6 +98,7 @@ public:
         SDL_WM_SetCaption(title_.c_str(), title_.c_str());
         SDL_ShowCursor(cursor_ ? SDL_ENABLE : SDL_DISABLE);
         WatchXWindow();
+        SetXWindowIcon(icon_.pixels.data(), icon_.width, icon_.height);
         return true;
     }
     bool IsOpen() const override { return surface_ != nullptr; }
@@ -193,6 +197,29 @@ public:
     }
 
 private:
+    // The window's icon: a plain image in the game folder, handed to the
+    // window system before the window first appears. Without it the window
+    // manager shows its own.
+    static constexpr const char* kIconFile = "icon.png";
+    void SetIconFromFile(const char* path) {
+        if (!IsRegularFile(path)) return;
+        Image icon;
+        if (!LoadImageFile(path, icon) || icon.width <= 0 || icon.height <= 0) {
+            std::printf("Window icon %s not loaded\n", path);
+            return;
+        }
+        // 0xAARRGGBB words as the masks describe them in this machine's order.
+        SDL_Surface* s = SDL_CreateRGBSurfaceFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                  icon.width * 4, 0x00FF0000u, 0x0000FF00u,
+                                                  0x000000FFu, 0xFF000000u);
+        if (!s) return;
+        SDL_WM_SetIcon(s, nullptr);
+        SDL_FreeSurface(s);
+        icon_ = std::move(icon);
+    }
+
+    Image icon_;
+
     bool videoOk_ = false;
     int desktopW_ = 0, desktopH_ = 0;
     SDL_Surface* surface_ = nullptr;

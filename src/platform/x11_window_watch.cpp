@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <vector>
 
 namespace platform {
 
@@ -18,7 +19,6 @@ std::atomic<bool> gLost{false};
 std::atomic<unsigned long> gWindow{0};
 std::atomic<unsigned long> gWmWindow{0};
 XErrorHandler gPrevious = nullptr;
-bool gInstalled = false;
 
 bool IsOurs(unsigned long id) { return id != 0 && (id == gWindow || id == gWmWindow); }
 
@@ -51,17 +51,41 @@ void WatchXWindow() {
     SDL_VERSION(&info.version);
     if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11) return;
     if (info.info.x11.lock_func) info.info.x11.lock_func();
+    // A new window (the video started again) is not the one that was lost.
+    if (info.info.x11.wmwindow != gWmWindow) gLost = false;
     gWindow = info.info.x11.window;
     gWmWindow = info.info.x11.wmwindow;
-    if (!gInstalled) {
-        gInstalled = true;
-        gPrevious = XSetErrorHandler(OnXError);
-        if (gPrevious == OnXError) gPrevious = nullptr;
-        XSetIOErrorHandler(OnXIoError);
-    }
+    // SDL puts its own handler in place whenever its video starts again:
+    // take the place back each time, chaining to whatever was there.
+    const XErrorHandler previous = XSetErrorHandler(OnXError);
+    if (previous != OnXError) gPrevious = previous;
+    XSetIOErrorHandler(OnXIoError);
     if (info.info.x11.unlock_func) info.info.x11.unlock_func();
 }
 
 bool XWindowLost() { return gLost; }
+
+void SetXWindowIcon(const uint32_t* argb, int width, int height) {
+    if (!argb || width <= 0 || height <= 0) return;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11) return;
+    // Format 32 properties travel as longs, whatever their width.
+    std::vector<unsigned long> data;
+    data.reserve(2 + static_cast<size_t>(width) * static_cast<size_t>(height));
+    data.push_back(static_cast<unsigned long>(width));
+    data.push_back(static_cast<unsigned long>(height));
+    for (size_t i = 0; i < static_cast<size_t>(width) * static_cast<size_t>(height); ++i)
+        data.push_back(argb[i]);
+    if (info.info.x11.lock_func) info.info.x11.lock_func();
+    Display* d = info.info.x11.display;
+    const Atom netIcon = XInternAtom(d, "_NET_WM_ICON", False);
+    const Atom cardinal = XInternAtom(d, "CARDINAL", False);
+    XChangeProperty(d, info.info.x11.wmwindow, netIcon, cardinal, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(data.data()),
+                    static_cast<int>(data.size()));
+    XFlush(d);
+    if (info.info.x11.unlock_func) info.info.x11.unlock_func();
+}
 
 }  // namespace platform

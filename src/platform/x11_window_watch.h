@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 // The SDL window's X11 side. Another program (a window manager's "kill",
 // xkill, a stray tool) may destroy our window or close our display
@@ -9,10 +10,14 @@
 namespace platform {
 
 // Call after every SDL_SetVideoMode: notes the ids of the game's X windows
-// and installs the error handlers (once).
+// and puts the error handlers in place.
 void WatchXWindow();
 
 // True once an X request failed because our window no longer exists.
 bool XWindowLost();
+
+// Gives the window its icon in the form today's desktops read
+// (_NET_WM_ICON: width, height, then 0xAARRGGBB words, top row first).
+void SetXWindowIcon(const uint32_t* argb, int width, int height);
 
 }  // namespace platform
