@@ -44,6 +44,7 @@ public:
     }
     ~SdlWindow() override {
         if (videoOk_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        ForgetXWindows();
     }
 
     // Without a display the sizes are those of the smallest supported desktop,

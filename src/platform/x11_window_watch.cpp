@@ -22,6 +22,23 @@ XErrorHandler gPrevious = nullptr;
 
 bool IsOurs(unsigned long id) { return id != 0 && (id == gWindow || id == gWmWindow); }
 
+// Windows of ours that a mode change replaced: late errors about them (the
+// GL driver may still have requests on the way) mean nothing.
+constexpr int kPastCount = 16;
+std::atomic<unsigned long> gPast[kPastCount];
+std::atomic<int> gPastNext{0};
+
+bool WasOurs(unsigned long id) {
+    for (const auto& p : gPast)
+        if (id != 0 && p == id) return true;
+    return false;
+}
+
+void Remember(unsigned long id) {
+    if (id == 0 || WasOurs(id)) return;
+    gPast[gPastNext++ % kPastCount] = id;
+}
+
 int OnXError(Display* display, XErrorEvent* e) {
     // A vanished window: every request on it fails from now on, the core
     // ones and those of extensions (the GL driver's swaps and image uploads).
@@ -31,6 +48,7 @@ int OnXError(Display* display, XErrorEvent* e) {
         gLost = true;
         return 0;
     }
+    if (vanished && WasOurs(e->resourceid)) return 0;
     return gPrevious ? gPrevious(display, e) : 0;
 }
 
@@ -53,6 +71,8 @@ void WatchXWindow() {
     if (info.info.x11.lock_func) info.info.x11.lock_func();
     // A new window (the video started again) is not the one that was lost.
     if (info.info.x11.wmwindow != gWmWindow) gLost = false;
+    if (info.info.x11.window != gWindow) Remember(gWindow);
+    if (info.info.x11.wmwindow != gWmWindow) Remember(gWmWindow);
     gWindow = info.info.x11.window;
     gWmWindow = info.info.x11.wmwindow;
     // SDL puts its own handler in place whenever its video starts again:
@@ -61,6 +81,13 @@ void WatchXWindow() {
     if (previous != OnXError) gPrevious = previous;
     XSetIOErrorHandler(OnXIoError);
     if (info.info.x11.unlock_func) info.info.x11.unlock_func();
+}
+
+void ForgetXWindows() {
+    gLost = false;
+    gWindow = 0;
+    gWmWindow = 0;
+    for (auto& p : gPast) p = 0;
 }
 
 bool XWindowLost() { return gLost; }

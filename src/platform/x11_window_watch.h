@@ -13,6 +13,10 @@ namespace platform {
 // and puts the error handlers in place.
 void WatchXWindow();
 
+// Call when the video is shut down: the windows noted so far are gone with
+// their connection, and their ids may be handed out again.
+void ForgetXWindows();
+
 // True once an X request failed because our window no longer exists.
 bool XWindowLost();
 
