@@ -52,9 +52,12 @@ void ST_INPUT::EventKeyDown(int vk, const wchar_t* typed) {
         keys[vk] = static_cast<int8_t>(b <= 120 ? b + 1 : 2);
     }
     if (!fIsSystemKey(vk)) {
+        // Several keys can go down within one slow pass: what each types is
+        // added to what the pass holds already, so no letter is lost.
         int n = 0;
-        for (; typed && n < kTextUnits - 1 && typed[n] != 0; ++n) {
-            const wchar_t c = typed[n];
+        while (n < kTextUnits - 1 && text[n] != 0) ++n;
+        for (int i = 0; typed && n < kTextUnits - 1 && typed[i] != 0; ++i, ++n) {
+            const wchar_t c = typed[i];
             if (c < 0x20 || c == 0x7F) break;
             text[n] = c;
         }

@@ -195,12 +195,17 @@ int JTEXTBOX::Update(int, float) {
     typed = symbol ? symbol : L"";
     if (length + static_cast<int>(typed.size()) >= maxLength || !IsAcceptable()) return 1;
     std::cout << "maxEl" << "= " << maxLength << std::endl;
+    // Keys pressed quickly can bring several characters in one pass: all of
+    // them go in and the caret ends after the last, so the next one follows.
     if (caret.position == length) {
         AddElementBack(typed);
+        caret.position += static_cast<int>(typed.size());
     } else {
-        AddElement(typed, caret.position);
+        for (wchar_t c : typed) {
+            AddElement(std::wstring(1, c), caret.position);
+            ++caret.position;
+        }
     }
-    ++caret.position;
     return 1;
 }
 

@@ -139,8 +139,9 @@ TEST_F(InputState, TypedTextIsThisPassOnly) {
     in.EventKeyDown('A', L"A");  // the window hands over what Shift+A typed
     ASSERT_NE(in.GetLastSumbol(), nullptr);
     EXPECT_EQ(std::wstring(in.GetLastSumbol()), L"A");
+    // A second key within the same pass adds to the text.
     in.EventKeyDown('A', L"a");
-    EXPECT_EQ(std::wstring(in.GetLastSumbol()), L"a");
+    EXPECT_EQ(std::wstring(in.GetLastSumbol()), L"Aa");
     in.Update(0);
     EXPECT_EQ(in.GetLastSumbol(), nullptr);
     EXPECT_EQ(in.lastKey, 0);
@@ -149,6 +150,9 @@ TEST_F(InputState, TypedTextIsThisPassOnly) {
 TEST_F(InputState, TypedTextLimitsAndControlCharacters) {
     in.EventKeyDown(65, L"abcdefgh");  // at most five units
     EXPECT_EQ(std::wstring(in.GetLastSumbol()), L"abcde");
+    in.EventKeyDown(66, L"x");  // full: nothing more is added
+    EXPECT_EQ(std::wstring(in.GetLastSumbol()), L"abcde");
+    in.Update(0);
     in.EventKeyDown(112, nullptr);  // F1 types nothing
     EXPECT_EQ(std::wstring(in.GetLastSumbol()), L"");
     in.EventKeyDown(9, L"\t");  // a control character is no text

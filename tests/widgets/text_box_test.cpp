@@ -133,6 +133,33 @@ TEST_F(TextBoxTest, TypingInTheMiddleInsertsAtTheCaret) {
     EXPECT_EQ(box->caret.position, 2);
 }
 
+// Two keys that go down within one slow pass: both letters go in and the
+// caret ends after them, so the next letter follows them.
+TEST_F(TextBoxTest, TwoKeysInOnePassKeepBothLettersInOrder) {
+    TypeText(L"ab");
+    KeyDown('C', L"c");
+    KeyDown('D', L"d");
+    EXPECT_EQ(box->Update(0, 0.0f), 1);
+    EndFrame();
+    KeyUp('C');
+    KeyUp('D');
+    TypeText(L"e");
+    EXPECT_EQ(box->text, L"abcde");
+    EXPECT_EQ(box->caret.position, 5);
+
+    Type(kLeft);
+    Type(kLeft);
+    KeyDown('X', L"x");
+    KeyDown('Y', L"y");
+    EXPECT_EQ(box->Update(0, 0.0f), 1);
+    EndFrame();
+    KeyUp('X');
+    KeyUp('Y');
+    TypeText(L"z");
+    EXPECT_EQ(box->text, L"abcxyzde");
+    EXPECT_EQ(box->caret.position, 6);
+}
+
 TEST_F(TextBoxTest, HeldBackspaceDeletesOneCharacter) {
     TypeText(L"abc");
     KeyDown(kBackspace);
