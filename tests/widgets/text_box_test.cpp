@@ -136,25 +136,24 @@ TEST_F(TextBoxTest, TypingInTheMiddleInsertsAtTheCaret) {
 // Two keys that go down within one slow pass: both letters go in and the
 // caret ends after them, so the next letter follows them.
 TEST_F(TextBoxTest, TwoKeysInOnePassKeepBothLettersInOrder) {
+    // Both keys go down before the box's update, then both come up.
+    const auto typeTogether = [this](int vk1, const wchar_t* t1, int vk2, const wchar_t* t2) {
+        KeyDown(vk1, t1);
+        KeyDown(vk2, t2);
+        EXPECT_EQ(box->Update(0, 0.0f), 1);
+        EndFrame();
+        KeyUp(vk1);
+        KeyUp(vk2);
+    };
     TypeText(L"ab");
-    KeyDown('C', L"c");
-    KeyDown('D', L"d");
-    EXPECT_EQ(box->Update(0, 0.0f), 1);
-    EndFrame();
-    KeyUp('C');
-    KeyUp('D');
+    typeTogether('C', L"c", 'D', L"d");
     TypeText(L"e");
     EXPECT_EQ(box->text, L"abcde");
     EXPECT_EQ(box->caret.position, 5);
 
     Type(kLeft);
     Type(kLeft);
-    KeyDown('X', L"x");
-    KeyDown('Y', L"y");
-    EXPECT_EQ(box->Update(0, 0.0f), 1);
-    EndFrame();
-    KeyUp('X');
-    KeyUp('Y');
+    typeTogether('X', L"x", 'Y', L"y");
     TypeText(L"z");
     EXPECT_EQ(box->text, L"abcxyzde");
     EXPECT_EQ(box->caret.position, 6);
