@@ -8,17 +8,27 @@ namespace VUZ {
 namespace {
 
 // A down message: an up or just-released button counts as a fresh press, so
-// a second click within one pass is not lost.
-void ButtonEvent(int& counter, bool down) {
+// a second click within one pass is not lost. An up message for a press of
+// this same pass keeps the press readable and holds the release back to the
+// next ageing.
+void ButtonEvent(int& counter, bool& upNext, bool down) {
     if (down) {
-        if (counter <= 0) counter = 1;
+        if (upNext) upNext = false;  // down, up, down in one pass: still this pass's press
+        else if (counter <= 0) counter = 1;
         else counter += 1;
+    } else if (counter == 1) {
+        upNext = true;
     } else if (counter > 0) {
         counter = -1;
     }
 }
 
-void AgeButton(int& counter) {
+void AgeButton(int& counter, bool& upNext) {
+    if (upNext) {
+        upNext = false;
+        counter = -1;
+        return;
+    }
     if (counter > 127) counter = 2;
     if (counter != 0) counter += 1;
 }
@@ -31,6 +41,8 @@ ST_INPUT::ST_INPUT() {
     mouse.move = JST::iPOINT(0, 0);
     std::memset(keys, 0, sizeof keys);
     std::memset(text, 0, sizeof text);
+    std::memset(keyUpNext, 0, sizeof keyUpNext);
+    std::memset(keyUpLate, 0, sizeof keyUpLate);
 }
 
 void ST_INPUT::EventMouseMove(int x, int y) {
@@ -39,17 +51,26 @@ void ST_INPUT::EventMouseMove(int x, int y) {
     mouse.move = JST::iPOINT(x - mouse.prev.x, y - mouse.prev.y);
 }
 
-void ST_INPUT::EventMouseLkm(bool down) { ButtonEvent(lkm, down); }
-void ST_INPUT::EventMouseRkm(bool down) { ButtonEvent(rkm, down); }
-void ST_INPUT::EventMouseMkm(bool down) { ButtonEvent(mkm, down); }
+void ST_INPUT::EventMouseLkm(bool down) { ButtonEvent(lkm, lkmUpNext, down); }
+void ST_INPUT::EventMouseRkm(bool down) { ButtonEvent(rkm, rkmUpNext, down); }
+void ST_INPUT::EventMouseMkm(bool down) { ButtonEvent(mkm, mkmUpNext, down); }
 
 void ST_INPUT::EventMouseDblClick() { dblClick = true; }
 
 void ST_INPUT::EventKeyDown(int vk, const wchar_t* typed) {
     lastKey = vk;
     if (vk >= 0 && vk < 256 && vk != kCapsLock) {
-        const uint8_t b = static_cast<uint8_t>(keys[vk]);
-        keys[vk] = static_cast<int8_t>(b <= 120 ? b + 1 : 2);
+        if (keyUpNext[vk]) {
+            // Pressed, released and pressed again within this pass: still
+            // this pass's press, and now held.
+            keyUpNext[vk] = false;
+        } else if (keyUpLate[vk]) {
+            keyUpLate[vk] = false;
+            keys[vk] = 1;
+        } else {
+            const uint8_t b = static_cast<uint8_t>(keys[vk]);
+            keys[vk] = static_cast<int8_t>(b <= 120 ? b + 1 : 2);
+        }
     }
     if (!fIsSystemKey(vk)) {
         // Several keys can go down within one slow pass: what each types is
@@ -67,7 +88,9 @@ void ST_INPUT::EventKeyDown(int vk, const wchar_t* typed) {
 }
 
 void ST_INPUT::EventKeyUp(int vk) {
-    if (vk >= 0 && vk < 256 && vk != kCapsLock) keys[vk] = -1;
+    if (vk < 0 || vk >= 256 || vk == kCapsLock) return;
+    if (keys[vk] == 1) keyUpNext[vk] = true;  // pressed in this pass: released in the next
+    else keys[vk] = -1;
 }
 
 bool ST_INPUT::fIsSystemKey(int vk) {
@@ -79,10 +102,16 @@ bool ST_INPUT::fIsSystemKey(int vk) {
 
 int ST_INPUT::Update(int) {
     lock = false;
-    AgeButton(lkm);
-    AgeButton(mkm);
-    AgeButton(rkm);
+    AgeButton(lkm, lkmUpNext);
+    AgeButton(mkm, mkmUpNext);
+    AgeButton(rkm, rkmUpNext);
     for (int vk = 0; vk < 256; ++vk) {
+        keyUpLate[vk] = keyUpNext[vk];
+        if (keyUpNext[vk]) {
+            keyUpNext[vk] = false;
+            keys[vk] = -1;
+            continue;
+        }
         if (vk == kCapsLock || keys[vk] == 0) continue;
         const uint8_t next = static_cast<uint8_t>(static_cast<uint8_t>(keys[vk]) + 1);
         keys[vk] = static_cast<int8_t>((next & 0x80) ? 2 : next);
@@ -128,6 +157,7 @@ void ST_INPUT::DropMouse() {
     lkm = 0;
     rkm = 0;
     mkm = 0;
+    lkmUpNext = rkmUpNext = mkmUpNext = false;
 }
 
 }  // namespace VUZ

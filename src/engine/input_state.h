@@ -12,6 +12,10 @@ namespace VUZ {
 // Button counters: 0 up, 1 pressed since the last ageing, 2..128 held, -1
 // released since the last ageing. Key bytes: 0 up, 1 pressed, 2..127 held,
 // -1 released. Key codes are Windows virtual-key codes.
+//
+// A press and its release within one pass (a quick click or tap on a slow
+// frame) read as pressed in that pass and as released in the next, so every
+// reader sees the press.
 class ST_INPUT {
 public:
     struct INP_MOUSE {
@@ -69,6 +73,16 @@ public:
     wchar_t text[kTextUnits];
     int lastKey = 0;
     bool keyEvent = false;
+
+    // Releases held back to the next ageing: the button or key went down and
+    // up again within the current pass.
+    bool lkmUpNext = false;
+    bool rkmUpNext = false;
+    bool mkmUpNext = false;
+    bool keyUpNext[256];
+    // The key's -1 of this pass is such a held-back release: the key has been
+    // up since the last ageing, so a down now is a fresh press.
+    bool keyUpLate[256];
 };
 
 }  // namespace VUZ

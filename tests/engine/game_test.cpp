@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/engine_globals.h"
 #include "engine/file_system.h"
@@ -498,12 +499,39 @@ TEST_F(GamePassTest, KeysAndButtonsReachTheInputState) {
     EXPECT_EQ(in->GetLastSumbol()[0], L'a');
     EXPECT_EQ(in->Rkm(), 1);
     EXPECT_EQ(in->mkm, 1);
+    in->Update(0);
     window->PushKey('A', false);
     window->PushMouseButton(2, false, 5, 5);
     while (game->GetApp().PumpOne()) {
     }
     EXPECT_EQ(in->Key('A'), -1);
     EXPECT_EQ(in->Rkm(), -1);
+}
+
+std::vector<int> gLeftSeen, gEscSeen;
+int RecordQuickPresses() {
+    gLeftSeen.push_back(gGame->GetInput()->Lkm());
+    gEscSeen.push_back(gGame->GetInput()->Key(27));
+    if (gLeftSeen.size() == 4) gGame->Off();
+    return 0;
+}
+
+TEST_F(GamePassTest, QuickClickAndKeyTapWithinOnePassAreSeenByTheUpdate) {
+    // Both arrive whole within one pump, as on a slow frame or a touchpad tap.
+    gGame = game;
+    gLeftSeen.clear();
+    gEscSeen.clear();
+    window->PushMouseButton(1, true, 5, 5);
+    window->PushMouseButton(1, false, 5, 5);
+    window->PushKey(27, true);
+    window->PushKey(27, false);
+    game->SetUpd(RecordQuickPresses);
+    testing::internal::CaptureStdout();
+    game->Run();
+    testing::internal::GetCapturedStdout();
+    // The first update runs before the first pump.
+    EXPECT_EQ(gLeftSeen, (std::vector<int>{0, 1, -1, 0}));
+    EXPECT_EQ(gEscSeen, (std::vector<int>{0, 1, -1, 0}));
 }
 
 struct MouseCase {

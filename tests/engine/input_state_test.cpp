@@ -16,10 +16,68 @@ protected:
 
 }  // namespace
 
-TEST_F(InputState, ClickWithinOnePassReadsReleasedThenUp) {
+// A press and its release within one pass (a quick click or key tap on a slow
+// frame): pressed in that pass, released in the next, up after that. Each row
+// is a sequence of events per pass; the readings are taken after each pass's
+// events, before its ageing.
+TEST_F(InputState, QuickPressWithinOnePassReadsPressedThenReleased) {
+    enum Ev { Down, Up };
+    struct Device {
+        const char* name;
+        void (*event)(VUZ::ST_INPUT&, bool);
+        int (*read)(const VUZ::ST_INPUT&);
+    } devices[] = {
+        {"left", [](VUZ::ST_INPUT& i, bool d) { i.EventMouseLkm(d); },
+         [](const VUZ::ST_INPUT& i) { return i.Lkm(); }},
+        {"right", [](VUZ::ST_INPUT& i, bool d) { i.EventMouseRkm(d); },
+         [](const VUZ::ST_INPUT& i) { return i.Rkm(); }},
+        {"middle", [](VUZ::ST_INPUT& i, bool d) { i.EventMouseMkm(d); },
+         [](const VUZ::ST_INPUT& i) { return i.mkm; }},
+        {"Esc", [](VUZ::ST_INPUT& i, bool d) { d ? i.EventKeyDown(27) : i.EventKeyUp(27); },
+         [](const VUZ::ST_INPUT& i) { return int(i.Key(27)); }},
+        {"letter", [](VUZ::ST_INPUT& i, bool d) { d ? i.EventKeyDown('Q') : i.EventKeyUp('Q'); },
+         [](const VUZ::ST_INPUT& i) { return int(i.Key('Q')); }},
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::vector<Ev>> passes;
+        std::vector<int> readings;
+    } cases[] = {
+        {"tap in one pass", {{Down, Up}, {}, {}}, {1, -1, 0}},
+        {"one event per pass", {{Down}, {Up}, {}}, {1, -1, 0}},
+        {"two taps in one pass", {{Down, Up, Down, Up}, {}, {}}, {1, -1, 0}},
+        {"tap then press in one pass: held", {{Down, Up, Down}, {}, {Up}, {}}, {1, 2, -1, 0}},
+        {"tap, then a tap in the next pass", {{Down, Up}, {Down, Up}, {}, {}}, {1, 1, -1, 0}},
+        {"tap, then a press in the next pass", {{Down, Up}, {Down}, {}}, {1, 1, 2}},
+    };
+    for (const Device& dev : devices) {
+        for (const Case& c : cases) {
+            VUZ::ST_INPUT input;
+            std::vector<int> seen;
+            for (const auto& pass : c.passes) {
+                for (Ev ev : pass) dev.event(input, ev == Down);
+                seen.push_back(dev.read(input));
+                input.Update(0);
+            }
+            EXPECT_EQ(seen, c.readings) << dev.name << ": " << c.what;
+        }
+    }
+}
+
+TEST_F(InputState, QuickTapKeepsItsTypedTextInItsOwnPass) {
+    in.EventKeyDown('A', L"a");
+    in.EventKeyUp('A');
+    ASSERT_NE(in.GetLastSumbol(), nullptr);
+    EXPECT_EQ(std::wstring(in.GetLastSumbol()), L"a");
+    in.Update(0);
+    EXPECT_EQ(in.GetLastSumbol(), nullptr);
+    EXPECT_EQ(in.Key('A'), -1);
+}
+
+TEST_F(InputState, DropMouseForgetsAHeldBackRelease) {
     in.EventMouseLkm(true);
     in.EventMouseLkm(false);
-    EXPECT_EQ(in.Lkm(), -1);
+    in.DropMouse();
     in.Update(0);
     EXPECT_EQ(in.Lkm(), 0);
 }
