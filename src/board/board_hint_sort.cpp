@@ -1,5 +1,7 @@
 // The hint (two neighbouring pieces blink), sorting the loose pieces into the
 // four quarters of the play area, and laying the pieces out in grid order.
+#include <climits>
+
 #include "board/board_shared.h"
 #include "board/puzzle_pieces_system.h"
 #include "engine/engine_globals.h"
@@ -77,7 +79,7 @@ bool PUZZLE_PIECES_SYSTEM::Help() {
         raise(b);
         hintB = JST::iPOINT(b->col, b->row);
         hintOn = true;
-        ++regH;
+        if (regH < INT_MAX) ++regH;  // hints have no limit; the count stops at the top
         return true;
     }
     // The last hint's pieces stay named.

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -13,6 +14,7 @@
 
 #include "board/puzzle_message_resolution.h"
 #include "board/puzzle_pieces_system.h"
+#include "config/config_tables.h"
 #include "config/resource_values.h"
 #include "config/value_parse.h"
 #include "engine/file_system.h"
@@ -100,6 +102,15 @@ GRID_GUESS GuessGrid(int W, int H, int min, float ratio) {
     return g;
 }
 
+// The number below which saved games are numbered. A limit that leaves no
+// number at all (a config.xml without `max_save` reads 0) is the default's.
+int SaveLimit() {
+    if (C_MAX_SAVES >= 2) return C_MAX_SAVES;
+    for (const config::ConfigEntry& e : config::ConfigGeneralEntries())
+        if (e.intTarget == &C_MAX_SAVES) return config::ParseInt(e.defaultText);
+    return 2;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -127,14 +138,17 @@ bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* folder, int screenMode) {
 
     std::string path = saveFile;
     if (path.empty()) {
-        int n = 1;
-        std::string candidate = dir + "1.pzl";
-        while (n < C_MAX_SAVES) {
-            candidate = dir + std::to_string(n) + ".pzl";
-            if (!VUZ::ifile.CheckFileExist(candidate.c_str())) break;
-            ++n;
+        // A new game takes the first free number below the limit; it never
+        // replaces another game's file.
+        const int limit = SaveLimit();
+        for (int n = 1; n < limit && path.empty(); ++n) {
+            const std::string candidate = dir + std::to_string(n) + ".pzl";
+            if (!VUZ::ifile.CheckFileExist(candidate.c_str())) path = candidate;
         }
-        path = candidate;
+        if (path.empty()) {
+            std::printf("Save refused: saved games 1 to %d all exist (max_save %d)\n", limit - 1, limit);
+            return false;
+        }
     }
     std::printf("writing %s\n", path.c_str());
 
@@ -277,6 +291,8 @@ int PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* pathText, PUZZLE_PLAYER_PR
         p->BK = e.attribute("BK").as_int() != 0 ? 1 : 0;
     }
 
+    NormaliseGroups();
+
     // The groups go behind the loose pieces while the counters are still those
     // of the fresh cut, so no group stops short of a frame that is not yet at
     // the back.
@@ -304,18 +320,21 @@ int PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* pathText, PUZZLE_PLAYER_PR
         for (const PUZZLE_PIECES* p : grid)
             if (p->nstr == g) ++regFinishP;
     }
+    // Groups are numbered 1 .. count now, so new numbers start right above.
     cstr = maxGroup;
 
     regT = CleanTime(FloatAttribute(root, "regT"));
     if (regT < 0.001f) regT = 0.0f;
     regTa = CleanTime(FloatAttribute(root, "regTa"));
     regH = CleanCount(root.attribute("regH").as_int());
-    regCg = CleanCount(root.attribute("regCg").as_int());
+    // Every connection joins two parts, so the pieces show how many were made
+    // at most; every fast join is one of them.
+    regCg = std::min(CleanCount(root.attribute("regCg").as_int()), cols * rows - regF);
     regSc = CleanCount(root.attribute("regSc").as_int());
     regPf = CleanCount(root.attribute("regPf").as_int());
     regGVN = root.attribute("regGVN").as_int() != 0;
     regGVN2 = root.attribute("regGVN2").as_int() != 0;
-    regFastGlue = CleanCount(root.attribute("regFastGlue").as_int());
+    regFastGlue = std::min(CleanCount(root.attribute("regFastGlue").as_int()), regCg);
     const int savedRes = root.attribute("regRes").as_int();
 
     if (regBr < 2) {
@@ -335,6 +354,28 @@ int PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* pathText, PUZZLE_PLAYER_PR
     state = 4;
     ScoreCounterSet(regSc);
     return 0;
+}
+
+void PUZZLE_PIECES_SYSTEM::NormaliseGroups() {
+    // A group's pieces share one turn; pieces of a group that does not hold
+    // together so go loose.
+    std::map<int, int> turnOf;
+    std::set<int> broken;
+    for (const PUZZLE_PIECES* p : grid) {
+        if (!p || p->nstr == 0) continue;
+        const auto [it, added] = turnOf.emplace(p->nstr, p->trt);
+        if (!added && it->second != p->trt) broken.insert(p->nstr);
+    }
+    for (PUZZLE_PIECES* p : grid)
+        if (p && broken.count(p->nstr)) p->nstr = 0;
+    // The numbers become 1, 2, ... in the grid order of each group's first
+    // piece, whatever the file held.
+    std::map<int, int> renumbered;
+    for (PUZZLE_PIECES* p : grid) {
+        if (!p || p->nstr == 0) continue;
+        const auto [it, added] = renumbered.emplace(p->nstr, static_cast<int>(renumbered.size()) + 1);
+        p->nstr = it->second;
+    }
 }
 
 void PUZZLE_PIECES_SYSTEM::PlacementPuzzle() {

@@ -129,6 +129,9 @@ public:
     int LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFILE* record, int screenMode);
     // Lays the groups behind the loose pieces after loading.
     void PlacementPuzzle();
+    // After loading: a group whose pieces differ in turn goes loose, and the
+    // groups are numbered 1 .. their count.
+    void NormaliseGroups();
     // The side ratio (shorter over longer side, 0..1) of the catalogue
     // thumbnail with this name, or 0 when unknown. Set by the controller; a
     // saved game that holds no pieces (a saved set-up preview) needs it.

@@ -1,4 +1,5 @@
 // The hint, sorting and the grid layout of every piece.
+#include <climits>
 #include <set>
 #include <utility>
 
@@ -48,6 +49,13 @@ TEST_F(HintTest, ShowsTwoNeighboursAndRaisesThem) {
     EXPECT_FALSE(board->hintOn);
     EXPECT_TRUE(Hinted(*board).empty());
     EXPECT_EQ(P(board->hintA), P(JST::iPOINT(a->col, a->row))) << "the last hint stays named";
+}
+
+TEST_F(HintTest, TheHintCountStopsAtItsTop) {
+    MakeGrid(4, 4);
+    board->regH = INT_MAX;
+    ASSERT_TRUE(board->Help());
+    EXPECT_EQ(board->regH, INT_MAX);
 }
 
 TEST_F(HintTest, ANewHintKeepsAwayFromTheRowsAndColumnsOfThePreviousOne) {

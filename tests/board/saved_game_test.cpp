@@ -3,6 +3,8 @@
 // that are never saved, and the notice for a game saved in another video mode.
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <filesystem>
@@ -79,6 +81,8 @@ protected:
     // Writes a valid saved game of a fresh cut to `path`, edited on the way.
     void WriteEdited(const std::string& path, const std::function<void(pugi::xml_node)>& edit) {
         auto b = CutBoard();
+        // Upright, so that a group an edit makes holds together.
+        for (PUZZLE_PIECES* p : b->grid) p->trt = 0;
         b->saveFile = path;
         ASSERT_TRUE(b->SavePuzzleState(kFolder.c_str(), kMode1024));
         pugi::xml_document doc;
@@ -102,6 +106,7 @@ TEST_F(SavedGameTest, EveryPieceAndCounterComesBackAsItWas) {
         PUZZLE_PIECES* p = a->grid[static_cast<size_t>(i)];
         p->sprite->pos = JST::fPOINT(xs[i], 80.0f + 40.0f * static_cast<float>(i) + 0.5f);
         p->trt = i % 4;
+        if (i == 1 || i == 11) p->trt = (i - 1) % 4;  // as the other piece of its group
         p->RotationPoint();
     }
     a->grid[0]->nstr = a->grid[1]->nstr = 5;
@@ -141,7 +146,7 @@ TEST_F(SavedGameTest, EveryPieceAndCounterComesBackAsItWas) {
         EXPECT_EQ(q->velocity.x, 0) << i << ": the fly-in ends where it stands";
         EXPECT_EQ(q->trt, p->trt) << i;
         EXPECT_NEAR(q->sprite->angle, p->trt * 1.5707963f, 1e-5f) << i;
-        EXPECT_EQ(q->nstr, p->nstr) << i;
+        EXPECT_EQ(q->nstr, p->nstr == 5 ? 1 : p->nstr == 7 ? 2 : 0) << i << ": groups numbered afresh";
         EXPECT_EQ(q->BK, p->BK) << i;
         EXPECT_EQ(Outline(q), Outline(p)) << i << ": the outline is turned to match";
     }
@@ -162,7 +167,7 @@ TEST_F(SavedGameTest, EveryPieceAndCounterComesBackAsItWas) {
     // Counted from the pieces: 8 loose + 2 groups; 6 loose border pieces + 2 border groups.
     EXPECT_EQ(b->regF, 10);
     EXPECT_EQ(b->regBr, 8);
-    EXPECT_EQ(b->cstr, 7);
+    EXPECT_EQ(b->cstr, 2);
     EXPECT_EQ(b->scoreCounter->target, 123);
     // Groups lie behind the loose pieces.
     for (size_t i = 0; i < 8; ++i) EXPECT_EQ(b->drawOrder[i]->nstr, 0) << i;
@@ -238,20 +243,41 @@ TEST_F(SavedGameTest, ANewGameTakesTheFirstFreeNumberAndAResumedOneKeepsItsFile)
     EXPECT_NE(ReadFile(kFolder + "2.pzl").find("regSc=\"999\""), std::string::npos);
 }
 
-TEST_F(SavedGameTest, WhenEveryNumberIsTakenTheLastIsOverwritten) {
+TEST_F(SavedGameTest, WhenEveryNumberIsTakenANewGameReplacesNoOtherGame) {
     for (int n = 1; n <= 99; ++n) WriteFile(kFolder + std::to_string(n) + ".pzl", "x");
     auto a = CutBoard();
     ASSERT_TRUE(a->SavePuzzleState(kFolder.c_str(), kMode1024));
     EXPECT_TRUE(fs::exists(kFolder + "100.pzl"));
+    const std::string hundred = ReadFile(kFolder + "100.pzl");
 
+    // 1 .. 100 all exist: the limit stops the save and says so.
     C_MAX_SAVES = 101;
-    ASSERT_TRUE(a->SavePuzzleState(kFolder.c_str(), kMode1024));
+    a->regSc = 4242;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(a->SavePuzzleState(kFolder.c_str(), kMode1024));
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_NE(trace.find("Save refused: saved games 1 to 100 all exist (max_save 101)\n"), std::string::npos) << trace;
     EXPECT_FALSE(fs::exists(kFolder + "101.pzl"));
     EXPECT_EQ(ReadFile(kFolder + "99.pzl"), "x");
-    // 1 .. 100 all exist: 100.pzl, the last below the limit, is written again.
-    a->regSc = 4242;
+    EXPECT_EQ(ReadFile(kFolder + "100.pzl"), hundred);
+    // A resumed game still goes back to its own file.
+    a->saveFile = kFolder + "100.pzl";
     ASSERT_TRUE(a->SavePuzzleState(kFolder.c_str(), kMode1024));
     EXPECT_NE(ReadFile(kFolder + "100.pzl").find("regSc=\"4242\""), std::string::npos);
+}
+
+TEST_F(SavedGameTest, ALimitThatLeavesNoNumberCountsAsTheDefault) {
+    // A config.xml without max_save reads 0; 1 leaves no number either.
+    for (int limit : {0, 1}) {
+        fs::remove_all(kFolder);
+        fs::create_directories(kFolder);
+        C_MAX_SAVES = limit;
+        WriteFile(kFolder + "1.pzl", "x");
+        auto a = CutBoard();
+        ASSERT_TRUE(a->SavePuzzleState(kFolder.c_str(), kMode1024)) << limit;
+        EXPECT_EQ(ReadFile(kFolder + "1.pzl"), "x") << limit << ": another game's save stays";
+        EXPECT_TRUE(fs::exists(kFolder + "2.pzl")) << limit;
+    }
 }
 
 TEST_F(SavedGameTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
@@ -440,7 +466,7 @@ TEST_F(SavedGameTest, ValuesOutOfRangeArePutRightOnLoading) {
     EXPECT_EQ(b->grid[8]->BK, 1);
     EXPECT_FLOAT_EQ(b->grid[9]->sprite->pos.x, -60000.0f) << "inside the limit: kept, the board pushes it back";
     EXPECT_EQ(b->regF, 11);
-    EXPECT_EQ(b->cstr, 12);
+    EXPECT_EQ(b->cstr, 1) << "one group, numbered 1";
 
     // With turning off every piece comes back upright.
     WriteEdited(kFolder + "2.pzl", [](pugi::xml_node r) {
@@ -451,6 +477,52 @@ TEST_F(SavedGameTest, ValuesOutOfRangeArePutRightOnLoading) {
     ASSERT_EQ(result, 0);
     for (const PUZZLE_PIECES* p : c->grid) EXPECT_EQ(p->trt, 0);
     EXPECT_EQ(Outline(c->grid[4]), Outline(fresh->grid[4]));
+}
+
+TEST_F(SavedGameTest, GroupsAreNumberedAfreshAndCountersStayWithinWhatTheGameCanReach) {
+    WriteEdited(kFolder + "1.pzl", [](pugi::xml_node r) {
+        r.attribute("cstr") = INT_MAX;
+        r.attribute("regCg") = INT_MAX;
+        r.attribute("regFastGlue") = INT_MAX;
+        std::vector<pugi::xml_node> e;
+        for (pugi::xml_node p : r.children()) {
+            p.attribute("trt") = 0;
+            e.push_back(p);
+        }
+        e[0].attribute("nstr") = INT_MAX;
+        e[1].attribute("nstr") = INT_MAX;
+        e[6].attribute("nstr") = 40;
+        e[7].attribute("nstr") = 40;
+        // A group whose pieces disagree in turn cannot hold together.
+        e[9].attribute("nstr") = 9;
+        e[10].attribute("nstr") = 9;
+        e[10].attribute("trt") = 1;
+    });
+    auto b = Resume(kFolder + "1.pzl");
+    ASSERT_EQ(result, 0);
+    const int expected[12] = {1, 1, 0, 0, 0, 0, 2, 2, 0, 0, 0, 0};
+    for (size_t i = 0; i < 12; ++i) EXPECT_EQ(b->grid[i]->nstr, expected[i]) << i;
+    EXPECT_EQ(b->grid[10]->trt, 1) << "the split pieces keep their turns";
+    EXPECT_EQ(b->cstr, 2);
+    EXPECT_EQ(b->regF, 10);
+    EXPECT_EQ(b->regCg, 2) << "12 pieces in 10 parts: 2 connections";
+    EXPECT_EQ(b->regFastGlue, 2);
+
+    // The next connection gives out a new number that is saved and comes back.
+    auto index = [&](const PUZZLE_PIECES* p) {
+        return static_cast<int>(std::find(b->drawOrder.begin(), b->drawOrder.end(), p) - b->drawOrder.begin());
+    };
+    b->heldTime = 0.5f;
+    b->Campai(index(b->grid[2]), index(b->grid[3]));
+    EXPECT_EQ(b->grid[2]->nstr, 3);
+    EXPECT_EQ(b->regCg, 3);
+    EXPECT_EQ(b->regFastGlue, 3);
+    ASSERT_TRUE(b->SavePuzzleState(kFolder.c_str(), kMode1024));
+    auto c = Resume(kFolder + "1.pzl");
+    ASSERT_EQ(result, 0);
+    EXPECT_NE(c->grid[2]->nstr, 0);
+    EXPECT_EQ(c->grid[2]->nstr, c->grid[3]->nstr);
+    EXPECT_EQ(c->regF, 9);
 }
 
 TEST_F(SavedGameTest, ThePreviewFramesAreWrittenButAResumedGameStartsWithTheBoardsDefaults) {
@@ -502,7 +574,7 @@ TEST_F(SavedGameTest, ACompleteFrameStaysBehindAndItsWaveDoesNotRunAgain) {
     EXPECT_EQ(b->regFinishP, 10);
     EXPECT_EQ(b->borderWave, -2);
     EXPECT_EQ(b->regF, 3);
-    for (size_t i = 2; i < 12; ++i) EXPECT_EQ(b->drawOrder[i]->nstr, 3) << i;
+    for (size_t i = 2; i < 12; ++i) EXPECT_EQ(b->drawOrder[i]->nstr, 1) << i << ": the frame, numbered afresh";
     const bool border = b->borderOnly;
     EXPECT_EQ(b->SetBorder(), border) << "border-only mode is refused once the wave has run";
 }
@@ -513,7 +585,10 @@ TEST_F(SavedGameTest, WithACompleteFrameTheOtherGroupsStillGoBehindEveryLoosePie
     auto a = CutBoard(true, 0.0f, 4);
     ASSERT_EQ(a->cols, 5);
     ASSERT_EQ(a->rows, 4);
-    for (PUZZLE_PIECES* p : a->grid) p->nstr = p->border ? 3 : 0;
+    for (PUZZLE_PIECES* p : a->grid) {
+        p->nstr = p->border ? 3 : 0;
+        p->trt = 0;
+    }
     a->grid[6]->nstr = a->grid[7]->nstr = 5;
     a->cstr = 5;
     ASSERT_TRUE(a->SavePuzzleState(kFolder.c_str(), kMode1024));
@@ -524,9 +599,10 @@ TEST_F(SavedGameTest, WithACompleteFrameTheOtherGroupsStillGoBehindEveryLoosePie
     EXPECT_EQ(b->regBr, 1);
     EXPECT_EQ(b->regFinishP, 14);
     EXPECT_EQ(b->regF, 6);
+    // Numbered afresh in grid order: the frame 1, the inner group 2.
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(b->drawOrder[i]->nstr, 0) << i;
-    for (size_t i = 4; i < 6; ++i) EXPECT_EQ(b->drawOrder[i]->nstr, 5) << i;
-    for (size_t i = 6; i < 20; ++i) EXPECT_EQ(b->drawOrder[i]->nstr, 3) << i;
+    for (size_t i = 4; i < 6; ++i) EXPECT_EQ(b->drawOrder[i]->nstr, 2) << i;
+    for (size_t i = 6; i < 20; ++i) EXPECT_EQ(b->drawOrder[i]->nstr, 1) << i;
 }
 
 // --- The notice for another video mode -------------------------------------------------
