@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -45,18 +46,23 @@ JFONT::JFONT(const char* path, int) {
     page->SetSizePix(fileSize, fileSize);
     if (fileSize == 0) std::printf("size==0!!!\n");
 
-    const float pageW = static_cast<float>(page->GetMyTexWidth());
-    const float pageH = static_cast<float>(page->GetMyTexHeight());
+    const int pageWidth = std::max(0, page->GetMyTexWidth());
+    const int pageHeight = std::max(0, page->GetMyTexHeight());
+    const float pageW = static_cast<float>(pageWidth);
+    const float pageH = static_cast<float>(pageHeight);
     pugi::xml_node chars = root.child("chars");
     for (pugi::xml_node c = FirstElement(chars); c; c = c.next_sibling("char")) {
         auto* g = new JFONT_GLYPH;
         g->code = c.attribute("id").as_int(0);
-        const int x = c.attribute("x").as_int(0);
-        const int y = c.attribute("y").as_int(0);
-        g->width = c.attribute("width").as_int(0);
-        g->height = c.attribute("height").as_int(0);
-        g->xoffset = c.attribute("xoffset").as_int(0);
-        g->yoffset = c.attribute("yoffset").as_int(0);
+        // The glyph's rectangle is kept on its page, and its offsets within a
+        // page's size, so no width, height or offset can run the pen or the
+        // measurement out of range.
+        const int x = std::clamp(c.attribute("x").as_int(0), 0, pageWidth);
+        const int y = std::clamp(c.attribute("y").as_int(0), 0, pageHeight);
+        g->width = std::clamp(c.attribute("width").as_int(0), 0, pageWidth - x);
+        g->height = std::clamp(c.attribute("height").as_int(0), 0, pageHeight - y);
+        g->xoffset = std::clamp(c.attribute("xoffset").as_int(0), -pageWidth, pageWidth);
+        g->yoffset = std::clamp(c.attribute("yoffset").as_int(0), -pageHeight, pageHeight);
         // A page of no size (it could not be loaded) gives empty texels
         // rather than a division by zero.
         g->u0 = pageW > 0 ? static_cast<float>(x) / pageW : 0.0f;

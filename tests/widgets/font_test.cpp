@@ -253,6 +253,52 @@ TEST(FontFailure, GlyphCountMismatchIsTracedAndGlyphsKept) {
     EXPECT_EQ(font.GetLetterWidth('C'), 5);
 }
 
+TEST(FontFailure, GlyphRectanglesAreKeptOnTheirPage) {
+    testsupport::FakeEngine engine;
+    spritetest::WritePng("p.png", 64, 32);
+    testsupport::WriteFile("wild.fnt",
+                           "<font><info size=\"8\"/><pages><page file=\"p.png\"/></pages><chars count=\"5\">"
+                           "<char id=\"65\" x=\"2147483000\" y=\"2147483000\" width=\"2147483000\" height=\"2147483000\"/>"
+                           "<char id=\"66\" x=\"60\" y=\"20\" width=\"100\" height=\"100\" yoffset=\"2147483647\"/>"
+                           "<char id=\"67\" x=\"-50\" y=\"-9\" width=\"10\" height=\"-5\" yoffset=\"-2147483647\"/>"
+                           "<char id=\"68\" x=\"0\" y=\"0\" width=\"2147483647\" height=\"7\"/>"
+                           "<char id=\"69\" x=\"4\" y=\"2\" width=\"8\" height=\"6\" yoffset=\"3\"/>"
+                           "</chars></font>");
+    VUZ::JFONT font("wild.fnt");
+    struct Want {
+        char code;
+        float u0, v0, u1, v1;
+        int width, height, yoffset;
+    };
+    const Want wants[] = {
+        {'A', 1.0f, 1.0f, 1.0f, 1.0f, 0, 0, 0},
+        {'B', 60.0f / 64, 20.0f / 32, 1.0f, 1.0f, 4, 12, 32},
+        {'C', 0.0f, 0.0f, 10.0f / 64, 0.0f, 10, 0, -32},
+        {'D', 0.0f, 0.0f, 1.0f, 7.0f / 32, 64, 7, 0},
+        {'E', 4.0f / 64, 2.0f / 32, 12.0f / 64, 8.0f / 32, 8, 6, 3},  // inside: as written
+    };
+    for (const Want& w : wants) {
+        const VUZ::JFONT_GLYPH* g = font.FindGlyph(w.code);
+        ASSERT_NE(g, nullptr) << w.code;
+        EXPECT_FLOAT_EQ(g->u0, w.u0) << w.code;
+        EXPECT_FLOAT_EQ(g->v0, w.v0) << w.code;
+        EXPECT_FLOAT_EQ(g->u1, w.u1) << w.code;
+        EXPECT_FLOAT_EQ(g->v1, w.v1) << w.code;
+        EXPECT_EQ(g->width, w.width) << w.code;
+        EXPECT_EQ(g->height, w.height) << w.code;
+        EXPECT_EQ(g->yoffset, w.yoffset) << w.code;
+    }
+    // A line of the widest glyph measures and lays out in range.
+    font.spacing = 0;
+    const std::string line(500, 'D');
+    EXPECT_EQ(font.GetStringLenght(line.c_str()), 500 * 64);
+    engine.ClearDraws();
+    font.Render(0, 0, "%s", line.c_str());
+    const std::vector<DrawCall> quads = testsupport::Quads(engine.draws());
+    ASSERT_EQ(quads.size(), 500u);
+    EXPECT_FLOAT_EQ(quads.back().vertices[0].x, 499.0f * 64);
+}
+
 TEST(FontFailure, PageComesFromTheSelectedPackButTheTableIsAPlainFile) {
     testsupport::FakeEngine engine;
     spritetest::WriteZip("DATA/fonts", {{"pg.png", spritetest::PngBytes(32, 16)}});
