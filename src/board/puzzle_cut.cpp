@@ -23,16 +23,6 @@ using GAMETOOLS::PixelBuffer;
 
 VUZ::JINGFX* OrGameGfx(VUZ::JINGFX* gfx) { return gfx ? gfx : (Game ? Game->GetGfx() : nullptr); }
 
-// The longer side's count: trunc(Min / sideRatio + 0.5), with Min / sideRatio
-// divided in float. A ratio that is not a positive number counts as 1.
-int LongerCount(int m, float sideRatio) {
-    float ratio = sideRatio;
-    if (!(ratio > 0.0f) || !std::isfinite(ratio)) ratio = 1.0f;
-    const double v = static_cast<float>(m) / ratio + 0.5;
-    if (!(v < 1.0e6)) return 1000000;
-    return static_cast<int>(v);
-}
-
 inline void SetAlpha(uint32_t& px, uint32_t a) { px = (px & 0x00FFFFFFu) | (a << 24); }
 
 // Runs fn(i) once for every i in 0..count - 1, in any order and on up to
@@ -115,6 +105,14 @@ Box BoundingBox(const PixelBuffer& buf, Test test) {
 
 }  // namespace
 
+int CutLongerCount(int m, float sideRatio) {
+    float ratio = sideRatio;
+    if (!(ratio > 0.0f) || !std::isfinite(ratio)) ratio = 1.0f;
+    const double v = static_cast<float>(m) / ratio + 0.5;
+    if (!(v < 1.0e6)) return 1000000;
+    return static_cast<int>(v);
+}
+
 GAMETOOLS::PixelBuffer LockPixels(VUZ::JINGFX* gfx, unsigned long texture) {
     if (!gfx || texture == 0) return PixelBuffer();
     int pitch = 0;
@@ -136,7 +134,7 @@ void PUZZLE_CUT::ComputeGrid(int W, int H) {
     int m = Min < 2 ? 2 : Min;
     const int shorter = W > H ? H : W, longer = W > H ? W : H;
     if (m > shorter) m = shorter < 2 ? 2 : shorter;
-    int other = LongerCount(m, sideRatio);
+    int other = CutLongerCount(m, sideRatio);
     if (other < 2) other = 2;
     if (other > longer) other = longer < 2 ? 2 : longer;
     if (W > H) {

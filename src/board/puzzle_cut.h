@@ -29,6 +29,11 @@ class ST_RANDOM;
 
 namespace GAME {
 
+// The pieces along the longer side for `m` along the shorter one:
+// trunc(m / sideRatio + 0.5), divided in float. A ratio that is not a
+// positive number counts as 1.
+int CutLongerCount(int m, float sideRatio);
+
 class PUZZLE_CUT {
 public:
     static constexpr int kOutlinePoints = 24;

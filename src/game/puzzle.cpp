@@ -148,15 +148,17 @@ PUZZLE_PIECES_SYSTEM* PUZZLE::MakeBoard() {
     CONTROLLER_BOARD* b = new CONTROLLER_BOARD(this);
     // A saved set-up preview holds no pieces: its picture's side ratio comes
     // from the catalogue thumbnail of that name.
-    b->thumbnailSideRatio = [this](const std::string& thumbnail) -> float {
-        for (FRAME_CHOISE_GROUP* g : groups) {
-            if (!g) continue;
-            for (FRAME* f : g->frames)
-                if (f && f->thumbnail == thumbnail) return f->aspect;
-        }
-        return 0.0f;
-    };
+    b->thumbnailSideRatio = [this](const std::string& thumbnail) { return CatalogueSideRatio(thumbnail); };
     return b;
+}
+
+float PUZZLE::CatalogueSideRatio(const std::string& thumbnail) const {
+    for (const FRAME_CHOISE_GROUP* g : groups) {
+        if (!g) continue;
+        for (const FRAME* f : g->frames)
+            if (f && f->thumbnail == thumbnail) return f->aspect;
+    }
+    return 0.0f;
 }
 
 void PUZZLE::DropBoard() {

@@ -99,6 +99,9 @@ public:
     void LeavePlay(const char* trace);
     // A board that reports to this controller (its border-only button).
     PUZZLE_PIECES_SYSTEM* MakeBoard();
+    // The side ratio of the catalogue thumbnail of that name (0: none): the
+    // grid of a saved set-up preview follows from it.
+    float CatalogueSideRatio(const std::string& thumbnail) const;
 
     // ---- Fields, in order -------------------------------------------------------
     int mode = MODE_MENU;

@@ -20,6 +20,7 @@
 #include "game/puzzle_setup_screen.h"
 #include "game/puzzle_start.h"
 #include "players/lider_board.h"
+#include "players/lider_board_fill.h"
 #include "players/profile.h"
 #include "players/puzzle_options_game.h"
 #include "players/puzzle_settings.h"
@@ -129,11 +130,7 @@ void PUZZLE::OnOffLiders() {
         GUI_PACK pack;
         leaders = new LIDER_BOARD(comix);
     }
-    for (VUZ::JINVECPTR<char*>* n = profile->GetNames(); n; n = n->next) {
-        if (!n->name) continue;
-        const int score = profile->GetScore4Player(n->name);
-        if (score != -1) leaders->AddLider(LIDER_OPT{n->name, score});
-    }
+    FillLiderBoard(*leaders, *profile);
 }
 
 void PUZZLE::OnOffScores() {
@@ -193,7 +190,7 @@ void PUZZLE::LoadSaves() {
     Play(eButtonPlay);
     delete savePanel;
     savePanel = new PUZZLE_SAVEPANEL();
-    const int n = savePanel->Fill(profile->GetPlayerDir());
+    const int n = savePanel->Fill(profile->GetPlayerDir(), [this](const std::string& t) { return CatalogueSideRatio(t); });
     savesExist = n > 0;
     if (book) book->Saves(savesExist);
     if (!savesExist) Trace("Saves loaded");
@@ -204,7 +201,7 @@ void PUZZLE::ReloadSaves() {
     if (!savePanel) savePanel = new PUZZLE_SAVEPANEL();
     savePanel->Clear();
     Trace("Clear ok");
-    const int n = savePanel->Fill(profile->GetPlayerDir());
+    const int n = savePanel->Fill(profile->GetPlayerDir(), [this](const std::string& t) { return CatalogueSideRatio(t); });
     if (n > 0) {
         savesExist = true;
         if (book) book->Saves(true);

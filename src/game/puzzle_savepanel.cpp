@@ -1,7 +1,9 @@
 #include "game/puzzle_savepanel.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "board/puzzle_cut.h"
 #include "config/resource_values.h"
 #include "engine/file_system.h"
 #include "engine/engine_globals.h"
@@ -32,9 +34,23 @@ bool GridFromPieces(const SAVED_GAME_SUMMARY& s, const FRAME& f, FRAME_GRID& gri
     return true;
 }
 
+// A saved set-up preview is cut again on resume with `min` pieces on the
+// shorter side and the longer side from the catalogue thumbnail's side ratio.
+bool GridFromSideRatio(const SAVED_GAME_SUMMARY& s, float ratio, const FRAME& f, FRAME_GRID& grid) {
+    if (s.min < 2 || !(ratio > 0.0f && ratio <= 1.0f)) return false;
+    const int longer = std::max(2, CutLongerCount(s.min, ratio));
+    const bool landscape = f.imageSize.x > f.imageSize.y;
+    grid.cols = landscape ? longer : s.min;
+    grid.rows = landscape ? s.min : longer;
+    grid.count = grid.cols * grid.rows;
+    grid.aspect = static_cast<float>(std::min(s.min, longer)) / static_cast<float>(std::max(s.min, longer));
+    grid.min = s.min;
+    return true;
+}
+
 }  // namespace
 
-int FillFramesFromSaves(const char* folder, std::vector<FRAME*>& list) {
+int FillFramesFromSaves(const char* folder, std::vector<FRAME*>& list, const SIDE_RATIO_OF& sideRatioOf) {
     if (!folder) return 0;
     std::printf("Adr in fill %s\n", folder);
     int added = 0;
@@ -50,7 +66,9 @@ int FillFramesFromSaves(const char* folder, std::vector<FRAME*>& list) {
         VUZ::ifile.ZipSetCurrentPass(C_PAS_IMAGE);
         auto* f = new FRAME(s.picture, s.thumbnail, s.pieceElements, s.rotation);
         FRAME_GRID grid;
-        if (GridFromPieces(s, *f, grid)) f->SetGrid(grid);
+        if (GridFromPieces(s, *f, grid) ||
+            (s.pieceElements == 0 && sideRatioOf && GridFromSideRatio(s, sideRatioOf(s.thumbnail), *f, grid)))
+            f->SetGrid(grid);
         f->savePath = path;
         f->point = JST::iPOINT(100 + 100 * added, 100 + 100 * added);
         if (f->info) f->info->SetPercent(SavedGamePercent(s.connections, f->count));
@@ -79,8 +97,8 @@ PUZZLE_SAVEPANEL::~PUZZLE_SAVEPANEL() {
     delete trash;
 }
 
-int PUZZLE_SAVEPANEL::Fill(const char* folder) {
-    const int added = GAME::FillFramesFromSaves(folder, saves);
+int PUZZLE_SAVEPANEL::Fill(const char* folder, const GAME::SIDE_RATIO_OF& sideRatioOf) {
+    const int added = GAME::FillFramesFromSaves(folder, saves, sideRatioOf);
     CheckButtons();
     return added;
 }
@@ -154,6 +172,11 @@ int PUZZLE_SAVEPANEL::DeleteSave(int index) {
     if (index < 0 || index >= static_cast<int>(saves.size())) return saves.empty() ? -1 : 0;
     FRAME* f = saves[static_cast<size_t>(index)];
     VUZ::ifile.FileDel(f->savePath.c_str());
+    if (platform::FileExists(f->savePath)) {
+        // Still on disk: it stays listed, as it would be after a refill.
+        std::printf("Saved game not deleted %s\n", f->savePath.c_str());
+        return 0;
+    }
     delete f;
     saves.erase(saves.begin() + index);
     if (--selected < 0) selected = 0;

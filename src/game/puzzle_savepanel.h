@@ -2,12 +2,19 @@
 // The book's saved-games page: the current player's saved games as
 // thumbnails, eight to a page; the player selects one, turns pages and
 // deletes the selected one.
+#include <functional>
 #include <string>
 #include <vector>
 
 class FRAME;
 class JBUTTONMAP4;
 class BUTTONACT;
+
+namespace GAME {
+// The side ratio (shorter over longer, 0..1) of the catalogue thumbnail of a
+// name, or 0 when the catalogue has none.
+using SIDE_RATIO_OF = std::function<float(const std::string&)>;
+}  // namespace GAME
 
 class PUZZLE_SAVEPANEL {
 public:
@@ -18,7 +25,8 @@ public:
 
     // Adds one thumbnail per readable "*.pzl" file of the player folder (which
     // ends with a separator); the number added. Does not empty the list.
-    int Fill(const char* folder);
+    // sideRatioOf gives the grid of a saved set-up preview, as resuming it does.
+    int Fill(const char* folder, const GAME::SIDE_RATIO_OF& sideRatioOf = {});
     // Deletes every thumbnail; selection and page keep their values.
     void Clear();
     // After a refill: keeps the selection and page while they still name a
@@ -54,7 +62,9 @@ namespace GAME {
 
 // Appends one thumbnail per readable saved game of the folder to the list,
 // in the listing's order; the number added. Unreadable files are traced,
-// skipped and left on disk.
-int FillFramesFromSaves(const char* folder, std::vector<FRAME*>& list);
+// skipped and left on disk. A saved set-up preview (no pieces) shows the grid
+// its resume will cut: `Min` on the shorter side and the longer side from the
+// catalogue thumbnail's side ratio.
+int FillFramesFromSaves(const char* folder, std::vector<FRAME*>& list, const SIDE_RATIO_OF& sideRatioOf = {});
 
 }  // namespace GAME

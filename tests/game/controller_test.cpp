@@ -22,6 +22,7 @@
 #include "game/puzzle_quests.h"
 #include "game/puzzle_savepanel.h"
 #include "game/puzzle_setup_screen.h"
+#include "players/lider_board.h"
 #include "players/profile.h"
 #include "players/puzzle_settings.h"
 #include "widgets/button_act.h"
@@ -625,6 +626,29 @@ TEST_F(ControllerTest, MenuBoardButtonsOpenTheirBoardsUnlessDisabledOrSwitchedOf
         }
     }
     TROFEI_ENABLE = saved;
+}
+
+TEST_F(ControllerTest, TheLeaderBoardListsTotalsBeyondTheIntRangeWhole) {
+    const std::string game = std::string(std::getenv("XDG_DATA_HOME")) + "/Test Company/Test Game/";
+    const std::pair<const char*, uint32_t> players[] = {{"Half", 0x80000000u}, {"Max", 0xFFFFFFFFu}, {"Low", 7u}};
+    for (const auto& [name, total] : players) {
+        fs::create_directories(game + name);
+        GAME::PUZZLE_PLAYER_PROFILE record;
+        record.TotalScore = total;
+        ASSERT_EQ(VUZ::ifile.SaveData((game + name + "/set.bin").c_str(), &record, 76), 0);
+    }
+    Make();
+    Step();
+    ctl->OnOffLiders();
+    ASSERT_NE(ctl->leaders, nullptr);
+    const std::vector<GAME::LIDER_OPT>& rows = ctl->leaders->Entries();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[0].name, "Max");
+    EXPECT_EQ(rows[0].score, 4294967295LL);
+    EXPECT_EQ(rows[1].name, "Half");
+    EXPECT_EQ(rows[1].score, 2147483648LL);
+    EXPECT_EQ(rows[2].name, "Low");
+    EXPECT_EQ(rows[2].score, 7);
 }
 
 TEST_F(ControllerTest, WhileThePlayerDialogIsOpenTheMenuDoesNotReact) {

@@ -69,11 +69,21 @@ TEST_F(SavePanel, ReadsOnlyTheSummaryOfASavedGame) {
 TEST_F(SavePanel, ListsReadableSavesWithTheirGridAndProgress) {
     WriteSave("1.pzl", SaveXml("land.png", 3, 6, 12));   // 4 x 3, 6 of 11 connections
     WriteSave("2.pzl", "<Save ImgAdr=\"x\"");              // not well-formed
-    WriteSave("3.pzl", SaveXml("land.png", 4, 0, 0));    // a set-up preview: no pieces
+    WriteSave("3.pzl", SaveXml("land.png", 5, 0, 0));    // a set-up preview: no pieces
     WriteSave("4.pzl", SaveXml("land.png", 3, 500, 12)); // more connections than a grid has
     WriteSave("notes.txt", "not a save");
+    // The catalogue cuts land.png into 35 pieces (7 x 5); resuming the
+    // preview cuts 5 on the shorter side at that thumbnail's side ratio.
+    GAME::CATALOGUE_PACK pack;
+    pack.puzzles.push_back({"big.jpg", "land.png", 35, false});
+    FRAME_CHOISE_GROUP catalogue(pack);
+    auto sideRatioOf = [&](const std::string& name) {
+        for (const FRAME* f : catalogue.frames)
+            if (f->thumbnail == name) return f->aspect;
+        return 0.0f;
+    };
     PUZZLE_SAVEPANEL panel;
-    EXPECT_EQ(panel.Fill(kFolder), 3);
+    EXPECT_EQ(panel.Fill(kFolder, sideRatioOf), 3);
     ASSERT_EQ(panel.saves.size(), 3u);
     EXPECT_TRUE(fs::exists(std::string(kFolder) + "2.pzl"));  // left on disk
 
@@ -88,7 +98,10 @@ TEST_F(SavePanel, ListsReadableSavesWithTheirGridAndProgress) {
     EXPECT_EQ(one->count, 12);
     EXPECT_TRUE(one->rot);
     EXPECT_EQ(one->info->percent, 55);  // 6 / 11 = 54.5 %, rounded
-    EXPECT_EQ(byName["3.pzl"]->count, 12);
+    EXPECT_EQ(byName["3.pzl"]->cols, 7);
+    EXPECT_EQ(byName["3.pzl"]->rows, 5);
+    EXPECT_EQ(byName["3.pzl"]->count, 35);
+    EXPECT_EQ(byName["3.pzl"]->info->pieces, 35);
     EXPECT_EQ(byName["3.pzl"]->info->percent, 0);
     EXPECT_EQ(byName["4.pzl"]->info->percent, 100);
 }
@@ -197,6 +210,29 @@ TEST_F(SavePanel, DeletingTheOnlySaveEmptiesThePage) {
     EXPECT_EQ(panel.Update(), -1);
     EXPECT_EQ(panel.Selected(), nullptr);
     EXPECT_EQ(panel.DeleteSave(-1), -1);  // nothing left to delete
+}
+
+TEST_F(SavePanel, ASavedGameThatCannotBeRemovedStaysOnThePage) {
+    WriteSaves(2);
+    PUZZLE_SAVEPANEL panel;
+    panel.Fill(kFolder);
+    panel.SetPos(1024, 768);
+    panel.selected = 1;
+    // The file was replaced by a folder since the page was filled: deleting
+    // removes no folder.
+    const std::string path = panel.saves[1]->savePath;
+    fs::remove(path);
+    fs::create_directories(path + "/inside");
+    testing::internal::CaptureStdout();
+    const auto results =
+        Click(static_cast<int>(panel.trash->pos.x), static_cast<int>(panel.trash->pos.y), [&] { return Update(panel); });
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(results.back(), 0);
+    EXPECT_TRUE(fs::is_directory(path + "/inside"));
+    ASSERT_EQ(panel.saves.size(), 2u);
+    EXPECT_EQ(panel.saves[1]->savePath, path);
+    EXPECT_EQ(panel.selected, 1);
+    EXPECT_NE(trace.find("Saved game not deleted " + path + "\n"), std::string::npos) << trace;
 }
 
 TEST_F(SavePanel, ARefillKeepsAValidSelectionAndOtherwiseSelectsTheFirst) {
