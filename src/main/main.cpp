@@ -10,6 +10,9 @@
 #include "platform/window.h"
 
 int main() {
+    // Traces go out line by line also into a file or pipe, so a log holds
+    // everything up to a crash or a kill.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     // The game reads its packs from the working directory and writes its
     // default configuration files there when they are missing: started
     // anywhere else it would litter that folder and show an empty screen.

@@ -2,7 +2,8 @@
 # smoke_test.sh <jigsaw program> <game folder>
 # Runs the game in a temporary copy of the game folder with its own per-user
 # folder, waits for the main menu (loading complete and the player's "set.bin"
-# written by the first frame), holds Ctrl+Q until the game ends and expects a
+# written by the first frame; its traces reach the log as they are written),
+# holds Ctrl+Q until the game ends and expects a
 # clean exit with the per-user files. Every wait polls for its state against
 # a deadline, so a slow or loaded machine only makes it take longer.
 set -u
@@ -50,6 +51,15 @@ deadline=$((SECONDS + LOAD_SECONDS))
 until in_menu; do
   alive || fail "the game ended while loading"
   [ "$SECONDS" -lt "$deadline" ] || fail "no main menu within $LOAD_SECONDS s"
+  sleep 0.1
+done
+
+# Traces reach the log line by line while the game runs, also when standard
+# output is a file: the first frame's last one is there without an exit.
+deadline=$((SECONDS + 20))
+until grep -q "Settings off ok" "$WORK/out.txt" 2>/dev/null; do
+  alive || fail "the game ended in the main menu"
+  [ "$SECONDS" -lt "$deadline" ] || fail "\"Settings off ok\" not in the log while the game runs"
   sleep 0.1
 done
 
