@@ -85,7 +85,7 @@ PUZZLE::PUZZLE() {
     SetBookPageTarget(this);
 
     SelectPack(C_NAME_PACK_MENU, C_PAS_MENY);
-    changePlayer = new JSPRITE(chCHANGE_PLAYER);
+    changePlayer = new JBUTTON(chCHANGE_PLAYER);
     topPanel = new JBUTTON(chMAIN_MENU_UP_PANELKA);
     bottomPanel = new JSPRITE(chMAIN_MENU_DWN_PANELKA);
     bottomPanel->CompressTexture();

@@ -117,7 +117,7 @@ public:
     JSPRITE* bottomPanel = nullptr;
     JSPRITE* table = nullptr;
     JSPRITE* border = nullptr;
-    JSPRITE* changePlayer = nullptr;
+    JBUTTON* changePlayer = nullptr;  // the plate: a press on it opens the player dialog
     JSPRITE* leftCorner = nullptr;
     JSPRITE* rightCorner = nullptr;
     JBUTTON* topPanel = nullptr;

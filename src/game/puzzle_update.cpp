@@ -332,7 +332,11 @@ int PUZZLE::UpdateSetup() {
 
 int PUZZLE::UpdateMenu() {
     VUZ::ST_INPUT* in = In();
-    if (topPanel && topPanel->Update(0, 0.0f) != 0) {
+    // The top panel and the "choose player" plate under it both open the
+    // player dialog; a press on both opens it once.
+    const bool panelPressed = topPanel && topPanel->Update(0, 0.0f) != 0;
+    const bool platePressed = changePlayer && changePlayer->Update(0, 0.0f) != 0;
+    if (panelPressed || platePressed) {
         Play(eButton);
         if (profile) {
             profile->SaveSettings();

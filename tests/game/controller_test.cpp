@@ -662,6 +662,27 @@ TEST_F(ControllerTest, WhileThePlayerDialogIsOpenTheMenuDoesNotReact) {
     EXPECT_EQ(ctl->board, nullptr);
 }
 
+TEST_F(ControllerTest, TheTopPanelAndTheChoosePlayerPlateOpenThePlayerDialog) {
+    // Top panel 600 x 80 at (512, 40); the plate 200 x 50 at (872, 90).
+    const struct {
+        const char* what;
+        int x, y;
+        bool opens;
+    } cases[] = {
+        {"top panel", 300, 40, true},
+        {"plate only", 900, 105, true},
+        {"panel and plate", 800, 75, true},
+        {"table", 300, 300, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make();
+        Step();
+        ClickAt(c.x, c.y);
+        EXPECT_EQ(ctl->profile->GetManager() != nullptr, c.opens);
+    }
+}
+
 TEST_F(ControllerTest, MenuButtonsAreLaidOutByTheirFactors) {
     Make();
     Step();
