@@ -201,6 +201,9 @@ void PROFILE::AddProfile() {
     ClearNames();
     names = VUZ::ifile.FindDir(GameFolder().c_str(), "*.*", 1);
     for (VUZ::JINVECPTR<char*>* node = names; node; node = node->next) manager->AddName(node->name);
+    // The dialog opens on the current player, so that a click on Delete right
+    // away never removes another player.
+    manager->SelectName(name.c_str());
 }
 
 void PROFILE::CloseManager() {

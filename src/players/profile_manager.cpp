@@ -170,6 +170,8 @@ void PAZZLE_PROFILE_MANAGER::AddName(const char* name) {
     rowNames.push_back(std::move(copy));
 }
 
+void PAZZLE_PROFILE_MANAGER::SelectName(const char* name) { list->SelectMatch(name); }
+
 void PAZZLE_PROFILE_MANAGER::DelName() {
     list->DelElement();
     if (list->rows.empty()) AddName(config::DefaultPlayerName().c_str());

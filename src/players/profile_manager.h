@@ -42,6 +42,8 @@ public:
     // Adds a row and selects it, unless a row holds exactly this name or the
     // name could not be a player folder. The dialog keeps its own copy.
     void AddName(const char* name);
+    // Selects the row of exactly this name, when listed.
+    void SelectName(const char* name);
     // Deletes the selected row; an empty list then gets the default name.
     void DelName();
     // A new list of the row names in row order (indexes from 0) stored at

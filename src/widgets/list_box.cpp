@@ -160,6 +160,18 @@ bool JLISTBOX::SearchMatches(const char* text) {
     return false;
 }
 
+bool JLISTBOX::SelectMatch(const char* text) {
+    if (!text) return false;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]->text || std::strcmp(rows[i]->text, text) != 0) continue;
+        for (ELEMENT* e : rows) e->selected = false;
+        rows[i]->selected = true;
+        selectedIndex = static_cast<int>(i);
+        return true;
+    }
+    return false;
+}
+
 void JLISTBOX::SetPos(float x, float y) {
     pos = JST::fPOINT(x, y);
     background->SetPos(static_cast<int>(x), static_cast<int>(y));

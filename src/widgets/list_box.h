@@ -46,6 +46,9 @@ public:
     char* GetSelectedString();
     // Some row's text equals the given text byte for byte.
     bool SearchMatches(const char* text);
+    // Selects the row whose text equals the given text byte for byte; false
+    // (selection unchanged) when there is none.
+    bool SelectMatch(const char* text);
     int EditElement(int, const char*) { return 0; }
 
     void SetPos(float x, float y);

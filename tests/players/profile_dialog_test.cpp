@@ -95,6 +95,28 @@ TEST_F(ProfileDialogTest, DialogListsThePlayerFolders) {
     EXPECT_FALSE(engine.draws().empty());
 }
 
+TEST_F(ProfileDialogTest, DialogOpensOnTheCurrentPlayerWhereverItIsListed) {
+    // Listed first, in the middle, last: a Delete click right after opening
+    // always concerns the current player.
+    fs::create_directories(GameFolder() / "Carl");
+    for (const char* current : {"Carl", "Bob", "Anna"}) {
+        SCOPED_TRACE(current);
+        profile->AddProfile();
+        Select(current);
+        Click(*Dialog()->ok);
+        ASSERT_STREQ(profile->GetPlayerName(), current);
+        profile->AddProfile();
+        EXPECT_STREQ(Dialog()->GetCurString(), current);
+        Click(*Dialog()->cancel);
+    }
+    profile->AddProfile();
+    Select("Bob");
+    Click(*Dialog()->ok);
+    profile->AddProfile();
+    Click(*Dialog()->del);
+    EXPECT_EQ(Players(), (std::vector<std::string>{"Anna", "Carl"}));
+}
+
 TEST_F(ProfileDialogTest, ChoosingAPlayerSwitchesRecordAndFile) {
     profile->AddProfile();
     Select("Bob");
