@@ -95,4 +95,21 @@ int DeliveredKey(int sym, int hardwareCode, bool down, unsigned typed) {
     return 0;
 }
 
+bool KeyEventFromSdl(bool down, int sym, int hardwareCode, bool altHeld, unsigned typed,
+                     WindowEvent& out) {
+    constexpr int kAlt = 18;
+    if (down && altHeld) return false;
+    const int vk = DeliveredKey(sym, hardwareCode, down, typed);
+    if (vk == 0 || vk == kAlt) return false;
+    out = WindowEvent();
+    out.key = vk;
+    if (down) {
+        out.type = WindowEvent::Type::KeyDown;
+        if (IsTypedText(typed)) out.text[0] = static_cast<wchar_t>(typed);
+    } else {
+        out.type = WindowEvent::Type::KeyUp;
+    }
+    return true;
+}
+
 }  // namespace platform

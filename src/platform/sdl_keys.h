@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/window.h"
+
 namespace platform {
 
 // The Windows virtual-key code for an SDL 1.2 key symbol; for a symbol that
@@ -19,5 +21,13 @@ int DeliveredKey(int sym, int hardwareCode, bool down, unsigned typed);
 
 // True for a typed character that is text (not a control character).
 inline bool IsTypedText(unsigned ch) { return ch >= 0x20 && ch != 0x7F; }
+
+// The window message for an SDL key event (down or up; altHeld: an Alt key
+// was held; typed: the character it produced). False when it is not
+// delivered: a key-down with Alt held (Alt combinations were system keys),
+// Alt itself, and keys without a code. Every other key-up is delivered, also
+// with Alt held, so that no key stays down in the game.
+bool KeyEventFromSdl(bool down, int sym, int hardwareCode, bool altHeld, unsigned typed,
+                     WindowEvent& out);
 
 }  // namespace platform

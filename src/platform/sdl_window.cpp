@@ -147,22 +147,12 @@ public:
                                              : WindowEvent::Type::Deactivate;
                     return true;
                 case SDL_KEYDOWN:
-                case SDL_KEYUP: {
-                    // Alt combinations were system keys: not delivered.
-                    if (e.key.keysym.mod & KMOD_ALT) break;
-                    const int vk = DeliveredKey(e.key.keysym.sym, e.key.keysym.scancode,
-                                                e.type == SDL_KEYDOWN, e.key.keysym.unicode);
-                    if (vk == 0 || vk == 18) break;
-                    out.key = vk;
-                    if (e.type == SDL_KEYDOWN) {
-                        out.type = WindowEvent::Type::KeyDown;
-                        const unsigned ch = e.key.keysym.unicode;
-                        if (IsTypedText(ch)) out.text[0] = static_cast<wchar_t>(ch);
-                    } else {
-                        out.type = WindowEvent::Type::KeyUp;
-                    }
-                    return true;
-                }
+                case SDL_KEYUP:
+                    if (KeyEventFromSdl(e.type == SDL_KEYDOWN, e.key.keysym.sym,
+                                        e.key.keysym.scancode, (e.key.keysym.mod & KMOD_ALT) != 0,
+                                        e.key.keysym.unicode, out))
+                        return true;
+                    break;
                 case SDL_MOUSEMOTION:
                     out.type = WindowEvent::Type::MouseMove;
                     out.x = e.motion.x;

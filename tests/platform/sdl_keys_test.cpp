@@ -50,6 +50,60 @@ TEST(SdlKeys, KeysWithoutCodeStillDeliverTypedCharacters) {
         EXPECT_EQ(platform::DeliveredKey(c.sym, c.scancode, c.down, c.typed), c.key) << c.scancode;
 }
 
+TEST(SdlKeys, KeyDownsWithAltAreDroppedButEveryKeyUpIsDelivered) {
+    using T = platform::WindowEvent::Type;
+    struct Case {
+        const char* what;
+        bool down;
+        int sym, scancode;
+        bool alt;
+        unsigned typed;
+        bool delivered;
+        T type;
+        int key;
+        wchar_t text;
+    } cases[] = {
+        {"letter down", true, SDLK_a, 38, false, 'a', true, T::KeyDown, 65, L'a'},
+        {"Enter down types nothing", true, SDLK_RETURN, 36, false, 13, true, T::KeyDown, 13, 0},
+        {"letter down with Alt", true, SDLK_a, 38, true, 'a', false, T::None, 0, 0},
+        {"letter up with Alt", false, SDLK_a, 38, true, 0, true, T::KeyUp, 65, 0},
+        {"Ctrl up with Alt", false, SDLK_LCTRL, 37, true, 0, true, T::KeyUp, 17, 0},
+        {"Alt down", true, SDLK_LALT, 64, false, 0, false, T::None, 0, 0},
+        {"Alt up", false, SDLK_LALT, 64, true, 0, false, T::None, 0, 0},
+        {"no code", false, SDLK_UNKNOWN, 0, false, 0, false, T::None, 0, 0},
+    };
+    for (const Case& c : cases) {
+        platform::WindowEvent e;
+        EXPECT_EQ(platform::KeyEventFromSdl(c.down, c.sym, c.scancode, c.alt, c.typed, e), c.delivered)
+            << c.what;
+        if (!c.delivered) continue;
+        EXPECT_EQ(e.type, c.type) << c.what;
+        EXPECT_EQ(e.key, c.key) << c.what;
+        EXPECT_EQ(e.text[0], c.text) << c.what;
+    }
+}
+
+TEST(SdlKeys, CtrlReleasedWhileAltIsHeldDoesNotStayDown) {
+    // Ctrl down, Alt down, Ctrl up, Alt up, then Q: the game must see Q alone.
+    struct Sdl {
+        bool down;
+        int sym, scancode;
+        bool alt;
+    } sequence[] = {{true, SDLK_LCTRL, 37, false},
+                    {true, SDLK_LALT, 64, false},
+                    {false, SDLK_LCTRL, 37, true},
+                    {false, SDLK_LALT, 64, true},
+                    {true, SDLK_q, 24, false}};
+    bool held[256] = {};
+    for (const Sdl& s : sequence) {
+        platform::WindowEvent e;
+        if (!platform::KeyEventFromSdl(s.down, s.sym, s.scancode, s.alt, 0, e)) continue;
+        held[e.key] = e.type == platform::WindowEvent::Type::KeyDown;
+    }
+    EXPECT_FALSE(held[17]);
+    EXPECT_TRUE(held[81]);
+}
+
 TEST(SdlKeys, ControlCharactersAreNotText) {
     EXPECT_TRUE(platform::IsTypedText('a'));
     EXPECT_TRUE(platform::IsTypedText(0x416));
