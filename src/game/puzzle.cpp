@@ -167,7 +167,13 @@ void PUZZLE::DropBoard() {
         delete board;
         board = nullptr;
     }
+    DropHelp();
     mode = MODE_MENU;
+}
+
+void PUZZLE::DropHelp() {
+    delete faq;
+    faq = nullptr;
 }
 
 std::string PUZZLE::ProgressPath() {

@@ -92,8 +92,11 @@ public:
 
     // The current player's finished-puzzle file.
     std::string ProgressPath();
-    // Leaves play (or the set-up screen): deletes the board, main menu.
+    // Leaves play (or the set-up screen): deletes the board and any help
+    // pop-up, main menu.
     void DropBoard();
+    // Deletes the help pop-up, if any, without reporting it closed.
+    void DropHelp();
     // Leaves play after the save question: the board and the question go,
     // the trace is written and the mouse buttons are dropped.
     void LeavePlay(const char* trace);

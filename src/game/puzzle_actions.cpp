@@ -264,6 +264,7 @@ void PUZZLE::StartNow() {
         board = nullptr;
         Trace("Piece Sys Destroyed ");
     }
+    DropHelp();  // a help pop-up belongs to the game it was opened for
     delete setup;  // a set-up strip of an earlier puzzle no longer applies
     setup = nullptr;
     board = MakeBoard();
@@ -296,6 +297,7 @@ void PUZZLE::SetPzlOpt() {
     pictureName = start.picture;
     std::printf("Starting %s\n", pictureName.c_str());
     delete board;
+    DropHelp();
     board = MakeBoard();
     {
         PICTURE_PACK pack;

@@ -129,8 +129,11 @@ int PUZZLE::Update(int, float) {
         }
     }
 
-    // 7. A help pop-up.
-    if (faq) {
+    // 7. A help pop-up. One still waiting for its delay stands back while a
+    // quit or save question is open: the question takes the keys, and the
+    // pop-up's delay does not run out under it.
+    const bool questionOpen = quitQuest != nullptr || saveQuest != nullptr;
+    if (faq && (faq->shown || !questionOpen)) {
         const int code = faq->Update(0, 0.0f);
         if (code != 0) {
             CloseHelp();

@@ -366,6 +366,60 @@ TEST_F(ControllerTest, AVisibleHelpPopUpHoldsPlayAndItsCloseIsReported) {
     EXPECT_TRUE(b->faqClosed);
 }
 
+TEST_F(ControllerTest, AHelpPopUpNotYetShownGivesWayToTheQuestionsAndGoesWithItsGame) {
+    Make();
+    Step();
+    ctl->profile->GetSettings()->ShowHelp = 1;
+    Tap(kEnter);  // a new game: its help pop-up waits for its delay
+    ASSERT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
+    ASSERT_NE(ctl->faq, nullptr);
+    ASSERT_FALSE(ctl->faq->shown);
+
+    // The quit question gets the Enter: play is left, and the pop-up with it.
+    ctl->OnPuzzleExit();
+    Tap(kEnter);
+    EXPECT_EQ(ctl->quitQuest, nullptr);
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
+    EXPECT_EQ(ctl->faq, nullptr);
+
+    // In the menu Enter starts the next game.
+    Tap(kEnter);
+    ASSERT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
+    ASSERT_NE(ctl->faq, nullptr);
+
+    // With the save question open (a score to keep), Esc answers it.
+    ctl->board->regSc = 5;
+    ctl->OnPuzzleExit();
+    Tap(kEnter);
+    ASSERT_NE(ctl->saveQuest, nullptr);
+    ASSERT_NE(ctl->faq, nullptr);
+    Tap(kEsc);
+    EXPECT_EQ(ctl->saveQuest, nullptr);
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
+    EXPECT_EQ(ctl->faq, nullptr);
+
+    // Leaving by the board's own report takes the pop-up too; a later game of
+    // a player whose help is no longer pending shows none.
+    Tap(kEnter);
+    ASSERT_NE(ctl->faq, nullptr);
+    ScriptBoard()->codes = {-8};
+    Step();
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
+    EXPECT_EQ(ctl->faq, nullptr);
+    ctl->profile->GetSettings()->ShowHelp = 0;
+    Tap(kEnter);
+    ASSERT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
+    EXPECT_EQ(ctl->faq, nullptr);
+
+    // Without a question open, Enter still closes a pop-up not yet shown.
+    ctl->profile->GetSettings()->ShowHelp = 1;
+    ctl->OnOffFAQ(1);
+    ASSERT_FALSE(ctl->faq->shown);
+    Tap(kEnter);
+    EXPECT_EQ(ctl->faq, nullptr);
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
+}
+
 TEST_F(ControllerTest, AClickWhileTheMagnifierIsOnOnlySwitchesItOff) {
     Make();
     Step();
