@@ -7,7 +7,7 @@ constexpr float kByteToUnit = 1.0f / 255.0f;
 
 unsigned long PackChannel(float v) {
     if (v >= 1.0f) return 255;
-    if (v <= 0.0f) return 0;
+    if (!(v > 0.0f)) return 0;  // NaN too
     return static_cast<unsigned long>(v * 255.0f + 0.5f);
 }
 

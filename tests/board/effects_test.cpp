@@ -1,6 +1,8 @@
 // The board's short-lived effects: how long each lives and how the board's
 // list runs several at once.
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "board/board_effects.h"
 #include "board/board_shared.h"
@@ -29,6 +31,34 @@ protected:
         return -1.0f;
     }
 };
+
+// An effect that answers a script of update results, then 0, and counts its
+// own deletion.
+struct ScriptedEffect final : JST::STE {
+    ScriptedEffect(std::vector<int64_t> results, int& deleted) : results(std::move(results)), deleted(deleted) {}
+    ~ScriptedEffect() { ++deleted; }
+    int64_t Update() override {
+        if (next >= results.size()) return 0;
+        return results[next++];
+    }
+    std::vector<int64_t> results;
+    size_t next = 0;
+    int& deleted;
+};
+
+TEST_F(EffectsTest, OnlyMinusOneEndsAnEffect) {
+    // Every other answer, negative ones and the lowest 64-bit value among
+    // them, keeps the effect in the list.
+    int deleted = 0;
+    board->eAdd(new ScriptedEffect({0, 1, -2, INT64_MIN, 0xFFFFFFFFLL, -1}, deleted));
+    board->eAdd(new ScriptedEffect({-1}, deleted));
+    board->UpdateEffects();
+    EXPECT_EQ(deleted, 1) << "the second ended at once";
+    for (int pass = 0; pass < 4; ++pass) board->UpdateEffects();
+    EXPECT_EQ(deleted, 1) << "0, 1, -2, the lowest value and 2^32 - 1 keep it running";
+    board->UpdateEffects();
+    EXPECT_EQ(deleted, 2) << "-1 ends it";
+}
 
 TEST_F(EffectsTest, TheFloatingTextGrowsForOneSecondThenEnds) {
     PUZZLE_EXPENSE e(nullptr, 1.0f, "+14", 300, 200);

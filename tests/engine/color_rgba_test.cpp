@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/color_rgba.h"
 #include "engine/points.h"
-#include "engine/screen_object.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ TEST(ColorRgba, RoundTripsArgb) {
 
 TEST(ColorRgba, PackClampsAndRounds) {
     struct Case { float v; unsigned long byte; };
-    for (Case k : {Case{1.2f, 255}, Case{1.0f, 255}, Case{-0.1f, 0}, Case{0.0f, 0}, Case{0.5f, 128}}) {
+    for (Case k : {Case{1.2f, 255}, Case{1.0f, 255}, Case{-0.1f, 0}, Case{0.0f, 0}, Case{0.5f, 128},
+                   Case{std::nanf(""), 0}, Case{-std::nanf(""), 0}}) {
         VUZ::JINCOLORRGBA c(k.v, 0, 0, 0);
         EXPECT_EQ(static_cast<unsigned long>(c), k.byte << 16) << k.v;
     }
@@ -36,15 +38,6 @@ TEST(Points, FloatAssignAndArithmetic) {
     JST::fPOINT q = JST::fPOINT(4, 8) / 2.0f - JST::fPOINT(1, 1);
     EXPECT_EQ(q.x, 1.0f);
     EXPECT_EQ(q.y, 3.0f);
-}
-
-struct StillRunning : JST::STE {
-    int64_t Update() override { return 0; }
-};
-
-TEST(Effects, OnlyMinusOneEnds) {
-    StillRunning e;
-    EXPECT_NE(e.Update(), -1);
 }
 
 }  // namespace
