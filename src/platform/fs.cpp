@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <random>
 
 namespace platform {
 namespace {
@@ -45,6 +47,54 @@ std::vector<std::string> List(const std::string& folder, const std::string& patt
     ::closedir(dir);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// WriteFileAtomic's temporary files: "." + the first 1 to 64 bytes of the
+// target's name + "." + six letters or digits + ".tmp".
+constexpr size_t kTempBaseMax = 64;
+constexpr size_t kTempTagLength = 6;
+constexpr const char* kTempEnd = ".tmp";
+// A temporary this old was left by a write that never finished.
+constexpr time_t kStaleTemporarySeconds = 600;
+
+bool IsTagCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+bool IsOurTemporaryName(const std::string& name) {
+    const size_t endLength = std::strlen(kTempEnd);
+    if (name.size() < 1 + 1 + 1 + kTempTagLength + endLength || name[0] != '.') return false;
+    if (name.compare(name.size() - endLength, endLength, kTempEnd) != 0) return false;
+    const size_t tag = name.size() - endLength - kTempTagLength;
+    if (name[tag - 1] != '.') return false;
+    for (size_t i = tag; i < tag + kTempTagLength; ++i)
+        if (!IsTagCharacter(name[i])) return false;
+    const size_t base = tag - 2;
+    return base >= 1 && base <= kTempBaseMax;
+}
+
+std::string TemporaryTag() {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 random(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
+    std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
+    std::string tag(kTempTagLength, 'x');
+    for (char& c : tag) c = kLetters[pick(random)];
+    return tag;
+}
+
+// Removes the temporaries of writes that never finished (a crash, a kill)
+// from the folder; fresh ones may belong to a write still running.
+void RemoveStaleTemporaries(const std::string& folder) {
+    const std::string base = folder.empty() ? std::string("./") : folder;
+    const time_t now = ::time(nullptr);
+    for (const std::string& name : List(folder, "*", false)) {
+        if (!IsOurTemporaryName(name)) continue;
+        const std::string path = base + name;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (now - st.st_mtime < kStaleTemporarySeconds) continue;
+        if (::unlink(path.c_str()) == 0) std::printf("Removed stale temporary file \"%s\"\n", path.c_str());
+    }
 }
 
 }  // namespace
@@ -116,15 +166,24 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    RemoveStaleTemporaries(folder);
+    // The file keeps the mode it has; a new one takes the process's umask.
+    struct stat old;
+    const bool replacing = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     // Hidden temporary next to the target, ending in ".tmp"; a long name is
     // shortened so that the temporary's name stays within the file system's limit.
-    std::string temp = folder + "." + base.substr(0, 64) + ".XXXXXX.tmp";
-    const int fd = ::mkstemps(temp.data(), 4);
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = folder + "." + base.substr(0, kTempBaseMax) + "." + TemporaryTag() + kTempEnd;
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         std::printf("WriteFileAtomic: cannot write \"%s\": %s\n", path.c_str(), std::strerror(errno));
         return false;
     }
-    ::fchmod(fd, 0644);
+    if (replacing) ::fchmod(fd, old.st_mode & 0777);
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     int err = errno;
     if (::close(fd) != 0 && ok) {

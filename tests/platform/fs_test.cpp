@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -97,6 +98,61 @@ TEST(PlatformFs, AtomicWriteReplacesAndLeavesNoTemporary) {
     EXPECT_TRUE(fs::exists("fresh.pzl"));
     EXPECT_EQ(platform::ListFolder(".", "*.*"),
               (std::vector<std::string>{"fresh.pzl", "set.bin", "xdg"}));
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 0777;
+}
+
+TEST(PlatformFs, AtomicWriteKeepsTheFilesModeAndANewFileTakesTheUmask) {
+    for (mode_t mode : {0600, 0640, 0664}) {
+        WriteFile("kept.bin", "old");
+        ASSERT_EQ(::chmod("kept.bin", mode), 0);
+        ASSERT_TRUE(platform::WriteFileAtomic("kept.bin", "new"));
+        EXPECT_EQ(ModeOf("kept.bin"), mode);
+    }
+    const mode_t saved = ::umask(027);
+    ASSERT_TRUE(platform::WriteFileAtomic("new.bin", "x"));
+    ::umask(077);
+    ASSERT_TRUE(platform::WriteFileAtomic("private.bin", "x"));
+    ::umask(saved);
+    EXPECT_EQ(ModeOf("new.bin"), 0640u);
+    EXPECT_EQ(ModeOf("private.bin"), 0600u);
+}
+
+TEST(PlatformFs, StaleTemporariesOfOurOwnGoWhenTheFolderIsNextWritten) {
+    fs::create_directories("dir");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    struct Entry {
+        const char* name;
+        bool stale;
+        bool removed;
+    };
+    const Entry entries[] = {
+        {".set.bin.Ab12Cd.tmp", true, true},
+        {".1.pzl.ZZ9zz0.tmp", true, true},
+        {".game.xml.Qw3rty.tmp", false, false},  // a write may still be running
+        {".notes.tmp", true, false},             // not ours: no six-letter tag
+        {"set.bin.Ab12Cd.tmp", true, false},     // not hidden
+        {".set.bin.Ab-2Cd.tmp", true, false},    // not a letter or digit
+        {".set.bin.Ab12Cd.tmp.bak", true, false},
+    };
+    for (const Entry& e : entries) {
+        WriteFile(std::string("dir/") + e.name, "x");
+        if (e.stale) fs::last_write_time(std::string("dir/") + e.name, old);
+    }
+    fs::create_directories("dir/.folder.Ab12Cd.tmp");
+    fs::last_write_time("dir/.folder.Ab12Cd.tmp", old);
+
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(platform::WriteFileAtomic("dir/LC.pzl", "Ann"));
+    const std::string trace = testing::internal::GetCapturedStdout();
+    for (const Entry& e : entries) EXPECT_EQ(fs::exists(std::string("dir/") + e.name), !e.removed) << e.name;
+    EXPECT_TRUE(fs::is_directory("dir/.folder.Ab12Cd.tmp")) << "only files";
+    EXPECT_NE(trace.find("Removed stale temporary file \"dir/.set.bin.Ab12Cd.tmp\"\n"), std::string::npos) << trace;
+    EXPECT_EQ(ReadFile("dir/LC.pzl"), "Ann");
 }
 
 TEST(PlatformFs, FailedAtomicWriteKeepsOldFile) {
