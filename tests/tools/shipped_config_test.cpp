@@ -81,10 +81,9 @@ TEST(ShippedConfig, OnlyTheNamedValuesDifferFromTheDefaults) {
 
     const auto strings = shipped::ShippedStrings();
     ASSERT_TRUE(strings);
-    for (const std::string& name : Changed(RootVars(config::DefaultStringsDocument()), RootVars(*strings)))
-        EXPECT_TRUE(name == "game_fast_collector" || name == "error_resolution" ||
-                    name.starts_with("authors_"))
-            << name;
+    // The credits too are the defaults the game writes when the file is missing.
+    EXPECT_EQ(Changed(RootVars(config::DefaultStringsDocument()), RootVars(*strings)),
+              (std::vector<std::string>{"error_resolution", "game_fast_collector"}));
 }
 
 TEST(ShippedConfig, TheGameReadsTheShippedFiles) {

@@ -77,13 +77,8 @@ std::optional<std::string> ShippedStrings() {
     SetVar(*root, "game_fast_collector", "Быстрая сборка", "fs1");
     SetVar(*root, "error_resolution",
            "Для игры нужен экран не меньше 1024x768.\nУвеличьте разрешение экрана.", "fs1");
-    // Credits name our studio's teams and roles, never single people; the
-    // programmers' block stays within four lines.
-    SetVar(*root, "authors_company_1", "Piecework");
-    SetVar(*root, "authors_company_2", "Jigsaw Album");
-    SetVar(*root, "authors_artist_name", "Художники Piecework");
-    SetVar(*root, "authors_programmers_name", "Команда движка\nКоманда игры\nКоманда инструментов");
-    SetVar(*root, "authors_manager_name", "Продюсеры Piecework");
+    // The credits are the game's own defaults: one text whether the file is
+    // shipped or written by the game when it is missing.
     return config::SerializeXml(*root, {false, "\t"});
 }
 

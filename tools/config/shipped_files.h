@@ -15,8 +15,8 @@ inline constexpr const char* kProduct = "Jigsaw Album";
 std::optional<std::string> ShippedResource();
 // "config.xml": the default plus `company` and `product`.
 std::optional<std::string> ShippedConfig();
-// "strings.xml": the default plus the fast-collector label, the text shown
-// when the desktop is too small, and our studio's credits.
+// "strings.xml": the default plus the fast-collector label and the text shown
+// when the desktop is too small.
 std::optional<std::string> ShippedStrings();
 
 // Parses a configuration document and writes it back the way the game
