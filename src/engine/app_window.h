@@ -15,14 +15,40 @@ int JWndProc(platform::Window* wnd, const platform::WindowEvent& e);
 // (design size dw x dh shown at sw x sh from offset ox, oy).
 JST::iPOINT MapWindowToDesign(int px, int py, int dw, int dh, int sw, int sh, int ox, int oy);
 
-// Small system queries.
+// A window's client rectangle.
+struct ERECT {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Small system queries. The game only uses SetFocusWindow.
 class iSys {
 public:
     void SetFocusWindow(platform::Window*) {}
+    // The pointer relative to the window's top-left corner; "Error
+    // iSys::GetMousePos" and zeros when there is no window.
+    void GetMousePos(platform::Window* window, int* x, int* y);
+    // Asks for a higher scheduling priority.
+    void UpProcess();
+    // Physical memory in MiB.
+    int GetOP();
+    int GetAppMemUsage() { return 0; }
+    // The buttons held now on the game's window.
+    bool isLButtonDown();
+    bool isRButtonDown();
+    // The client rectangle; "ERECT BAD" and zeros when there is no window.
+    ERECT GetERect(platform::Window* window);
+    // Today's date as "day:month:year", a new text the caller deletes with delete[].
+    char* GetData();
+    // Today's day, month and year in x, y and z.
+    void GetData(JST::iPOINT3* out);
+
     JST::iPOINT corner{0, 0};
     JST::iPOINT unused{0, 0};
 };
 extern iSys isys;
+
+// Moves the pointer to the game window's top-left corner plus (x + 800, y + 600).
+void MouseGoMiddleScreen(int x, int y);
 
 }  // namespace VUZ
 

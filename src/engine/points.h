@@ -9,6 +9,11 @@ struct iPOINT {
     iPOINT(int px, int py) : x(px), y(py) {}
 };
 
+// Three ints.
+struct iPOINT3 {
+    int x, y, z;
+};
+
 // A pair of floats. The default constructor leaves both coordinates unset.
 // There is deliberately no addition or multiplication.
 struct fPOINT {

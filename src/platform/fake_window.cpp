@@ -25,6 +25,14 @@ bool FakeWindow::SetMode(int w, int h, bool fullScreen) {
     return true;
 }
 
+bool FakeWindow::PointerState(int* x, int* y, unsigned* buttons) const {
+    if (!open_) return false;
+    if (x) *x = pointerX;
+    if (y) *y = pointerY;
+    if (buttons) *buttons = pointerButtons;
+    return true;
+}
+
 bool FakeWindow::PollEvent(WindowEvent& event) {
     if (events_.empty()) return false;
     event = events_.front();

@@ -16,6 +16,12 @@ public:
     // Test side.
     void SetDesktop(int w, int h) { desktopW_ = w; desktopH_ = h; }
     void SetModes(std::vector<DisplayMode> modes) { modes_ = std::move(modes); }
+    // Where the pointer is (client pixels) and which buttons are held.
+    void SetPointer(int x, int y, unsigned buttons) {
+        pointerX = x;
+        pointerY = y;
+        pointerButtons = buttons;
+    }
     void Push(const WindowEvent& e) { events_.push_back(e); }
     void PushMouseMove(int x, int y);
     void PushMouseButton(int button, bool down, int x, int y);
@@ -31,6 +37,8 @@ public:
     int swapCount = 0;
     int setModeCount = 0;
     bool cursorShown = true;
+    int pointerX = 0, pointerY = 0;
+    unsigned pointerButtons = 0;
 
     // Window.
     int DesktopWidth() const override { return desktopW_; }
@@ -46,6 +54,11 @@ public:
     void SetClassName(const std::string& name) override { className = name; }
     void ShowCursor(bool show) override { cursorShown = show; }
     void Iconify() override { ++iconifyCount; }
+    bool PointerState(int* x, int* y, unsigned* buttons) const override;
+    void WarpPointer(int x, int y) override {
+        pointerX = x;
+        pointerY = y;
+    }
     bool PollEvent(WindowEvent& event) override;
     void SwapBuffers() override { ++swapCount; }
     void MessageBox(const std::string& text, const std::string& caption) override;

@@ -9,6 +9,11 @@ namespace platform {
 // True when it was started.
 bool SpawnDetached(const std::string& program, const std::vector<std::string>& args);
 
+// The machine's physical memory in MiB (0 when unknown).
+long PhysicalMemoryMiB();
+// Asks for a higher scheduling priority for the process; false when refused.
+bool RaisePriority();
+
 // Ends the process at once with the status, without running static
 // destructors or exit handlers (standard output is flushed first).
 [[noreturn]] void QuickExit(int status);

@@ -123,6 +123,21 @@ public:
     void Iconify() override {
         if (surface_) SDL_WM_IconifyWindow();
     }
+    bool PointerState(int* x, int* y, unsigned* buttons) const override {
+        if (!surface_) return false;
+        int px = 0, py = 0;
+        const Uint8 held = SDL_GetMouseState(&px, &py);
+        if (x) *x = px;
+        if (y) *y = py;
+        if (buttons)
+            *buttons = ((held & SDL_BUTTON(SDL_BUTTON_LEFT)) ? kLeftButton : 0u) |
+                       ((held & SDL_BUTTON(SDL_BUTTON_RIGHT)) ? kRightButton : 0u);
+        return true;
+    }
+    void WarpPointer(int x, int y) override {
+        if (surface_ && x >= 0 && y >= 0 && x <= 0xFFFF && y <= 0xFFFF)
+            SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
+    }
 
     bool PollEvent(WindowEvent& out) override {
         if (!videoOk_) return false;

@@ -67,6 +67,14 @@ public:
     virtual void ShowCursor(bool show) = 0;
     virtual void Iconify() = 0;
 
+    // The pointer relative to the client area's top-left corner and the
+    // buttons held (kLeftButton, kRightButton), as the window system has them
+    // now. False when there is no window.
+    static constexpr unsigned kLeftButton = 1, kRightButton = 2;
+    virtual bool PointerState(int* x, int* y, unsigned* buttons) const = 0;
+    // Moves the pointer to a position of the client area.
+    virtual void WarpPointer(int x, int y) = 0;
+
     // Removes the next pending message; false when there is none.
     virtual bool PollEvent(WindowEvent& event) = 0;
     // Shows the finished back buffer.
