@@ -7,6 +7,9 @@
 #include "board/board_effects.h"
 #include "board/board_shared.h"
 #include "board_fixture.h"
+#include "support/bitmap_font.h"
+#include "support/draw_log.h"
+#include "widgets/font.h"
 #include "widgets/particles.h"
 
 namespace boardtest {
@@ -61,15 +64,34 @@ TEST_F(EffectsTest, OnlyMinusOneEndsAnEffect) {
 }
 
 TEST_F(EffectsTest, TheFloatingTextGrowsForOneSecondThenEnds) {
-    PUZZLE_EXPENSE e(nullptr, 1.0f, "+14", 300, 200);
+    VUZ::JFONT font(testsupport::WriteBitmapFont("expense.fnt", "expense.png", 20).c_str());
+    font.spacing = 0;
+    PUZZLE_EXPENSE e(&font, 1.0f, "+14", 300, 200);
     EXPECT_FLOAT_EQ(e.pos.x, 300.0f);
     EXPECT_EQ(e.text, "+14");
     fake.SetDt(0.25f);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(e.Update(), 0);
     EXPECT_NEAR(e.phase, 3.14159265f / 2.0f, 1e-5f) << "a quarter wave: 1 to 3 times the size";
     EXPECT_NEAR(e.colour.a, 0.5f, 1e-5f);
+
+    // At the top of its wave the text is three times its size, centred on its
+    // point: 3 glyphs of 10 pixels, 45 pixels left of it.
+    fake.ClearDraws();
+    e.Render();
+    EXPECT_EQ(testsupport::GlyphsDrawn<std::string>(fake.draws(), font.page->GetTexture()), "+14");
+    const std::vector<platform::DrawCall> quads = testsupport::Quads(fake.draws());
+    ASSERT_EQ(quads.size(), 3u);
+    EXPECT_NEAR(quads[0].vertices[2].x - quads[0].vertices[0].x, 30.0f, 0.01f);
+    EXPECT_NEAR(quads[0].vertices[0].x, 255.0f, 1.0f);
+    EXPECT_NEAR(quads[2].vertices[0].x, 315.0f, 1.0f);
+    EXPECT_FLOAT_EQ(font.GetSize(), 1.0f) << "the shared font gets its size back";
     EXPECT_EQ(e.Update(), -1);
-    e.Render();  // no font: nothing to draw, nothing breaks
+
+    // Without a font there is nothing to draw.
+    PUZZLE_EXPENSE bare(nullptr, 1.0f, "+14", 300, 200);
+    fake.ClearDraws();
+    bare.Render();
+    EXPECT_TRUE(fake.draws().empty());
 }
 
 TEST_F(EffectsTest, TheSparkleFliesToTheScorePanelInHalfASecond) {

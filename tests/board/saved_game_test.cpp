@@ -17,6 +17,7 @@
 #include "config/resource_values.h"
 #include "engine/file_system.h"
 #include "support/comma_locale.h"
+#include "support/draw_log.h"
 #include "support/temp_folder.h"
 #include "tools_fixture.h"
 #include "widgets/button_act.h"
@@ -665,7 +666,18 @@ TEST_F(SavedGameTest, TheNoticeSitsInTheMiddleAndOnlyTheMouseAnswersIt) {
         fake.AgeInput();
         fake.Key(key, false);
     }
+    // Drawn: the window, then OK, then Cancel.
+    fake.ClearDraws();
     n.Render();
+    std::vector<unsigned long> drawn;
+    for (const platform::DrawCall& d : testsupport::Quads(fake.draws())) drawn.push_back(d.texture);
+    const unsigned long order[] = {n.GetTexture(), n.ok->GetTexture(), n.cancel->GetTexture()};
+    auto it = drawn.begin();
+    for (unsigned long texture : order) {
+        it = std::find(it, drawn.end(), texture);
+        ASSERT_NE(it, drawn.end()) << texture << " in order";
+        ++it;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The level-complete dialog: its layout with and without trophies, the play
 // time, and how it closes; and the board's codes around it.
+#include <algorithm>
+
 #include "board/win_dialog.h"
 #include "config/resource_values.h"
 #include "engine/file_system.h"
 #include "players/trophy.h"
+#include "support/draw_log.h"
 #include "tools_fixture.h"
 #include "widgets/button_act.h"
 
@@ -130,7 +133,20 @@ TEST_F(WinDialogTest, TheBoardOpensItOnceAfterTheWinWaveAndLeavesWhenItCloses) {
     EXPECT_EQ(JDIALOGWIN::PlayTimeText(*board->winDialog->record), "01:05");
     EXPECT_EQ(Frame(), GAME::PUZZLE_PIECES_SYSTEM::kSolved);
     EXPECT_EQ(Frame(), GAME::PUZZLE_PIECES_SYSTEM::kSolved);
-    board->PostRender();  // draws the dialog: no fonts here, nothing breaks
+    // The overlay pass draws the open dialog: its window, header and OK button
+    // in that order (no fonts here: no texts).
+    fake.ClearDraws();
+    board->PostRender();
+    std::vector<unsigned long> drawn;
+    for (const platform::DrawCall& d : testsupport::Quads(fake.draws())) drawn.push_back(d.texture);
+    auto at = [&](unsigned long texture) {
+        return std::find(drawn.begin(), drawn.end(), texture) - drawn.begin();
+    };
+    const auto window = at(board->winDialog->GetTexture()), header = at(board->winDialog->header->GetTexture()),
+               ok = at(board->winDialog->ok->GetTexture());
+    EXPECT_LT(ok, static_cast<std::ptrdiff_t>(drawn.size()));
+    EXPECT_LT(window, header);
+    EXPECT_LT(header, ok);
     fake.Key(kEnter, true);
     EXPECT_EQ(Frame(), GAME::PUZZLE_PIECES_SYSTEM::kLeave);
     EXPECT_EQ(board->dialogsOpened, 1);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,14 @@
 #include "engine/frame_timer.h"
 #include "engine/game.h"
 #include "engine/input_state.h"
+#include "engine/sound.h"
 #include "engine/safe_names.h"
 #include "platform/clock.h"
 #include "platform/fake_window.h"
 #include "platform/recording_gpu.h"
 #include "support/temp_folder.h"
+#include "support/wav_maker.h"
+#include "support/zip_pack_maker.h"
 
 namespace {
 
@@ -575,6 +579,37 @@ TEST_F(GameTest, FullScreenSwitchLetterboxesWithoutResettingTheDevice) {
     EXPECT_FALSE(window->IsFullScreen());
     EXPECT_EQ(g->GetGfx()->offsetX, 0);
     EXPECT_EQ(g->resX, 1920);  // the callers keep the resolution fields
+}
+
+TEST_F(GameTest, SoundFromTheSelectedPackIsDecodedAndPlays) {
+    VUZ::ST_GAME* g = Make(1920, 1080);
+    ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
+    VUZ::ST_SS* sounds = g->GetSoundSystem();
+    if (!sounds || !sounds->IsOpen()) GTEST_SKIP() << "no audio device, not even the dummy one";
+    ASSERT_TRUE(testpacks::MakePack("music.pak", {{"click.wav", testsupport::MakeWav(2205, 50), "pw", true},
+                                                  {"noise.wav", "not a sound", "pw"}}));
+    VUZ::ifile.curPack = "music.pak";
+    VUZ::ifile.curPass = "pw";
+    std::unique_ptr<VUZ::ST_A> click(g->GetSound("click.wav"));
+    ASSERT_NE(click, nullptr);
+    EXPECT_TRUE(click->Loaded()) << "decoded from the entry's bytes";
+    click->setRepeat(true);
+    click->Render(0);
+    EXPECT_GE(click->Channel(), 0) << "and it plays";
+    click->Stop();
+    std::unique_ptr<VUZ::ST_A> noise(g->GetSound("noise.wav"));
+    ASSERT_NE(noise, nullptr);
+    EXPECT_FALSE(noise->Loaded()) << "an entry that is no sound gives a silent sound";
+
+    testing::internal::CaptureStdout();
+    VUZ::ifile.curPass = "wrong";
+    EXPECT_EQ(g->GetSound("click.wav"), nullptr);
+    VUZ::ifile.curPass = "pw";
+    EXPECT_EQ(g->GetSound("missing.wav"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "\n\n ZIP error read file\nZip not find missing.wav\n\n\n ZIP ERROR FIND FILE\n");
+    VUZ::ifile.curPack = nullptr;
+    VUZ::ifile.curPass = nullptr;
 }
 
 TEST_F(GameTest, SoundFromAMissingPackIsNullAndTraced) {

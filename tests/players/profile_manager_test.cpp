@@ -1,6 +1,7 @@
 // The player-selection dialog on its own: rows, name entry, layout, drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -212,15 +213,27 @@ TEST_F(ProfileManagerTest, DrawsInOrderAndNothingOnceClosed) {
     for (unsigned long t : order) labelGlyphs += t == comix.page->GetTexture();
     EXPECT_EQ(labelGlyphs, 6);
 
-    // While a name is entered, its dialog lies on top.
+    // While a name is entered, its dialog lies on top: what it draws comes
+    // last, after every part of the player dialog.
     Click(*dialog->add);
+    auto quads = [&] {
+        std::vector<unsigned long> textures;
+        for (const auto& d : engine.draws())
+            if (d.kind == platform::DrawCall::Kind::Quad && d.texture) textures.push_back(d.texture);
+        return textures;
+    };
+    engine.ClearDraws();
+    dialog->nameEntry->Render(0);
+    const std::vector<unsigned long> entry = quads();
+    ASSERT_FALSE(entry.empty());
     engine.ClearDraws();
     dialog->Render(0);
-    unsigned long last = 0;
-    for (const auto& d : engine.draws())
-        if (d.kind == platform::DrawCall::Kind::Quad && d.texture == dialog->nameEntry->GetTexture())
-            last = d.texture;
-    EXPECT_NE(last, 0u);
+    const std::vector<unsigned long> all = quads();
+    ASSERT_GT(all.size(), entry.size());
+    EXPECT_TRUE(std::equal(entry.begin(), entry.end(), all.end() - static_cast<std::ptrdiff_t>(entry.size())));
+    EXPECT_EQ(std::count(all.begin(), all.end() - static_cast<std::ptrdiff_t>(entry.size()), dialog->del->GetTexture()),
+              std::count(order.begin(), order.end(), dialog->del->GetTexture()))
+        << "the player dialog is drawn whole beneath it";
 
     Press(kEscape);
     Click(*dialog->cancel);

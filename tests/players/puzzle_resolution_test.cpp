@@ -173,8 +173,14 @@ TEST_F(Chooser, ConfirmationRunningOutRestoresThePreviousModeAndAsksToApplyIt) {
         ASSERT_EQ(Frame([&] { return Update(c); }), 0) << "after " << s << " s";
         EXPECT_EQ(c.Confirmation()->ShownSeconds(), 15 - s);
     }
-    // Keys do not answer the confirmation.
-    EXPECT_EQ(Key(27, [&] { return 0; }), 0);
+    // Keys do not answer the confirmation: Esc in its last second neither
+    // cancels it nor restores the previous mode.
+    engine().SetDt(0.25f);
+    EXPECT_EQ(Key(27, [&] { return Update(c); }), 0);
+    ASSERT_NE(c.Confirmation(), nullptr);
+    EXPECT_EQ(rec.screen, GAME::SCREEN_MODE_MAC_AIR);
+    EXPECT_EQ(rec.Full, 1);
+    engine().SetDt(1.0f);
     EXPECT_EQ(Frame([&] { return Update(c); }), PUZZLE_RESOLUTION::RES_APPLY);
     EXPECT_EQ(c.Confirmation(), nullptr);
     EXPECT_EQ(rec.screen, GAME::SCREEN_MODE_XGA);

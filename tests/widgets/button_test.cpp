@@ -1,9 +1,14 @@
 // Push, four-frame, check-box and action buttons driven by scripted input.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "controls_fixture.h"
+#include "engine/game.h"
+#include "engine/sound.h"
+#include "support/temp_folder.h"
+#include "support/wav_maker.h"
 #include "widgets/button.h"
 #include "widgets/button_act.h"
 #include "widgets/button_check.h"
@@ -261,21 +266,42 @@ TEST_F(ActionButton, CallsItsFunctionOnAClickAlsoWhileDisabled) {
 }
 
 TEST_F(ActionButton, OverSoundAgainAfterEveryClick) {
+    VUZ::ST_SS* sounds = engine.game()->GetSoundSystem();
+    if (!sounds || !sounds->IsOpen()) GTEST_SKIP() << "no audio device, not even the dummy one";
+    testsupport::WriteFile("over.wav", testsupport::MakeWav(2205, 50));
+    std::unique_ptr<VUZ::ST_A> over(sounds->GetSound("over.wav"));
+    ASSERT_TRUE(over && over->Loaded());
+    // A repeating sound: every start takes a further channel while the
+    // earlier ones still play, so each start shows as a new channel.
+    over->setRepeat(true);
+    int channel = over->Channel();
+    ASSERT_EQ(channel, -1);
+    auto started = [&]() {
+        const int now = over->Channel();
+        const bool changed = now != channel && now >= 0;
+        channel = now;
+        return changed;
+    };
+
     WriteImage("b4.png", 160, 20);
     BUTTONACT button("b4.png", static_cast<void (*)()>(nullptr));
+    button.SetOver(over.get());
     button.SetPos(kIn, kIn);
     MoveTo(kIn, kIn);
-    // Each frame: the left button's action and whether the over sound has
-    // played for the current stay in hover afterwards.
+    // Each frame: the left button's action, whether the over sound started in
+    // it, and whether it has played for the current stay in hover afterwards.
     struct Frame {
         int left;
+        bool starts;
         bool played;
     };
-    const Frame frames[] = {{0, true}, {0, true}, {+1, false}, {-1, false}, {0, true}, {0, true}};
+    const Frame frames[] = {{0, true, true},    {0, false, true}, {+1, false, false},
+                            {-1, false, false}, {0, true, true},  {0, false, true}};
     int i = 0;
     for (const Frame& f : frames) {
         if (f.left != 0) engine.MouseButton(1, f.left > 0);
         button.Update(0, 0.0f);
+        EXPECT_EQ(started(), f.starts) << "frame " << i;
         EXPECT_EQ(button.overPlayed, f.played) << "frame " << i++;
         EndFrame();
     }
