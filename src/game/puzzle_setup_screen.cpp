@@ -94,8 +94,13 @@ void PUZZLE_IMG_HCANGE_SCREEN::Reset() {
     cancel->SetPos(W / 2 + sw / 4 + ok->GetHeight() + 50, okY);
     count->SetPos(static_cast<float>(W / 2) - 0.4f * static_cast<float>(sw), yc + 0.7f * count->imageH + 45.0f);
     count->SetTotalSize(0.45f * static_cast<float>(sw));
+    // The distortion slider stands in the strip's upper half, 75 px above
+    // where "yc - 0.7 h + 60" would put it: there it lay within 1.4 h - 15 of
+    // the count slider, so the count label, 1.5 h above its own track, was
+    // printed over the distortion slider. From here the count label lies
+    // between the two sliders, next to its own.
     distortion->SetPos(static_cast<float>(W / 2) - 0.4f * static_cast<float>(sw),
-                       yc - 0.7f * distortion->imageH + 60.0f);
+                       yc - 0.7f * distortion->imageH - 15.0f);
     distortion->SetTotalSize(0.45f * static_cast<float>(sw));
     rotation->SetPos(W / 2 + sw / 8 + 30, static_cast<int>(yc + 30.0f - 13.0f));
     rotationLabel->CalculateHotSpot(VUZ::JENUM::HS_RIGHT_BOTTOM);

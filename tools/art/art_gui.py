@@ -47,12 +47,13 @@ def play_area():
 # --- buttons, sliders, check boxes ------------------------------------------
 
 def buttons():
-    # 44-px discs: on the set-up strip OK and Cancel stand 75 px below the
-    # strip's centre line, which leaves 22 px above the screen's frame.
-    emit(PACK, "button_ok.png", 176, 44,
-         four_frames(44, 44, lambda st: round_button_frame(44, 44, icons.check(), st, "grey", icon_scale=0.62)), frames=4)
-    emit(PACK, "button_cancel.png", 176, 44,
-         four_frames(44, 44, lambda st: round_button_frame(44, 44, icons.cross(), st, "grey", icon_scale=0.55)), frames=4)
+    # 40-px discs: on the set-up strip OK and Cancel stand 75 px below the
+    # strip's centre line (the strip is a third of the 630-px window), so at
+    # 768 the disc ends at 758, clear of the 8-px screen frame.
+    emit(PACK, "button_ok.png", 160, 40,
+         four_frames(40, 40, lambda st: round_button_frame(40, 40, icons.check(), st, "grey", icon_scale=0.62)), frames=4)
+    emit(PACK, "button_cancel.png", 160, 40,
+         four_frames(40, 40, lambda st: round_button_frame(40, 40, icons.cross(), st, "grey", icon_scale=0.55)), frames=4)
     emit(PACK, "button_flat.png", 720, 48,
          four_frames(180, 48, lambda st: rect_button_frame(180, 48, "", st, "grey", r=14)), frames=4)
     emit(PACK, "slider_right.png", 128, 32,
@@ -62,25 +63,27 @@ def buttons():
 
 
 def slider():
+    # Frames 32 wide and 24 high, everything centred on y = 12. The height
+    # sets the set-up strip's rows: each slider's label stands 1.5 heights
+    # (36 px) above its track, so a 20-px label ends 6 px above the knob.
     groove = f'fill="url(#groove)" stroke="{WOOD_DEEP}" stroke-width="1"'
     # start cap: groove from a rounded end at the centre to the right edge
-    cap_start = (f'<rect x="12" y="12" width="24" height="8" rx="4" {groove}/>'
-                 f'<circle cx="16" cy="16" r="6" fill="url(#wood)" stroke="{WOOD_DEEP}" stroke-width="1"/>')
-    track = f'<rect x="-2" y="12" width="36" height="8" {groove}/>'
-    cap_end = (f'<rect x="-4" y="12" width="24" height="8" rx="4" {groove}/>'
-               f'<circle cx="16" cy="16" r="6" fill="url(#wood)" stroke="{WOOD_DEEP}" stroke-width="1"/>')
-    # A 20-px knob: a label drawn 18 px above a track (the set-up strip's
-    # piece count) clears it.
-    knob = (f'<circle cx="16" cy="17.2" r="9.6" fill="{SHADOW}" opacity="0.4" filter="url(#blur1)"/>'
-            f'<circle cx="16" cy="16" r="10" fill="url(#gold)" stroke="{WOOD_DEEP}" stroke-width="1.2"/>'
-            f'<circle cx="16" cy="16" r="6.5" fill="url(#face)" stroke="{GOLD_DARK}" stroke-width="1"/>'
-            f'<circle cx="16" cy="16" r="2.4" fill="{INK}"/>')
+    cap_start = (f'<rect x="12" y="8" width="24" height="8" rx="4" {groove}/>'
+                 f'<circle cx="16" cy="12" r="6" fill="url(#wood)" stroke="{WOOD_DEEP}" stroke-width="1"/>')
+    track = f'<rect x="-2" y="8" width="36" height="8" {groove}/>'
+    cap_end = (f'<rect x="-4" y="8" width="24" height="8" rx="4" {groove}/>'
+               f'<circle cx="16" cy="12" r="6" fill="url(#wood)" stroke="{WOOD_DEEP}" stroke-width="1"/>')
+    # A 20-px knob within the 24-px frame.
+    knob = (f'<circle cx="16" cy="12.8" r="9.6" fill="{SHADOW}" opacity="0.4" filter="url(#blur1)"/>'
+            f'<circle cx="16" cy="12" r="10" fill="url(#gold)" stroke="{WOOD_DEEP}" stroke-width="1.2"/>'
+            f'<circle cx="16" cy="12" r="6.5" fill="url(#face)" stroke="{GOLD_DARK}" stroke-width="1"/>'
+            f'<circle cx="16" cy="12" r="2.4" fill="{INK}"/>')
     parts = []
     for i, content in enumerate((cap_start, track, cap_end, knob)):
-        parts.append(f'<svg x="{i * 32}" y="0" width="32" height="32" viewBox="0 0 32 32" overflow="hidden">{content}</svg>')
+        parts.append(f'<svg x="{i * 32}" y="0" width="32" height="24" viewBox="0 0 32 24" overflow="hidden">{content}</svg>')
     defs = ('<linearGradient id="groove" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#7A5030"/>'
             '<stop offset="0.5" stop-color="#A87A4E"/><stop offset="1" stop-color="#E0C08E"/></linearGradient>')
-    emit(PACK, "slider_3.png", 128, 32, "".join(parts), defs=defs)
+    emit(PACK, "slider_3.png", 128, 24, "".join(parts), defs=defs)
 
 
 def checkbox(name, motif=""):
@@ -282,12 +285,15 @@ def save_picture():
 
 
 def rotation_label():
-    w, h = 160, 40
-    # upper-left stays empty for the label text; a curved arrow points to the box
-    arc = "M84,18 C112,16 134,20 142,30"
+    w, h = 160, 64
+    # The set-up strip writes its rotation text at 0.86 of this height above
+    # the label's bottom, left of the label: 64 px put it on the distortion
+    # label's row, above the distortion slider's plus button. The upper-left
+    # stays empty; a curved arrow runs from the text's end down to the box.
+    arc = "M104,12 C126,10 146,20 148,42"
     body = (f'<path d="{arc}" fill="none" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>'
             f'<path d="{arc}" fill="none" stroke="{GOLD}" stroke-width="3.5" stroke-linecap="round"/>'
-            f'<path d="M134,28 L154,24 L152,39 Z" fill="{GOLD}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>')
+            f'<path d="M139,42 L157,42 L148,60 Z" fill="{GOLD}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>')
     emit(PACK, "rotation_text.png", w, h, body)
 
 
@@ -386,7 +392,7 @@ def faq_pictures():
 
 
 def make():
-    window("window_standart.png", 780, 620)
+    window("window_standart.png", 780, 630)
     window("window_mini.png", 720, 320)
     play_area()
     buttons()

@@ -74,13 +74,16 @@ def menu_panel():
 
 
 def border():
-    # 16-px band in the left half, symmetric across; the right half repeats it.
+    # 8-px band in the left half, symmetric across; the right half repeats it.
+    # The game draws the left half along every screen edge, so the band is
+    # the frame's thickness: the set-up strip's OK and Cancel and the lower
+    # slider stand clear of it at the bottom.
     stops = [(0, "#5A3519"), (0.12, "#8A5A30"), (0.3, "#D9AE72"), (0.5, "#F0D3A0"), (0.7, "#D9AE72"),
              (0.88, "#8A5A30"), (1, "#5A3519")]
     st = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
     defs = f'<linearGradient id="band" x1="0" y1="0" x2="1" y2="0">{st}</linearGradient>'
-    body = '<rect x="0" y="0" width="16" height="8" fill="url(#band)"/><rect x="16" y="0" width="16" height="8" fill="url(#band)"/>'
-    emit(PACK, "Border.png", 32, 8, body, defs=defs)
+    body = '<rect x="0" y="0" width="8" height="8" fill="url(#band)"/><rect x="8" y="0" width="8" height="8" fill="url(#band)"/>'
+    emit(PACK, "Border.png", 16, 8, body, defs=defs)
 
 
 def pencil(bx, by, length, angle, color, dark):
@@ -178,7 +181,11 @@ def lenolium():
 
 
 def gallery_button():
-    fw, fh = 150, 52
+    # The tab is 144 px long in a 172-px frame, 11 px in from each side: the
+    # book puts the frame's right edge 47 px past the thumbnail grid's left
+    # edge, and at 1024x768 the first column's plates begin 42 px past it, so
+    # the tab ends clear of them while its label stays centred on it.
+    fw, fh, inset = 172, 52, 11
 
     def frame(st):
         lit = st == 1
@@ -189,7 +196,8 @@ def gallery_button():
         # end. The label is centred 5 px above the frame's middle, so the face
         # sits high in the frame, its shadow below it.
         d = "M150,2 H22 C12,2 6,8 6,18 V32 C6,40 12,44 22,44 H150 Z"
-        out = [f'<path d="{d}" transform="translate(0,3)" fill="{SHADOW}" opacity="0.4" filter="url(#blur2)"/>']
+        out = [f'<g transform="translate({inset},0)">',
+               f'<path d="{d}" transform="translate(0,3)" fill="{SHADOW}" opacity="0.4" filter="url(#blur2)"/>']
         if lit or on:
             out.append(f'<path d="{d}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="4" filter="url(#blur1)"/>')
         out.append(f'<g transform="translate(0,{dy})">'
@@ -199,6 +207,7 @@ def gallery_button():
                    f'<path d="M24,6 H140" stroke="#FFFFFF" stroke-width="2" opacity="0.6"/>'
                    + (f'<path d="M24,40 H140" stroke="{GOLD}" stroke-width="3"/>' if on else "") +
                    '</g>')
+        out.append('</g>')
         return "".join(out)
     defs = (f'<linearGradient id="tabFace" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FBF3DE"/>'
             f'<stop offset="1" stop-color="#EBDDBB"/></linearGradient>')
