@@ -34,7 +34,9 @@ FRAME_INFO::FRAME_INFO(int pieceCount, int percentValue, bool rot)
 
 void FRAME_INFO::SetPercent(int value) {
     percent = value;
-    if (percent >= 0) percentBoxWidth = TextLength("99%%") + 10;
+    // Measured on the widest text the plate shows, so that "100 %" stays on
+    // it (measured on "99%%" it ran a glyph past the plate's left end).
+    if (percent >= 0) percentBoxWidth = TextLength("100 %") + 10;
 }
 
 void FRAME_INFO::Reset() { boxWidth = TextLength(std::to_string(pieces)) + 30; }
@@ -46,6 +48,7 @@ void FRAME_INFO::Render(JBUTTON* button) {
     const float x = button->pos.x + bw / 2.0f + 10.0f;
     const float y = button->pos.y + bh / 2.0f + 48.0f;
     const GAME::FLOW_SHARED& s = GAME::flowShared;
+    if (s.sprInfoBack) s.sprInfoBack->SetColor(static_cast<int>(kPlateColor));
 
     DrawPlate(s.sprInfoBack, boxWidth, boxHeight, VUZ::JENUM::HS_RIGHT_BOTTOM, static_cast<int>(x),
               static_cast<int>(y));

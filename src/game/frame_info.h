@@ -7,6 +7,11 @@ class JBUTTON;
 
 class FRAME_INFO {
 public:
+    // Tint of the shared info plate under the badge's texts. The texts are
+    // drawn in the main text colour (dark), so the plate is light: a dark
+    // plate left the progress on a saved game's photo unreadable.
+    static constexpr unsigned kPlateColor = 0xFFFFFFFFu;
+
     // percent -1: no progress plate.
     FRAME_INFO(int pieces, int percent, bool rot);
 

@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/sound.h"
+#include "game/frame_info.h"
 #include "game/game_globals.h"
 #include "game/loading_screen.h"
 #include "game/puzzle.h"
@@ -114,7 +115,7 @@ void Initgoizflhgz(void*) {
     sprNotRotPzl = new JSPRITE(chROT_NO, 0);
     Trace("new JSPRITE(lTex);");
     sprInfoBack = new JSPRITE(infoTex);
-    sprInfoBack->SetColor(static_cast<int>(0x88000000u));
+    sprInfoBack->SetColor(static_cast<int>(FRAME_INFO::kPlateColor));
     Unlock();
     ClearPack();
 

@@ -2,17 +2,21 @@
 // them, pages, selection, deletion and refills.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "config/resource_values.h"
 #include "flow_fixture.h"
 #include "game/frame.h"
+#include "game/flow_shared.h"
 #include "game/frame_info.h"
 #include "game/puzzle_savepanel.h"
 #include "game/puzzle_start.h"
 #include "game/frame_choise_group.h"
 #include "game/saved_game_summary.h"
 #include "support/temp_folder.h"
+#include "widgets/font.h"
+#include "widgets/sprite.h"
 #include "widgets/button_act.h"
 #include "widgets/button_map4.h"
 
@@ -104,6 +108,82 @@ TEST_F(SavePanel, ListsReadableSavesWithTheirGridAndProgress) {
     EXPECT_EQ(byName["3.pzl"]->info->pieces, 35);
     EXPECT_EQ(byName["3.pzl"]->info->percent, 0);
     EXPECT_EQ(byName["4.pzl"]->info->percent, 100);
+}
+
+// The progress of a saved game is printed on a plate at the right-top corner
+// of its photo: dark text on a light plate, the whole text on the plate.
+class SavePanelBadge : public SavePanel {
+protected:
+    SavePanelBadge() {
+        AddImage("plate.png", 8, 8, 0xBBFFFFFF);  // the loader's info plate
+        VUZ::ifile.ZipSetCurrentPack("pack.zip");
+        plate = std::make_unique<JSPRITE>("plate.png");
+        VUZ::ifile.ZipClearSelection();
+        plate->SetColor(static_cast<int>(0x88000000u));  // whatever tint it had before
+        font = std::make_unique<VUZ::JFONT>(WriteFont(16).c_str());
+        GAME::flowShared.sprInfoBack = plate.get();
+        GAME::flowShared.comix = font.get();
+    }
+    struct Box {
+        float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
+        uint32_t color = 0;
+        void Add(const platform::DrawCall& d) {
+            for (const platform::Vertex& v : d.vertices) {
+                l = std::min(l, v.x), t = std::min(t, v.y), r = std::max(r, v.x), b = std::max(b, v.y);
+                color = v.color;
+            }
+        }
+    };
+    static float Luminance(uint32_t argb) {
+        return 0.2126f * static_cast<float>((argb >> 16) & 0xFF) + 0.7152f * static_cast<float>((argb >> 8) & 0xFF) +
+               0.0722f * static_cast<float>(argb & 0xFF);
+    }
+    std::unique_ptr<JSPRITE> plate;
+    std::unique_ptr<VUZ::JFONT> font;
+};
+
+TEST_F(SavePanelBadge, TheProgressIsDarkTextOnALightPlateAtThePhotosRightTopCorner) {
+    for (int connections : {0, 6, 11}) {  // 0 %, 55 % and 100 % of 12 pieces
+        fs::remove_all(kFolder);
+        fs::create_directories(kFolder);
+        WriteSave("1.pzl", SaveXml("land.png", 3, connections, 12));
+        PUZZLE_SAVEPANEL panel;
+        ASSERT_EQ(panel.Fill(kFolder), 1);
+        panel.SetPos(1024, 768);
+        const FRAME& photo = *panel.saves[0];
+        engine.OpenOverlay();
+        engine.ClearDraws();
+        panel.Render();
+        engine.CloseOverlay();
+
+        // Plates in drawing order: the count's, then the progress's; the
+        // progress is the last text drawn.
+        std::vector<Box> plates;
+        Box text;
+        bool afterPlate = false;
+        for (const platform::DrawCall& d : engine.draws()) {
+            const auto t = static_cast<unsigned long>(d.texture);
+            if (t == plate->GetTexture()) {
+                plates.emplace_back().Add(d);
+                afterPlate = plates.size() == 2;
+            } else if (t == font->page->GetTexture() && afterPlate) {
+                text.Add(d);
+            }
+        }
+        ASSERT_EQ(plates.size(), 2u) << connections;
+        const Box& p = plates[1];
+        const float right = photo.pos.x + photo.QuadWidth() / 2, top = photo.pos.y - photo.QuadHeight() / 2;
+        EXPECT_EQ(p.r, static_cast<float>(static_cast<int>(right + 10.0f))) << "right end 10 px past the photo";
+        EXPECT_EQ(p.t, static_cast<float>(static_cast<int>(top))) << "level with the photo's top";
+        ASSERT_LT(text.l, text.r) << connections << ": no progress text";
+        EXPECT_GE(text.l, p.l) << connections << ": text runs past the plate's left end";
+        EXPECT_LE(text.r, p.r);
+        EXPECT_GE(text.t, p.t);
+        EXPECT_LE(text.b, p.b);
+        // Over any photo the plate must stay light under the dark text.
+        EXPECT_EQ(text.color, static_cast<uint32_t>(C_FONT_MAIN_COLOR));
+        EXPECT_GE(Luminance(p.color) - Luminance(text.color), 150.0f) << std::hex << p.color;
+    }
 }
 
 TEST(SavedGamePercent, StaysWithinTheScaleWhateverTheFileSays) {
