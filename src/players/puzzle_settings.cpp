@@ -178,8 +178,9 @@ int PUZZLE_SETTINGS::Render(int) {
     DrawLabel(screensShared.big, 0, x, y - 0.37f * H, chTEXT_SETTINGS_MENU_HEADER);
     const float labelX = x - 0.45f * W;
     RenderVolumeRows({*musicSlider, *soundSlider, *cursorBox}, font, labelX, y, H);
-    DrawLabel(screensShared.comix, 8, fastBox->pos.x - 50.0f, fastBox->pos.y - 10.0f,
-              chTEXT_SETTINGS_GAME_FAST_COLLECTOR);
+    // Vertically centred on its box's row, as the other box labels are (10 px
+    // higher it floated above the box).
+    DrawLabel(screensShared.comix, 8, fastBox->pos.x - 50.0f, fastBox->pos.y, chTEXT_SETTINGS_GAME_FAST_COLLECTOR);
     fastBox->Render(0);
     modeButton->Render(0);
     ButtonLabel(font, *modeButton, chTEXT_SETTINGS_MENU_RESOLUTION);

@@ -3,6 +3,7 @@
 // and the colour swatches of the options screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -21,10 +22,12 @@
 #include "players/screens_shared.h"
 #include "players/chebox_text.h"
 #include "screens_fixture.h"
+#include "support/saved_values.h"
 #include "widgets/button.h"
 #include "widgets/button_act.h"
 #include "widgets/button_check.h"
 #include "widgets/button_map4.h"
+#include "widgets/font.h"
 #include "widgets/slider.h"
 
 namespace screens_test {
@@ -311,6 +314,30 @@ TEST_F(ColourSwatches, PressOutsideEverySwatchChoosesNothing) {
 
 namespace screens_test {
 namespace {
+
+TEST_F(Settings, EachBoxLabelIsCentredOnItsBoxsRow) {
+    testsupport::SavedValues saved;
+    saved.Set(chTEXT_SETTINGS_GAME_CURSOR, "CC");
+    saved.Set(chTEXT_SETTINGS_GAME_FAST_COLLECTOR, "QQ");
+    GAME::screensShared.comix = font();
+    auto s = Make();
+    engine().OpenOverlay();
+    engine().ClearDraws();
+    s->Render(0);
+    engine().CloseOverlay();
+    // The vertical middle of the glyphs of one letter of the test font.
+    auto middle = [&](char letter) {
+        float top = 1e9f, bottom = -1e9f;
+        for (const platform::DrawCall& d : engine().draws()) {
+            if (d.texture != static_cast<platform::TextureHandle>(font()->page->GetTexture())) continue;
+            if (std::lround(d.vertices[0].u * 128.0f) != letter) continue;
+            for (const platform::Vertex& v : d.vertices) top = std::min(top, v.y), bottom = std::max(bottom, v.y);
+        }
+        return (top + bottom) / 2;
+    };
+    EXPECT_EQ(middle('C'), s->cursorBox->pos.y);
+    EXPECT_EQ(middle('Q'), s->fastBox->pos.y) << "the fast-collector label floats off its box";
+}
 
 TEST_F(Settings, AnOpenSubScreenIsDrawnAloneOverTheDarkening) {
     JSPRITE dark("window.png");
