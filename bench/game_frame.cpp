@@ -290,7 +290,9 @@ int main(int argc, char** argv) {
     if (gWorld->gameOut >= 0) {
         out = std::make_unique<std::ofstream>("/dev/fd/" + std::to_string(gWorld->gameOut));
     }
-    benchmark::ConsoleReporter reporter;
+    const int reportFd = gWorld->gameOut >= 0 ? gWorld->gameOut : STDOUT_FILENO;
+    benchmark::ConsoleReporter reporter(isatty(reportFd) ? benchmark::ConsoleReporter::OO_Defaults
+                                                         : benchmark::ConsoleReporter::OO_Tabular);
     if (out && *out) reporter.SetOutputStream(out.get());
     if (out && *out) reporter.SetErrorStream(out.get());
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -122,6 +122,7 @@ void JINGFX::ResetDevice() {
     const JENUM::BLEND_MODE keep = blendMode;
     blendMode = static_cast<JENUM::BLEND_MODE>(-1);
     if (keep >= 0 && keep <= 5) SetBlendMode(keep);
+    sentFilter = -1;
     SetAnisotropic(anisotropic);
 }
 
@@ -151,6 +152,7 @@ void JINGFX::ChangeVideoMode(int w, int h, bool full) {
         const JENUM::BLEND_MODE keep = blendMode;
         blendMode = static_cast<JENUM::BLEND_MODE>(-1);
         if (keep >= 0 && keep <= 5) SetBlendMode(keep);
+        sentFilter = -1;
         SetAnisotropic(anisotropic);
     }
     SetDefaultView();
@@ -261,12 +263,53 @@ int JINGFX::GetBackHeight() const { return designH != 0 ? designH : backH; }
 
 void JINGFX::SetAnisotropic(bool on) {
     anisotropic = on;
-    bool filter = on;
-    if (designW != 0 && designH != 0 && designW != backW && designH != backH) filter = true;
-    platform::Filter f = platform::Filter::Point;
-    if (filter)
-        f = gpu->MaxAnisotropy() > 1 ? platform::Filter::Anisotropic : platform::Filter::Linear;
+    UseFilter(Filtering() ? platform::Filter::Linear : platform::Filter::Point);
+}
+
+bool JINGFX::Filtering() const {
+    // Letterboxed, everything is resampled: filtering is on whatever was asked.
+    return anisotropic || (designW != 0 && designH != 0 && designW != backW && designH != backH);
+}
+
+void JINGFX::UseFilter(platform::Filter f) {
+    if (static_cast<int>(f) == sentFilter) return;
+    sentFilter = static_cast<int>(f);
     gpu->SetFilter(f);
+}
+
+// With filtering on, a draw that shrinks its texture along some axis gets the
+// anisotropic filter; one that shows it at its size or larger gets plain
+// linear filtering, which looks the same there and costs a software renderer
+// far less. With filtering off every draw is point sampled.
+void JINGFX::FilterForDraw(bool shrinks) {
+    if (!Filtering())
+        UseFilter(platform::Filter::Point);
+    else
+        UseFilter(shrinks ? platform::Filter::Anisotropic : platform::Filter::Linear);
+}
+
+bool JINGFX::ScratchShrinks(unsigned long tex) const {
+    int tw = 0, th = 0;
+    if (!store.Size(tex, &tw, &th)) return false;
+    // The affine map from screen pixels to texels over the first triangle
+    // (corners 0, 1 and 2 are drawn in every case); the texture is shrunk when
+    // that map stretches some direction by more than one texel a pixel, that is
+    // when its larger singular value exceeds 1.
+    const platform::Vertex& c0 = scratch[0];
+    const platform::Vertex& c1 = scratch[1];
+    const platform::Vertex& c2 = scratch[2];
+    const double ax = (c1.x - c0.x) * worldScaleX, ay = (c1.y - c0.y) * worldScaleY;
+    const double bx = (c2.x - c0.x) * worldScaleX, by = (c2.y - c0.y) * worldScaleY;
+    const double su = (c1.u - c0.u) * tw, sv = (c1.v - c0.v) * th;
+    const double tu = (c2.u - c0.u) * tw, tv = (c2.v - c0.v) * th;
+    const double det = ax * by - ay * bx;
+    if (std::fabs(det) < 1e-9) return false;  // covers no pixels
+    const double j00 = (su * by - tu * ay) / det, j01 = (tu * ax - su * bx) / det;
+    const double j10 = (sv * by - tv * ay) / det, j11 = (tv * ax - sv * bx) / det;
+    const double f = j00 * j00 + j01 * j01 + j10 * j10 + j11 * j11;
+    const double d = j00 * j11 - j01 * j10;
+    const double largest = (f + std::sqrt(std::fmax(f * f - 4.0 * d * d, 0.0))) / 2.0;
+    return largest > kShrinkLimit * kShrinkLimit;
 }
 
 void JINGFX::GetScreenShot() {
@@ -464,7 +507,10 @@ void JINGFX::SetScratchColor(uint32_t color) {
     for (auto& v : scratch) v.color = color;
 }
 
-void JINGFX::RenderBuffer(int both) { gpu->DrawQuad(scratch, boundTexture, both == 1); }
+void JINGFX::RenderBuffer(int both) {
+    if (boundTexture) FilterForDraw(ScratchShrinks(boundTexture));
+    gpu->DrawQuad(scratch, boundTexture, both == 1);
+}
 
 void JINGFX::RenderVUZ4(VUZ4* q, float x, float y, float sx, float sy, float angle, int hotX,
                         int hotY) {
@@ -541,6 +587,12 @@ int JINGFX::RenderJPARTIC(JINPARTICSYS* sys) {
     const float size = sys->sizeFactor * static_cast<float>(sys->baseSize);
     const float pixels = PointPixels(size);
     SetBlendMode(static_cast<JENUM::BLEND_MODE>(sys->blendMode));
+    if (boundTexture) {
+        // A point sprite spreads the whole texture over pixels x pixels.
+        int tw = 0, th = 0;
+        store.Size(boundTexture, &tw, &th);
+        FilterForDraw(static_cast<float>(tw > th ? tw : th) > pixels * kShrinkLimit);
+    }
     static_assert(sizeof(JCUSTOMPARTIC) == sizeof(platform::PointVertex));
     int n = 0;
     for (const JINPARTICLE* p = sys->list; p; p = p->next) {

@@ -62,6 +62,7 @@ public:
     int GetBackHeight() const;
     // The scene texture: after the scene pass it holds the finished play layer.
     unsigned long GetScreen() const { return sceneTex; }
+    // Texture filtering on or off for the draws that follow (see FilterForDraw).
     void SetAnisotropic(bool on);
     void GetScreenShot();
     void SetClearColor(uint32_t argb) { clearColor = argb; }
@@ -132,6 +133,15 @@ public:
 
 private:
     void ApplyWorld();
+    bool Filtering() const;
+    void UseFilter(platform::Filter f);
+    void FilterForDraw(bool shrinks);
+    // Whether the scratch quad, as the world maps it to pixels, shows the
+    // texture smaller than it is along some axis.
+    bool ScratchShrinks(unsigned long tex) const;
+    // Texels a pixel beyond which a draw counts as shrinking (float noise of
+    // corner positions stays below it).
+    static constexpr double kShrinkLimit = 1.001;
     void SetScratchColor(uint32_t color);
     void CreateResources();
     unsigned long LoadDecoded(const void* data, size_t size, const char* name, bool fromPack);
@@ -153,6 +163,7 @@ private:
     unsigned long defaultTex = 0;
     unsigned long sceneTex = 0;
     bool anisotropic = false;
+    int sentFilter = -1;  // the filter last given to the backend, -1 none
     unsigned long boundTexture = 0;
     bool pointSpritesOn = false;  // no preset switches them off again
     platform::ColorOp lastColorOp = platform::ColorOp::Modulate;  // preset 4 keeps it

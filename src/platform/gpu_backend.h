@@ -29,6 +29,9 @@ struct PointVertex {
 
 enum class BlendFactor { SrcAlpha, InvSrcAlpha, One };
 enum class ColorOp { Modulate, Add };
+// Texture filtering of a draw: Point samples the nearest texel; Linear is
+// for a draw at the texture's size or larger; Anisotropic for one that shrinks
+// it along some axis (mip levels, anisotropy where the device has it).
 enum class Filter { Point, Linear, Anisotropic };
 enum class Target { Scene, BackBuffer };
 enum class DeviceStatus { Ok, Lost, NeedsReset };

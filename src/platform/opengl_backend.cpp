@@ -393,11 +393,15 @@ private:
 
     int FilterKey(bool mip) const { return static_cast<int>(filter_) * 2 + (mip ? 1 : 0); }
 
+    // Point: nearest texel. Linear: a draw at the texture's size or larger,
+    // which never reaches the smaller mip levels, so they are not consulted.
+    // Anisotropic: a draw that shrinks the texture: the mip levels, and
+    // anisotropy where the driver has it.
     void SetFilterParams(bool mip) {
         GLint mag = GL_NEAREST, min = GL_NEAREST;
         if (filter_ != Filter::Point) {
             mag = GL_LINEAR;
-            min = mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+            min = mip && filter_ == Filter::Anisotropic ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);

@@ -33,6 +33,7 @@ public:
     std::vector<DrawCall> draws;
     std::vector<PassRecord> passes;
     std::vector<BlendState> blendChanges;  // every SetBlend call
+    std::vector<Filter> filterChanges;     // every SetFilter call
     int presentCount = 0;
     int resetCount = 0;
     int initCount = 0;
@@ -41,7 +42,13 @@ public:
     bool failBeginPass = false;
     DeviceStatus status = DeviceStatus::Ok;
     int maxAnisotropy = 16;
-    void Clear() { draws.clear(); passes.clear(); blendChanges.clear(); presentCount = 0; }
+    void Clear() {
+        draws.clear();
+        passes.clear();
+        blendChanges.clear();
+        filterChanges.clear();
+        presentCount = 0;
+    }
 
     bool inPass() const { return inPass_; }
     const BlendState& currentBlend() const { return blend_; }
@@ -62,7 +69,10 @@ public:
     void Present() override { ++presentCount; }
     void SetView(const View& view) override { view_ = view; }
     void SetBlend(const BlendState& state) override { blend_ = state; blendChanges.push_back(state); }
-    void SetFilter(Filter filter) override { filter_ = filter; }
+    void SetFilter(Filter filter) override {
+        filter_ = filter;
+        filterChanges.push_back(filter);
+    }
     void DrawQuad(const Vertex corners[4], TextureHandle texture, bool bothTriangles) override;
     void DrawLine(const Vertex ends[2]) override;
     void DrawPoints(const PointVertex* points, int count, TextureHandle texture,

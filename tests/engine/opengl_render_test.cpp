@@ -9,6 +9,7 @@
 
 #include "engine/game.h"
 #include "platform/gpu_backend.h"
+#include "platform/image.h"
 #include "platform/window.h"
 #include "support/rect_quad.h"
 #include "support/temp_folder.h"
@@ -189,6 +190,83 @@ TEST_F(OpenGlRenderTest, EachQuadShowsTheTextureAsItWasWhenDrawn) {
     EXPECT_RGB_NEAR(f.At(20, 20), 255, 0, 0);
     EXPECT_RGB_NEAR(f.At(50, 20), 0, 0, 255);    // 255 + 128 clamps
     EXPECT_RGB_NEAR(f.At(80, 20), 0, 0, 128);    // modulated by the grey colour
+}
+
+// Drawn at its own size on whole pixels (texture coordinates 0 to 1), with
+// filtering on, a quad shows each texel on exactly one pixel, directly in the
+// overlay and through the scene pass and its copy.
+TEST_F(OpenGlRenderTest, AQuadAtItsTextureSizeOnWholePixelsShowsItsTexelsExactly) {
+    constexpr int kW = 32, kH = 24;
+    const unsigned long t = gfx->TextureCreate(kW, kH);
+    uint32_t* p = gfx->TextureLock(t);
+    auto texel = [](int x, int y) {
+        return 0xFF000000u | (static_cast<uint32_t>(x * 8) << 16) | (static_cast<uint32_t>(y * 10) << 8) |
+               static_cast<uint32_t>((x * 37 + y * 101) & 0xFF);
+    };
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) p[y * kW + x] = texel(x, y);
+    gfx->TextureUnlock(t);
+    VUZ::VUZ4 q = Quad(t, kW, kH, VUZ::JENUM::BLEND_ALPHA);
+    ASSERT_EQ(gfx->BeginFrame(), 0);
+    gfx->SetAnisotropic(true);
+    gfx->RenderVUZ4(&q, 100, 60, 1, 0, 0, 0, 0);
+    ASSERT_EQ(gfx->EndFrame(), 0);
+    ASSERT_EQ(gfx->BeginPostFrame(), 0);
+    gfx->RenderVUZ4(&q, 300, 60, 1, 0, 0, 0, 0);
+    gfx->SetAnisotropic(false);
+    ASSERT_EQ(gfx->EndPostFrame(), 0);
+    Frame f;
+    f.px = game->GetGpu()->ReadBackBuffer(&f.w, &f.h);
+    ASSERT_EQ(f.w, 1024);
+    int wrong = 0;
+    for (int left : {100, 300})
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if ((f.At(left + x, 60 + y) & 0xFFFFFFu) != (texel(x, y) & 0xFFFFFFu)) ++wrong;
+    EXPECT_EQ(wrong, 0);
+}
+
+// A thumbnail drawn smaller than its image keeps the filtering it had: the
+// same pixels as the anisotropic draw straight through the backend, and a
+// 1-texel checkerboard at a quarter of its size comes out an even grey, not
+// a pattern of the texels it happened to hit.
+TEST_F(OpenGlRenderTest, AThumbnailDrawnSmallerShowsTheSamePictureAsBefore) {
+    constexpr int kSide = 128, kShown = 32;
+    platform::Image img;
+    img.width = img.height = kSide;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) img.pixels.push_back(((x + y) & 1) ? 0xFFFFFFFFu : 0xFF000000u);
+    ASSERT_TRUE(platform::SaveImageFile("checker.png", img));
+    const unsigned long t = gfx->TextureLoad("checker.png");
+    ASSERT_NE(t, gfx->GetDefaultTexture());
+    VUZ::VUZ4 q = Quad(t, kSide, kSide, VUZ::JENUM::BLEND_OPAQUE);
+    ASSERT_EQ(gfx->BeginFrame(), 0);
+    ASSERT_EQ(gfx->EndFrame(), 0);
+    ASSERT_EQ(gfx->BeginPostFrame(), 0);
+    gfx->SetAnisotropic(true);
+    gfx->RenderVUZ4(&q, 100, 100, 0.25f, 0, 0, 0, 0);
+    // The same quad 100 pixels to the right, as every filtered draw was made
+    // before: anisotropic filtering whatever the size.
+    platform::GpuBackend* gpu = game->GetGpu();
+    gpu->SetFilter(platform::Filter::Anisotropic);
+    const float xs[4] = {200, 200, 232, 232}, ys[4] = {100, 132, 132, 100};
+    const float us[4] = {0, 0, 1, 1}, vs[4] = {0, 1, 1, 0};
+    platform::Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {xs[i], ys[i], 0.5f, 0xFFFFFFFFu, us[i], vs[i]};
+    gpu->DrawQuad(v, t, true);
+    gfx->SetAnisotropic(false);
+    ASSERT_EQ(gfx->EndPostFrame(), 0);
+    Frame f;
+    f.px = game->GetGpu()->ReadBackBuffer(&f.w, &f.h);
+    int differ = 0, patterned = 0;
+    for (int y = 0; y < kShown; ++y)
+        for (int x = 0; x < kShown; ++x) {
+            const uint32_t c = f.At(100 + x, 100 + y);
+            if ((c & 0xFFFFFFu) != (f.At(200 + x, 100 + y) & 0xFFFFFFu)) ++differ;
+            if (std::abs(Channel(c, 8) - 128) > 24) ++patterned;
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(patterned, 0);
 }
 
 }  // namespace

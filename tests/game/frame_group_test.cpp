@@ -305,7 +305,10 @@ TEST_F(Badge, ASavedGameAlsoShowsItsProgress) {
     EXPECT_EQ(std::count(tex.begin(), tex.end(), plate->GetTexture()), 2);
 }
 
-TEST_F(Badge, PageButtonsAndLabelAreDrawnFilteredAndFilteringEndsAfterThem) {
+// Thumbnails (400 x 300 images drawn much smaller) are filtered
+// anisotropically; the page buttons and the label, drawn at their size or
+// larger, plain linearly.
+TEST_F(Badge, ThumbnailsPageButtonsAndLabelAreDrawnFilteredAndFilteringEndsAfterThem) {
     FRAME_CHOISE_GROUP g(Pack(9));
     g.SetPos(512, 384);
     engine.OpenOverlay();
@@ -313,16 +316,21 @@ TEST_F(Badge, PageButtonsAndLabelAreDrawnFilteredAndFilteringEndsAfterThem) {
     g.Render();
     const platform::Filter after = engine.gpu().currentFilter();
     engine.CloseOverlay();
-    int buttons = 0, glyphs = 0;
+    int buttons = 0, glyphs = 0, thumbnails = 0;
     for (const platform::DrawCall& d : engine.draws()) {
         const auto t = static_cast<unsigned long>(d.texture);
         if (t == g.next->GetTexture() || t == g.prev->GetTexture()) ++buttons;
         else if (t == font->page->GetTexture()) ++glyphs;
-        else continue;
-        EXPECT_EQ(d.filter, platform::Filter::Anisotropic);
+        else if (std::any_of(g.frames.begin(), g.frames.end(), [&](FRAME* f) { return f->GetTexture() == t; })) {
+            ++thumbnails;
+            EXPECT_EQ(d.filter, platform::Filter::Anisotropic);
+            continue;
+        } else continue;
+        EXPECT_EQ(d.filter, platform::Filter::Linear);
     }
     EXPECT_EQ(buttons, 2);
     EXPECT_GT(glyphs, 0);
+    EXPECT_EQ(thumbnails, 8);  // one page
     EXPECT_EQ(after, platform::Filter::Point);
 }
 

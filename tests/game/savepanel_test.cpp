@@ -255,7 +255,8 @@ TEST_F(SavePanel, PageButtonsAndTrashAreDrawnFilteredAndFilteringEndsAfterThem) 
         const auto t = static_cast<unsigned long>(d.texture);
         if (t != panel.next->GetTexture() && t != panel.prev->GetTexture() && t != panel.trash->GetTexture()) continue;
         ++buttons;
-        EXPECT_EQ(d.filter, platform::Filter::Anisotropic);
+        // At their size: plain linear filtering.
+        EXPECT_EQ(d.filter, platform::Filter::Linear);
     }
     EXPECT_EQ(buttons, 3);
     EXPECT_EQ(after, platform::Filter::Point);
