@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# make_screens.sh <jigsaw program> <game folder> <out folder> <x_grab> [size...]
+# A gallery of the real screens, for people to look at: starts the program in
+# a temporary copy of the game folder with its own per-user folder, drives it
+# with X events and saves a picture of each screen as
+# <out folder>/<size>/NN-name.png. Sizes: 1024x768 (a window) and 1920x1080
+# (full screen, the 1024x768 design letterboxed); both when none is named.
+# Without DISPLAY it runs its own Xvfb with a 1920x1080 screen.
+set -u
+PROGRAM="$1"
+GAME_DIR="$2"
+OUT="$3"
+GRAB="$4"
+shift 4
+SIZES=("$@")
+[ ${#SIZES[@]} -gt 0 ] || SIZES=(1024x768 1920x1080)
+HERE="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../../tests/main/game_driver.sh
+source "$HERE/../../tests/main/game_driver.sh"
+
+command -v xdotool >/dev/null 2>&1 || { echo "make_screens: xdotool is needed" >&2; exit 1; }
+[ -f "$GAME_DIR/pzls.xml" ] || { echo "make_screens: no game data in $GAME_DIR" >&2; exit 1; }
+
+XVFB_PID=""
+WORK="$(mktemp -d "${TMPDIR:-/tmp}/jigsaw-screens-XXXXXX")"
+cleanup() {
+  drv_stop
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+if [ -z "${DISPLAY:-}" ]; then
+  for n in $(seq 130 160); do
+    if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
+      Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+      XVFB_PID=$!
+      export DISPLAY=":$n"
+      break
+    fi
+  done
+  for _ in $(seq 100); do
+    [ -e "/tmp/.X11-unix/X${DISPLAY#:}" ] && break
+    sleep 0.1
+  done
+fi
+
+SHOT=0
+shot() {
+  SHOT=$((SHOT + 1))
+  local file
+  file="$(printf '%s/%02d-%s.png' "$SHOTS" "$SHOT" "$1")"
+  drv_sync
+  "$GRAB" "$file" "$DRV_WINDOW" || echo "make_screens: $file not written" >&2
+  echo "  $(basename "$file")"
+}
+
+# The video mode of a fresh player folder, as the game writes it.
+write_video_mode() {
+  mkdir -p "$DRV_USER"
+  printf '\xef\xbb\xbf<?xml version="1.0"?>\n<Config>\n<Main resX="1024" resY="768" support1024="false" FullScreen="%s" Log="false" />\n</Config>\n' \
+    "$1" >"$DRV_USER/game.xml"
+}
+
+# Main-menu buttons along the bottom panel and the book's tabs.
+TROPHIES="204 713"; LEADERS="299 713"; SCORES="395 713"; PLAY="512 713"
+SETUP="627 713"; SETTINGS="722 713"
+tab() { drv_click 140 $((209 + ($1 - 1) * 52)); }
+# Play-panel tools along the bottom of the play area.
+T_FLY=172; T_GHOST=257; T_MAGNIFIER=342; T_BORDER=427; T_HINT=512; T_SORT=597
+T_OPTIONS=724; T_EXIT=818
+tool() { drv_click "$1" 735; }
+
+# ---- Menu, dialogs, settings, set-up screen and play with every tool.
+first_run() {
+  echo " first start"
+  drv_start
+  drv_wait 60 "the game window" drv_find_window
+  drv_window
+  SHOT=$((SHOT + 1))
+  "$GRAB" "$(printf '%s/%02d-loading.png' "$SHOTS" "$SHOT")" "$DRV_WINDOW"
+  drv_menu_ready
+  for p in 1 2 3 4 5; do
+    tab "$p"
+    shot "menu-pack$p"
+  done
+  tab 1
+
+  drv_click 512 28
+  shot "player-dialog"
+  drv_click 729 259
+  drv_type "Anna"
+  shot "player-name-entry"
+  drv_key Escape
+  drv_click 533 683
+
+  drv_click $TROPHIES
+  shot "trophies"
+  drv_key Return
+  drv_click $LEADERS
+  shot "leader-board"
+  drv_click 512 683
+
+  drv_click $SETTINGS
+  shot "settings"
+  drv_click 421 538
+  shot "video-modes"
+  drv_click 611 333            # 1440x900
+  drv_mark
+  drv_click 489 662
+  drv_wait_trace "System reset complete" 60
+  drv_window
+  drv_game_time 1
+  shot "video-mode-countdown"
+  drv_mark
+  drv_key Escape
+  drv_wait_trace "System reset complete" 60
+  drv_window
+  drv_click 533 662            # the chooser, back at its old mode, closed
+  drv_click 601 538
+  shot "credits"
+  drv_click 512 662
+  drv_click 533 662
+
+  drv_mark
+  drv_click $SETUP
+  drv_wait_trace "PIECE SYSTEM    Init compleate" 60
+  drv_game_time 0.5
+  shot "setup-screen"
+  drv_mark
+  drv_key Return
+  drv_wait_trace "init player panel" 60
+  shot "play-after-cut"
+  drv_game_time 3.2
+  shot "help-popup-mouse"
+  drv_key Return
+  drv_game_time 1.5
+
+  tool $T_GHOST; drv_game_time 0.5; shot "tool-ghost"; tool $T_GHOST
+  tool $T_FLY; drv_game_time 0.5; shot "tool-picture-x2"
+  drv_click 800 64; shot "tool-picture-x1"
+  drv_click 857 64; shot "tool-picture-x3"
+  drv_click 1004 50
+  tool $T_MAGNIFIER; drv_move 420 300; drv_game_time 0.3; shot "tool-magnifier"; drv_right_click 420 300
+  tool $T_BORDER; drv_game_time 1; shot "tool-border-only"; tool $T_BORDER
+  tool $T_HINT; drv_game_time 0.3; shot "tool-hint"
+  tool $T_SORT; drv_game_time 2; shot "tool-sort"
+  drv_click 30 30; drv_game_time 1; shot "tool-pocket-open"; drv_click 30 30
+  drv_game_time 1
+  tool $T_OPTIONS; shot "play-options"; drv_key Escape
+  drv_key Escape
+  shot "quit-question"
+  drv_key Escape
+  drv_mark
+  drv_quit_save
+}
+
+for size in "${SIZES[@]}"; do
+  case "$size" in
+    1024x768) full=false ;;
+    1920x1080) full=true ;;
+    *) echo "make_screens: unknown size $size" >&2; exit 1 ;;
+  esac
+  echo "$size"
+  SHOTS="$OUT/$size"
+  rm -rf "$SHOTS"
+  mkdir -p "$SHOTS"
+  SHOT=0
+  drv_init "$PROGRAM" "$GAME_DIR" "$WORK/$size"
+  drv_user_folder
+  write_video_mode "$full"
+  first_run
+done
+echo "screens in $OUT"
