@@ -75,8 +75,10 @@ tool() { drv_click "$1" 735; }
 first_run() {
   echo " first start"
   drv_start
-  drv_wait 60 "the game window" drv_find_window
+  drv_wait_trace "SetLoadingScreen" 60
   drv_window
+  drv_sync
+  drv_sync
   SHOT=$((SHOT + 1))
   "$GRAB" "$(printf '%s/%02d-loading.png' "$SHOTS" "$SHOT")" "$DRV_WINDOW"
   drv_menu_ready
