@@ -108,9 +108,21 @@ public:
             glDrawBuffer(GL_BACK);
         }
         glViewport(0, 0, backW_, backH_);
-        glClearColor(((clear >> 16) & 0xFF) / 255.0f, ((clear >> 8) & 0xFF) / 255.0f,
-                     (clear & 0xFF) / 255.0f, ((clear >> 24) & 0xFF) / 255.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
+        // A scene target that still holds nothing but this clear colour (the
+        // previous scene pass drew nothing) needs no clearing again.
+        const bool alreadyClear = target == Target::Scene && sceneOnlyClear_ && sceneClear_ == clear;
+        if (!alreadyClear) {
+            glClearColor(((clear >> 16) & 0xFF) / 255.0f, ((clear >> 8) & 0xFF) / 255.0f,
+                         (clear & 0xFF) / 255.0f, ((clear >> 24) & 0xFF) / 255.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        if (target == Target::Scene) {
+            sceneOnlyClear_ = true;
+            sceneClear_ = clear;
+        } else {
+            backOnlyClear_ = true;
+            backClear_ = clear;
+        }
         inPass_ = true;
         ApplyView();
         return true;
@@ -149,6 +161,8 @@ public:
     // OpenGL together.
     void DrawQuad(const Vertex c[4], TextureHandle texture, bool both) override {
         if (!inPass_) return;
+        if (RedrawsTheClearColour(c, texture)) return;
+        Drawing();
         if (blendDirty_ || viewDirty_) {
             DrawBatch();
             Flush();
@@ -185,6 +199,7 @@ public:
 
     void DrawLine(const Vertex ends[2]) override {
         if (!inPass_) return;
+        Drawing();
         DrawBatch();
         Flush();
         Bind(0);
@@ -198,6 +213,7 @@ public:
 
     void DrawPoints(const PointVertex* p, int count, TextureHandle texture, float px) override {
         if (!inPass_ || count <= 0) return;
+        Drawing();
         DrawBatch();
         Flush();
         Bind(texture);
@@ -239,6 +255,30 @@ private:
         int filterKey = -1;
         int wrapKey = -1;
     };
+
+    // The target of the pass is about to change: it no longer holds only
+    // its clear colour.
+    void Drawing() {
+        if (target_ == Target::Scene)
+            sceneOnlyClear_ = false;
+        else
+            backOnlyClear_ = false;
+    }
+
+    // Whether a quad would only paint the back buffer's clear colour over a
+    // back buffer that holds nothing else: the scene copy of a scene pass that
+    // drew nothing, under an opaque clear colour. Such a quad changes no pixel.
+    bool RedrawsTheClearColour(const Vertex c[4], TextureHandle texture) const {
+        if (target_ != Target::BackBuffer || !backOnlyClear_ || texture == 0 || texture != sceneHandle_)
+            return false;
+        if (!sceneOnlyClear_ || sceneClear_ != backClear_ || (backClear_ >> 24) != 0xFF) return false;
+        if (blend_.colorOp != ColorOp::Modulate) return false;
+        if (blend_.alphaBlend && (blend_.src != BlendFactor::SrcAlpha || blend_.dst != BlendFactor::InvSrcAlpha))
+            return false;
+        for (int i = 0; i < 4; ++i)
+            if (c[i].color != 0xFFFFFFFFu) return false;
+        return true;
+    }
 
     // Clamps the axes a quad does not repeat (see texture_wrap.h); the
     // texture is bound.
@@ -296,6 +336,7 @@ private:
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, backW_ > 0 ? backW_ : 1, backH_ > 0 ? backH_ : 1,
                      0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
         sceneFilterKey_ = -1;
+        sceneOnlyClear_ = false;  // its first content is undefined
         fbo_.gen(1, &fbo);
         fbo_.bind(GL_FRAMEBUFFER, fbo);
         fbo_.texture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneTex_, 0);
@@ -500,6 +541,12 @@ private:
     bool anisoExt_ = false;
     bool capture_ = false;
     bool blendDirty_ = true;
+    // Whether the scene target / the back buffer of the open pass hold
+    // nothing but the colour they were last cleared to, and that colour.
+    bool sceneOnlyClear_ = false;
+    uint32_t sceneClear_ = 0;
+    bool backOnlyClear_ = false;
+    uint32_t backClear_ = 0;
     bool batchBound_ = false;
     TextureHandle batchTex_ = 0;
     int batchWrap_ = -1;

@@ -269,4 +269,47 @@ TEST_F(OpenGlRenderTest, AThumbnailDrawnSmallerShowsTheSamePictureAsBefore) {
     EXPECT_EQ(patterned, 0);
 }
 
+// Frames whose scene pass draws nothing (the main menu draws everything in
+// the overlay pass) show the clear colour where an earlier frame's scene had
+// something, and the scene comes back when it is drawn again.
+TEST_F(OpenGlRenderTest, AnEmptySceneShowsClearedAfterADrawnOne) {
+    auto frame = [&](bool square) {
+        EXPECT_EQ(gfx->BeginFrame(), 0);
+        if (square) {
+            VUZ::VUZ4 q = Quad(red, 100, 100, VUZ::JENUM::BLEND_OPAQUE);
+            gfx->RenderVUZ4(&q, 100, 100, 1, 0, 0, 0, 0);
+        }
+        EXPECT_EQ(gfx->EndFrame(), 0);
+        EXPECT_EQ(gfx->BeginPostFrame(), 0);
+        VUZ::VUZ4 corner = Quad(blue, 10, 10, VUZ::JENUM::BLEND_ALPHA);
+        gfx->RenderVUZ4(&corner, 0, 0, 1, 0, 0, 0, 0);
+        EXPECT_EQ(gfx->EndPostFrame(), 0);
+        Frame f;
+        f.px = game->GetGpu()->ReadBackBuffer(&f.w, &f.h);
+        return f;
+    };
+    for (bool square : {true, false, false, true, false}) {
+        SCOPED_TRACE(square ? "scene drawn" : "scene empty");
+        const Frame f = frame(square);
+        if (square)
+            EXPECT_RGB_NEAR(f.At(150, 150), 255, 0, 0);
+        else
+            EXPECT_RGB_NEAR(f.At(150, 150), 0, 0, 0);
+        EXPECT_RGB_NEAR(f.At(5, 5), 0, 0, 128);
+        EXPECT_RGB_NEAR(f.At(500, 400), 0, 0, 0);
+    }
+    // The magnifier's source, the scene texture, is clear too.
+    EXPECT_EQ(gfx->BeginFrame(), 0);
+    EXPECT_EQ(gfx->EndFrame(), 0);
+    EXPECT_EQ(gfx->BeginPostFrame(), 0);
+    VUZ::VUZ4 scene = Quad(gfx->GetScreen(), 200, 200, VUZ::JENUM::BLEND_OPAQUE);
+    scene.v[1].v = scene.v[2].v = 0.5f;
+    scene.v[2].u = scene.v[3].u = 0.5f;
+    gfx->RenderVUZ4(&scene, 600, 300, 1, 0, 0, 0, 0);
+    EXPECT_EQ(gfx->EndPostFrame(), 0);
+    Frame f;
+    f.px = game->GetGpu()->ReadBackBuffer(&f.w, &f.h);
+    EXPECT_RGB_NEAR(f.At(655, 375), 0, 0, 0);
+}
+
 }  // namespace
