@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
@@ -172,6 +173,10 @@ public:
             us[i] = c[i].u;
             vs[i] = c[i].v;
         }
+        // Linear filtering of a quad that lays its texels 1:1 on whole pixels
+        // samples texel centres only: the nearest texel is the same picture
+        // for a quarter of the reads.
+        drawFilter_ = filter_ == Filter::Linear && TexelForPixel(c, texture) ? Filter::Point : filter_;
         const int wrapKey = WrapForCoordinates(us, vs).Key();
         if (!batchBound_ || texture != batchTex_ || !UpToDate(texture) || wrapKey != batchWrap_) {
             DrawBatch();
@@ -216,6 +221,7 @@ public:
         Drawing();
         DrawBatch();
         Flush();
+        drawFilter_ = filter_;
         Bind(texture);
         if (blend_.pointSprites) {
             glEnable(GL_POINT_SPRITE);
@@ -278,6 +284,34 @@ private:
         for (int i = 0; i < 4; ++i)
             if (c[i].color != 0xFFFFFFFFu) return false;
         return true;
+    }
+
+    // Whether the quad is an upright rectangle whose corners lie on whole
+    // pixels and whose texels match its pixels one to one, edges on edges.
+    bool TexelForPixel(const Vertex c[4], TextureHandle texture) const {
+        if (texture == 0) return false;
+        if (c[0].x != c[1].x || c[2].x != c[3].x || c[0].y != c[3].y || c[1].y != c[2].y) return false;
+        if (c[0].u != c[1].u || c[2].u != c[3].u || c[0].v != c[3].v || c[1].v != c[2].v) return false;
+        int tw = 0, th = 0;
+        if (texture == sceneHandle_) {
+            tw = backW_;
+            th = backH_;
+        } else if (!store_->With(texture, [&](const TextureData& d) {
+                       tw = d.width;
+                       th = d.height;
+                   })) {
+            return false;
+        }
+        auto whole = [](double v) { return v == std::floor(v); };
+        const double x0 = static_cast<double>(c[0].x) * view_.scale + view_.offsetX;
+        const double x1 = static_cast<double>(c[2].x) * view_.scale + view_.offsetX;
+        const double y0 = static_cast<double>(c[0].y) * view_.scale + view_.offsetY;
+        const double y1 = static_cast<double>(c[2].y) * view_.scale + view_.offsetY;
+        const double u0 = static_cast<double>(c[0].u) * tw, u1 = static_cast<double>(c[2].u) * tw;
+        const double v0 = static_cast<double>(c[0].v) * th, v1 = static_cast<double>(c[2].v) * th;
+        return whole(x0) && whole(x1) && whole(y0) && whole(y1) && whole(u0) && whole(v0) &&
+               std::fabs(u1 - u0) == std::fabs(x1 - x0) && std::fabs(v1 - v0) == std::fabs(y1 - y0) &&
+               x1 != x0 && y1 != y0;
     }
 
     // Clamps the axes a quad does not repeat (see texture_wrap.h); the
@@ -432,7 +466,7 @@ private:
         glScalef(view_.scale, view_.scale, 1.0f);
     }
 
-    int FilterKey(bool mip) const { return static_cast<int>(filter_) * 2 + (mip ? 1 : 0); }
+    int FilterKey(bool mip) const { return static_cast<int>(drawFilter_) * 2 + (mip ? 1 : 0); }
 
     // Point: nearest texel. Linear: a draw at the texture's size or larger,
     // which never reaches the smaller mip levels, so they are not consulted.
@@ -440,15 +474,15 @@ private:
     // anisotropy where the driver has it.
     void SetFilterParams(bool mip) {
         GLint mag = GL_NEAREST, min = GL_NEAREST;
-        if (filter_ != Filter::Point) {
+        if (drawFilter_ != Filter::Point) {
             mag = GL_LINEAR;
-            min = mip && filter_ == Filter::Anisotropic ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+            min = mip && drawFilter_ == Filter::Anisotropic ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
         if (anisoExt_)
             glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
-                            filter_ == Filter::Anisotropic ? static_cast<float>(maxAniso_) : 1.0f);
+                            drawFilter_ == Filter::Anisotropic ? static_cast<float>(maxAniso_) : 1.0f);
     }
 
     void Texturing(bool on) {
@@ -559,6 +593,7 @@ private:
     Target target_ = Target::BackBuffer;
     BlendState blend_;
     Filter filter_ = Filter::Point;
+    Filter drawFilter_ = Filter::Point;  // what the draw at hand samples with
     View view_;
     std::string driver_, description_;
     std::unordered_map<TextureHandle, GpuTexture> textures_;

@@ -312,4 +312,29 @@ TEST_F(OpenGlRenderTest, AnEmptySceneShowsClearedAfterADrawnOne) {
     EXPECT_RGB_NEAR(f.At(655, 375), 0, 0, 0);
 }
 
+// Off whole pixels a quad at its texture's size still blends neighbouring
+// texels: a black and a white texel drawn half a pixel to the right show a
+// grey pixel between them.
+TEST_F(OpenGlRenderTest, AQuadOffWholePixelsIsStillFilteredLinearly) {
+    const unsigned long t = gfx->TextureCreate(2, 1);
+    uint32_t* p = gfx->TextureLock(t);
+    p[0] = 0xFF000000u;
+    p[1] = 0xFFFFFFFFu;
+    gfx->TextureUnlock(t);
+    VUZ::VUZ4 q = Quad(t, 2, 1, VUZ::JENUM::BLEND_OPAQUE);
+    ASSERT_EQ(gfx->BeginFrame(), 0);
+    ASSERT_EQ(gfx->EndFrame(), 0);
+    ASSERT_EQ(gfx->BeginPostFrame(), 0);
+    gfx->SetAnisotropic(true);
+    gfx->RenderVUZ4(&q, 100.5f, 50, 1, 0, 0, 0, 0);
+    gfx->RenderVUZ4(&q, 200, 50, 1, 0, 0, 0, 0);
+    gfx->SetAnisotropic(false);
+    ASSERT_EQ(gfx->EndPostFrame(), 0);
+    Frame f;
+    f.px = game->GetGpu()->ReadBackBuffer(&f.w, &f.h);
+    EXPECT_RGB_NEAR(f.At(101, 50), 128, 128, 128);
+    EXPECT_RGB_NEAR(f.At(200, 50), 0, 0, 0);
+    EXPECT_RGB_NEAR(f.At(201, 50), 255, 255, 255);
+}
+
 }  // namespace
