@@ -326,10 +326,16 @@ private:
     }
 
     bool Rebuild() {
-        // A new context: every GPU object of the old one is gone.
+        // A new mode. The window system may have kept the context (X keeps
+        // it when only the size changes): delete what it may still hold. In a
+        // new context nothing has been made yet, and deleting names it does
+        // not know does nothing.
         batch_.clear();
         batchBound_ = false;
+        for (auto& kv : textures_) glDeleteTextures(1, &kv.second.name);
         textures_.clear();
+        if (fbo && fbo_.del) fbo_.del(1, &fbo);
+        if (sceneTex_) glDeleteTextures(1, &sceneTex_);
         fbo = 0;
         sceneTex_ = 0;
         generation_ = window_->ContextGeneration();
