@@ -1,12 +1,15 @@
 // The game window on SDL 1.2 with an OpenGL context.
 #include <SDL/SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/image.h"
+#include "platform/present_pacer.h"
 #include "platform/sdl_keys.h"
 #include "platform/window.h"
 #include "platform/x11_window_watch.h"
@@ -195,7 +198,13 @@ public:
     }
 
     void SwapBuffers() override {
-        if (surface_) SDL_GL_SwapBuffers();
+        if (!surface_) return;
+        SDL_GL_SwapBuffers();
+        // Vertical sync where the driver ignores the swap interval.
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        const int64_t wait =
+            pacer_.WaitAfterSwap(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
     }
 
     void MessageBox(const std::string& text, const std::string& caption) override {
@@ -225,6 +234,8 @@ private:
     }
 
     Image icon_;
+    // SDL 1.2 does not tell the desktop's refresh rate: the usual 60 Hz.
+    PresentPacer pacer_;
 
     bool videoOk_ = false;
     int desktopW_ = 0, desktopH_ = 0;
