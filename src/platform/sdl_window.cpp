@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/clock.h"
+#include "platform/focus_settle.h"
 #include "platform/fs.h"
 #include "platform/image.h"
 #include "platform/present_pacer.h"
@@ -17,9 +18,6 @@
 namespace platform {
 
 namespace {
-
-// Focus messages within this time after a mode switch come from the switch.
-constexpr uint32_t kModeSwitchSettleMs = 500;
 
 class SdlWindow : public Window {
 public:
@@ -95,7 +93,7 @@ public:
         clientH_ = s->h;
         full_ = fullScreen;
         ++generation_;
-        switchedAt_ = NowMs();
+        focus_.ModeSwitched(NowMs());
         SDL_EnableUNICODE(1);
         // A held key repeats its key-down, as the desktop's keyboard does.
         SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
@@ -160,7 +158,7 @@ public:
                     return true;
                 case SDL_ACTIVEEVENT:
                     if (!(e.active.state & SDL_APPINPUTFOCUS)) break;
-                    if (NowMs() - switchedAt_ < kModeSwitchSettleMs) break;
+                    if (!focus_.Deliver(e.active.gain != 0, NowMs())) break;
                     out.type = e.active.gain ? WindowEvent::Type::Activate
                                              : WindowEvent::Type::Deactivate;
                     return true;
@@ -193,6 +191,13 @@ public:
                 default:
                     break;
             }
+        }
+        // A focus change dropped while a mode switch settled is told now.
+        const int focus = focus_.Check((SDL_GetAppState() & SDL_APPINPUTFOCUS) != 0, NowMs());
+        if (focus != 0) {
+            out = WindowEvent();
+            out.type = focus > 0 ? WindowEvent::Type::Activate : WindowEvent::Type::Deactivate;
+            return true;
         }
         return false;
     }
@@ -244,7 +249,7 @@ private:
     bool full_ = false;
     bool cursor_ = true;
     unsigned generation_ = 0;
-    uint32_t switchedAt_ = 0;
+    FocusSettle focus_;
     bool lostReported_ = false;
     std::string title_;
 };

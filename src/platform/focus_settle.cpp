@@ -1,0 +1,24 @@
+#include "platform/focus_settle.h"
+
+namespace platform {
+
+void FocusSettle::ModeSwitched(uint32_t nowMs) {
+    switchedAt_ = nowMs;
+    checkPending_ = true;
+}
+
+bool FocusSettle::Deliver(bool gained, uint32_t nowMs) {
+    if (checkPending_ && Settling(nowMs)) return false;
+    told_ = gained;
+    return true;
+}
+
+int FocusSettle::Check(bool hasFocus, uint32_t nowMs) {
+    if (!checkPending_ || Settling(nowMs)) return 0;
+    checkPending_ = false;
+    if (hasFocus == told_) return 0;
+    told_ = hasFocus;
+    return hasFocus ? 1 : -1;
+}
+
+}  // namespace platform
