@@ -86,6 +86,7 @@ int JC_APP::fInit(const std::string& title, VUZ::WNDPROC p) {
     window->SetClassName(kClassName);
     window->SetTitle(title);
     created = window->SetMode(clientW, clientH, false);
+    pointerPending = created;
     if (created)
         std::printf("Window created\n===========================\n");
     else
@@ -118,6 +119,7 @@ void JC_APP::fResizeWindow(int w, int h, bool full, bool str) {
         ApplyStyle();
         created = window->SetMode(w, h, false) || created;
     }
+    pointerPending = created;
     updateStretch();
 }
 
@@ -189,7 +191,17 @@ void JC_APP::fGetSystemTime(unsigned long* out) const {
 
 bool JC_APP::PumpOne() {
     platform::WindowEvent e;
-    if (!window || !window->PollEvent(e)) return false;
+    if (!window) return false;
+    if (pointerPending) {
+        // Mapped like any motion, with the letterbox of the mode now set.
+        pointerPending = false;
+        if (window->PointerPosition(&e.x, &e.y)) {
+            e.type = platform::WindowEvent::Type::MouseMove;
+            if (proc) proc(window, e);
+            return true;
+        }
+    }
+    if (!window->PollEvent(e)) return false;
     if (proc) proc(window, e);
     return true;
 }

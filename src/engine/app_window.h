@@ -99,6 +99,10 @@ public:
     JST::fPOINT stretchOffset{0.0f, 0.0f};
     bool stretch = false;
     bool created = false;
+    // The window or its mode was set: the pointer's real position is taken
+    // at the next pump, as the game cursor would otherwise stay where it was
+    // until the mouse moves.
+    bool pointerPending = false;
 
 private:
     VUZ::WNDPROC proc = nullptr;

@@ -202,6 +202,15 @@ public:
         return false;
     }
 
+    bool PointerPosition(int* x, int* y) override {
+        int px = 0, py = 0;
+        if (!surface_ || !XPointerPosition(&px, &py)) return false;
+        if (px < 0 || py < 0 || px >= clientW_ || py >= clientH_) return false;
+        if (x) *x = px;
+        if (y) *y = py;
+        return true;
+    }
+
     void SwapBuffers() override {
         if (!surface_) return;
         SDL_GL_SwapBuffers();

@@ -92,6 +92,23 @@ void ForgetXWindows() {
 
 bool XWindowLost() { return gLost; }
 
+bool XPointerPosition(int* x, int* y) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (gLost || SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11) return false;
+    if (info.info.x11.lock_func) info.info.x11.lock_func();
+    ::Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, winX = 0, winY = 0;
+    unsigned mask = 0;
+    const Bool sameScreen = XQueryPointer(info.info.x11.display, info.info.x11.window, &root, &child,
+                                          &rootX, &rootY, &winX, &winY, &mask);
+    if (info.info.x11.unlock_func) info.info.x11.unlock_func();
+    if (!sameScreen) return false;
+    if (x) *x = winX;
+    if (y) *y = winY;
+    return true;
+}
+
 void SetXWindowIcon(const uint32_t* argb, int width, int height) {
     if (!argb || width <= 0 || height <= 0) return;
     SDL_SysWMinfo info;

@@ -20,6 +20,10 @@ void ForgetXWindows();
 // True once an X request failed because our window no longer exists.
 bool XWindowLost();
 
+// The pointer's position relative to the game's drawing window; false when
+// it is on another screen or the window is unknown.
+bool XPointerPosition(int* x, int* y);
+
 // Gives the window its icon in the form today's desktops read
 // (_NET_WM_ICON: width, height, then 0xAARRGGBB words, top row first).
 void SetXWindowIcon(const uint32_t* argb, int width, int height);

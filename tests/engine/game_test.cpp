@@ -538,6 +538,35 @@ TEST_F(GamePassTest, QuickClickAndKeyTapWithinOnePassAreSeenByTheUpdate) {
     EXPECT_EQ(gEscSeen, (std::vector<int>{0, 1, -1, 0}));
 }
 
+TEST_F(GamePassTest, TheGameCursorStartsWhereThePointerIsAfterEveryModeSet) {
+    // Letterboxed full screen on 1920 x 1080: scale 1.40625, offset (240, 0).
+    VUZ::ST_INPUT* in = game->GetInput();
+    window->SetPointer(1000, 500);
+    game->ChangeResolution(1024, 768, true);
+    while (game->GetApp().PumpOne()) {
+    }
+    EXPECT_EQ(in->GetMouseX(), 540);
+    EXPECT_EQ(in->GetMouseY(), 355);
+    // Back to a window: the same pointer pixel is a design pixel again.
+    window->SetPointer(100, 200);
+    game->ChangeResolution(1024, 768, false);
+    while (game->GetApp().PumpOne()) {
+    }
+    EXPECT_EQ(in->GetMouseX(), 100);
+    EXPECT_EQ(in->GetMouseY(), 200);
+    // Taken once per mode set, and only when the pointer is over the window.
+    window->SetPointer(300, 300);
+    while (game->GetApp().PumpOne()) {
+    }
+    EXPECT_EQ(in->GetMouseX(), 100);
+    window->PointerAway();
+    game->ChangeResolution(1024, 768, true);
+    while (game->GetApp().PumpOne()) {
+    }
+    EXPECT_EQ(in->GetMouseX(), 100);
+    EXPECT_EQ(in->GetMouseY(), 200);
+}
+
 struct MouseCase {
     bool full;
     int px, py, x, y;

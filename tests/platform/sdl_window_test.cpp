@@ -7,6 +7,9 @@
 
 #include "platform/window.h"
 
+// After our headers: Xlib's macros would clash with their names.
+#include <X11/Xlib.h>
+
 namespace {
 
 TEST(SdlWindow, OpensWindowedAndFullScreenAtTheDesktopSize) {
@@ -43,6 +46,28 @@ TEST(SdlWindow, OpensWindowedAndFullScreenAtTheDesktopSize) {
     while (w->PollEvent(e) && ++guard < 1000) {
     }
     EXPECT_FALSE(w->SetMode(0, 768, false));
+}
+
+TEST(SdlWindow, TellsWhereThePointerIsOverTheWindow) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    auto w = platform::MakeSdlWindow();
+    // Full screen lies at 0,0: window pixels are screen pixels.
+    ASSERT_TRUE(w->SetMode(w->DesktopWidth(), w->DesktopHeight(), true));
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    const ::Window root = DefaultRootWindow(d);
+    XWarpPointer(d, None, root, 0, 0, 0, 0, 300, 200);
+    XSync(d, False);
+    int x = -1, y = -1;
+    EXPECT_TRUE(w->PointerPosition(&x, &y));
+    EXPECT_EQ(x, 300);
+    EXPECT_EQ(y, 200);
+    // A smaller window: the pointer at the screen's far corner is outside it.
+    ASSERT_TRUE(w->SetMode(640, 480, false));
+    XWarpPointer(d, None, root, 0, 0, 0, 0, w->DesktopWidth() - 1, w->DesktopHeight() - 1);
+    XSync(d, False);
+    EXPECT_FALSE(w->PointerPosition(&x, &y));
+    XCloseDisplay(d);
 }
 
 }  // namespace
