@@ -190,17 +190,19 @@ void JC_APP::fGetSystemTime(unsigned long* out) const {
 }
 
 bool JC_APP::PumpOne() {
-    platform::WindowEvent e;
     if (!window) return false;
     if (pointerPending) {
-        // Mapped like any motion, with the letterbox of the mode now set.
+        // Mapped like any motion, with the letterbox of the mode now set;
+        // it goes before whatever message is next.
         pointerPending = false;
-        if (window->PointerPosition(&e.x, &e.y)) {
-            e.type = platform::WindowEvent::Type::MouseMove;
-            if (proc) proc(window, e);
-            return true;
+        platform::WindowEvent move;
+        if (window->PointerState(&move.x, &move.y, nullptr) && move.x >= 0 && move.y >= 0 &&
+            move.x < window->ClientWidth() && move.y < window->ClientHeight()) {
+            move.type = platform::WindowEvent::Type::MouseMove;
+            if (proc) proc(window, move);
         }
     }
+    platform::WindowEvent e;
     if (!window->PollEvent(e)) return false;
     if (proc) proc(window, e);
     return true;

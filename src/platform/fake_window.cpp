@@ -40,15 +40,6 @@ bool FakeWindow::PollEvent(WindowEvent& event) {
     return true;
 }
 
-bool FakeWindow::PointerPosition(int* x, int* y) {
-    if (!pointerIn_ || !open_ || pointerX_ < 0 || pointerY_ < 0 || pointerX_ >= clientW_ ||
-        pointerY_ >= clientH_)
-        return false;
-    if (x) *x = pointerX_;
-    if (y) *y = pointerY_;
-    return true;
-}
-
 void FakeWindow::MessageBox(const std::string& text, const std::string& caption) {
     messageBoxes.push_back(caption + ": " + text);
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());

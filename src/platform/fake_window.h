@@ -28,9 +28,6 @@ public:
     void PushKey(int vk, bool down, const wchar_t* text = nullptr);
     void PushSimple(WindowEvent::Type type);
     void FailNextSetMode() { failSetMode_ = true; }
-    // The pointer over the client area at (x, y), or away from it.
-    void SetPointer(int x, int y) { pointerIn_ = true; pointerX_ = x; pointerY_ = y; }
-    void PointerAway() { pointerIn_ = false; }
     size_t Pending() const { return events_.size(); }
 
     std::string title;
@@ -63,7 +60,6 @@ public:
         pointerY = y;
     }
     bool PollEvent(WindowEvent& event) override;
-    bool PointerPosition(int* x, int* y) override;
     void SwapBuffers() override { ++swapCount; }
     void MessageBox(const std::string& text, const std::string& caption) override;
 
@@ -75,8 +71,6 @@ private:
     bool full_ = false;
     bool failSetMode_ = false;
     int clientW_ = 0, clientH_ = 0;
-    bool pointerIn_ = false;
-    int pointerX_ = 0, pointerY_ = 0;
     unsigned generation_ = 0;
 };
 

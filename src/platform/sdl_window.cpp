@@ -128,6 +128,9 @@ public:
         if (!surface_) return false;
         int px = 0, py = 0;
         const Uint8 held = SDL_GetMouseState(&px, &py);
+        // SDL knows the position only from motion events: right after the
+        // window is made or its mode set it may be stale. Ask X where it is.
+        XPointerPosition(&px, &py);
         if (x) *x = px;
         if (y) *y = py;
         if (buttons)
@@ -200,15 +203,6 @@ public:
             return true;
         }
         return false;
-    }
-
-    bool PointerPosition(int* x, int* y) override {
-        int px = 0, py = 0;
-        if (!surface_ || !XPointerPosition(&px, &py)) return false;
-        if (px < 0 || py < 0 || px >= clientW_ || py >= clientH_) return false;
-        if (x) *x = px;
-        if (y) *y = py;
-        return true;
     }
 
     void SwapBuffers() override {

@@ -77,13 +77,6 @@ public:
 
     // Removes the next pending message; false when there is none.
     virtual bool PollEvent(WindowEvent& event) = 0;
-    // Where the pointer is now, in window pixels, when it lies over the
-    // client area; false when it does not or cannot be told.
-    virtual bool PointerPosition(int* x, int* y) {
-        (void)x;
-        (void)y;
-        return false;
-    }
     // Shows the finished back buffer.
     virtual void SwapBuffers() = 0;
     // A message box with an OK button (standard error on Linux).

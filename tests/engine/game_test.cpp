@@ -541,25 +541,25 @@ TEST_F(GamePassTest, QuickClickAndKeyTapWithinOnePassAreSeenByTheUpdate) {
 TEST_F(GamePassTest, TheGameCursorStartsWhereThePointerIsAfterEveryModeSet) {
     // Letterboxed full screen on 1920 x 1080: scale 1.40625, offset (240, 0).
     VUZ::ST_INPUT* in = game->GetInput();
-    window->SetPointer(1000, 500);
+    window->SetPointer(1000, 500, 0);
     game->ChangeResolution(1024, 768, true);
     while (game->GetApp().PumpOne()) {
     }
     EXPECT_EQ(in->GetMouseX(), 540);
     EXPECT_EQ(in->GetMouseY(), 355);
     // Back to a window: the same pointer pixel is a design pixel again.
-    window->SetPointer(100, 200);
+    window->SetPointer(100, 200, 0);
     game->ChangeResolution(1024, 768, false);
     while (game->GetApp().PumpOne()) {
     }
     EXPECT_EQ(in->GetMouseX(), 100);
     EXPECT_EQ(in->GetMouseY(), 200);
     // Taken once per mode set, and only when the pointer is over the window.
-    window->SetPointer(300, 300);
+    window->SetPointer(300, 300, 0);
     while (game->GetApp().PumpOne()) {
     }
     EXPECT_EQ(in->GetMouseX(), 100);
-    window->PointerAway();
+    window->SetPointer(-20, 300, 0);  // off the window
     game->ChangeResolution(1024, 768, true);
     while (game->GetApp().PumpOne()) {
     }

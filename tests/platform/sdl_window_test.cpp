@@ -48,7 +48,7 @@ TEST(SdlWindow, OpensWindowedAndFullScreenAtTheDesktopSize) {
     EXPECT_FALSE(w->SetMode(0, 768, false));
 }
 
-TEST(SdlWindow, TellsWhereThePointerIsOverTheWindow) {
+TEST(SdlWindow, TellsWhereThePointerIsBeforeItMoves) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     auto w = platform::MakeSdlWindow();
     // Full screen lies at 0,0: window pixels are screen pixels.
@@ -59,14 +59,10 @@ TEST(SdlWindow, TellsWhereThePointerIsOverTheWindow) {
     XWarpPointer(d, None, root, 0, 0, 0, 0, 300, 200);
     XSync(d, False);
     int x = -1, y = -1;
-    EXPECT_TRUE(w->PointerPosition(&x, &y));
+    // Told at once, before any motion reached the window's messages.
+    EXPECT_TRUE(w->PointerState(&x, &y, nullptr));
     EXPECT_EQ(x, 300);
     EXPECT_EQ(y, 200);
-    // A smaller window: the pointer at the screen's far corner is outside it.
-    ASSERT_TRUE(w->SetMode(640, 480, false));
-    XWarpPointer(d, None, root, 0, 0, 0, 0, w->DesktopWidth() - 1, w->DesktopHeight() - 1);
-    XSync(d, False);
-    EXPECT_FALSE(w->PointerPosition(&x, &y));
     XCloseDisplay(d);
 }
 
