@@ -217,7 +217,7 @@ int PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* pathText, PUZZLE_PLAYER_PR
 
     std::string bytes;
     pugi::xml_document doc;
-    if (!platform::IsRegularFile(path) || !platform::ReadWholeFile(path, bytes) ||
+    if (!platform::IsRegularFile(path) || !platform::ReadWholeFile(path, bytes, platform::kMaxXmlFileBytes) ||
         !doc.load_buffer(bytes.data(), bytes.size()))
         return refuse("unreadable");
     std::printf("loaded\n");

@@ -16,7 +16,8 @@ std::unique_ptr<pugi::xml_document> GetXML(const char* name) {
     if (result == -1) {
         // No pack selected, or it cannot be opened: the plain file.
         std::string bytes;
-        if (platform::ReadWholeFile(name, bytes)) doc->load_buffer(bytes.data(), bytes.size());
+        if (platform::ReadWholeFile(name, bytes, platform::kMaxXmlFileBytes))
+            doc->load_buffer(bytes.data(), bytes.size());
         return doc;
     }
     if (result != 1) return nullptr;

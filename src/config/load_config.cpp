@@ -35,7 +35,7 @@ void OpenConfigFile(const char* file, bool (*saveDefault)(), const std::string& 
         }
     }
     std::string bytes;
-    if (!platform::ReadWholeFile(file, bytes)) bytes.clear();
+    if (!platform::ReadWholeFile(file, bytes, platform::kMaxXmlFileBytes)) bytes.clear();
     Parse(doc, bytes);
 }
 

@@ -226,7 +226,11 @@ int iFile::SaveData(const char* path, const void* record, int n) {
 
 int iFile::LoadData(const char* path, void* record, int n) {
     std::string disk;
-    if (!path || (!record && n > 0) || n < 0 || !platform::ReadWholeFile(path, disk)) return 1;
+    // n bytes take at most 2n on disk (each may be a 0A with its 0D); what
+    // follows them is never part of the record and is not read.
+    if (!path || (!record && n > 0) || n < 0 ||
+        !platform::ReadFileStart(path, disk, 2 * static_cast<size_t>(n)))
+        return 1;
     const size_t filled = DecodeRecordText(disk, record, static_cast<size_t>(n));
     if (filled < static_cast<size_t>(n))
         std::printf("LoadData: %s holds %zu of %d bytes\n", path, filled, n);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <new>
 
 #include <pugixml.hpp>
 
@@ -65,7 +67,17 @@ struct LoaderStart {
 void RunLoader(void* start) {
     void (*fn)(void*) = static_cast<LoaderStart*>(start)->fn;
     delete static_cast<LoaderStart*>(start);
-    fn(nullptr);
+    // Without what the loader makes the game cannot go on; it must not end
+    // without a word either.
+    try {
+        fn(nullptr);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "Error: out of memory while loading the game.\n");
+        platform::QuickExit(1);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Error: loading the game failed: %s\n", e.what());
+        platform::QuickExit(1);
+    }
     --gLoadersRunning;
 }
 
@@ -97,6 +109,14 @@ int ST_GAME::Init(const char* company, const char* product) {
     if (platform::DocumentsFolder().empty()) {
         std::fprintf(stderr, "No per-user folder: neither XDG_DATA_HOME nor HOME is set.\n");
         platform::QuickExit(1);
+    }
+    // A company or game folder that is a link would send every per-user file
+    // wherever it leads: such a folder is not used at all.
+    for (const std::string& level : {std::string(GetProfileDirg()), std::string(GetGameProfileDirg())}) {
+        if (platform::IsLink(level.substr(0, level.size() - 1))) {
+            platform::FenceFolder(level);
+            break;
+        }
     }
     if (!platform::IsDirectory(GetGameProfileDirg())) CreateDefaultConfig();
     if (!platform::IsWritableFolder(GetGameProfileDirg())) {
@@ -173,7 +193,9 @@ void ST_GAME::LoadGameConfig() {
 
     pugi::xml_document doc;
     bool good = false;
-    if (doc.load_file(path.c_str())) {
+    std::string bytes;
+    if (platform::ReadWholeFile(path, bytes, platform::kMaxXmlFileBytes) &&
+        doc.load_buffer(bytes.data(), bytes.size())) {
         pugi::xml_node main = doc.first_child().first_child();
         if (main) {
             resX = main.attribute("resX").as_int(0);

@@ -42,7 +42,7 @@ enum class Loaded { Missing, Good, Damaged };
 Loaded LoadFile(const std::string& path, pugi::xml_document& doc) {
     if (!platform::FileExists(path)) return Loaded::Missing;
     std::string bytes;
-    if (!platform::ReadWholeFile(path, bytes)) return Loaded::Damaged;
+    if (!platform::ReadWholeFile(path, bytes, platform::kMaxXmlFileBytes)) return Loaded::Damaged;
     if (!doc.load_buffer(bytes.data(), bytes.size())) return Loaded::Damaged;
     return doc.child("root") ? Loaded::Good : Loaded::Damaged;
 }

@@ -11,6 +11,7 @@
 #include "engine/renderer.h"
 #include "game/flow_shared.h"
 #include "platform/clock.h"
+#include "platform/fs.h"
 #include "widgets/font.h"
 #include "widgets/sprite.h"
 #include "widgets/sprite_engine.h"
@@ -23,9 +24,10 @@ namespace {
 
 uint32_t Now() { return LOADING_SCREEN::clock ? LOADING_SCREEN::clock() : platform::NowMs(); }
 
-// A splash image shown for 2 s when its plain file exists.
+// A splash image shown for 2 s when its plain file exists (a FIFO or other
+// special file is no image and is never opened).
 JSPRITE* LoadSplash(const std::string& name, JST::iPOINT c, float& time) {
-    if (name.empty() || !VUZ::ifile.CheckFileExist(name.c_str())) return nullptr;
+    if (name.empty() || !platform::IsRegularFile(name)) return nullptr;
     auto* s = new JSPRITE(name.c_str());
     s->SetPos(c.x, c.y);
     time += 2.0f;

@@ -5,6 +5,7 @@
 #include "config/resource_values.h"
 #include "engine/file_system.h"
 #include "game/frame_choise_group.h"
+#include "platform/fs.h"
 
 namespace GAME {
 
@@ -37,7 +38,10 @@ std::vector<CATALOGUE_PACK> ReadCatalogue(const char* path) {
 bool ReadCatalogue(const char* path, std::vector<CATALOGUE_PACK>& packs) {
     packs.clear();
     pugi::xml_document doc;
-    if (!path || !doc.load_file(path)) return false;
+    std::string bytes;
+    if (!path || !platform::ReadWholeFile(path, bytes, platform::kMaxXmlFileBytes) ||
+        !doc.load_buffer(bytes.data(), bytes.size()))
+        return false;
     const pugi::xml_node root = doc.document_element();
     int skipped = 0;
     for (pugi::xml_node p = root.first_child(); p; p = p.next_sibling()) {

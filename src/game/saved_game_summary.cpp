@@ -9,7 +9,8 @@ namespace GAME {
 bool ReadSavedGameSummary(const std::string& path, SAVED_GAME_SUMMARY& out) {
     out = SAVED_GAME_SUMMARY{};
     std::string bytes;
-    if (!platform::IsRegularFile(path) || !platform::ReadWholeFile(path, bytes)) return false;
+    if (!platform::IsRegularFile(path) || !platform::ReadWholeFile(path, bytes, platform::kMaxXmlFileBytes))
+        return false;
     pugi::xml_document doc;
     if (!doc.load_buffer(bytes.data(), bytes.size())) return false;
     const pugi::xml_node root = doc.document_element();

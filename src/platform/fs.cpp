@@ -12,10 +12,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <new>
 #include <random>
+#include <stdexcept>
 
 namespace platform {
 namespace {
+
+// Folders put out of use, each ending with '/'.
+std::vector<std::string>& Fences() {
+    static std::vector<std::string> fences;
+    return fences;
+}
 
 bool WriteAll(int fd, const std::string& bytes) {
     size_t done = 0;
@@ -30,9 +38,15 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+bool IsRealDirectory(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::vector<std::string> List(const std::string& folder, const std::string& pattern,
                               bool folders_only) {
     std::vector<std::string> names;
+    if (IsFenced(folder)) return names;
     const std::string base = folder.empty() ? std::string(".") : folder;
     DIR* dir = ::opendir(base.c_str());
     if (!dir) return names;
@@ -41,7 +55,8 @@ std::vector<std::string> List(const std::string& folder, const std::string& patt
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
         if (!every && ::fnmatch(pattern.c_str(), name, FNM_PERIOD) != 0) continue;
-        if (folders_only && !IsDirectory(base + "/" + name)) continue;
+        // A link is no folder of this one, wherever it leads.
+        if (folders_only && !IsRealDirectory(base + "/" + name)) continue;
         names.emplace_back(name);
     }
     ::closedir(dir);
@@ -101,25 +116,49 @@ void RemoveStaleTemporaries(const std::string& folder) {
 
 bool FileExists(const std::string& path) {
     struct stat st;
-    return !path.empty() && ::lstat(path.c_str(), &st) == 0;
+    return !path.empty() && !IsFenced(path) && ::lstat(path.c_str(), &st) == 0;
 }
 
 bool IsDirectory(const std::string& path) {
     struct stat st;
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return !path.empty() && !IsFenced(path) && ::stat(path.c_str(), &st) == 0 &&
+           S_ISDIR(st.st_mode);
 }
 
 bool IsRegularFile(const std::string& path) {
     struct stat st;
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return !path.empty() && !IsFenced(path) && ::stat(path.c_str(), &st) == 0 &&
+           S_ISREG(st.st_mode);
 }
+
+bool IsLink(const std::string& path) {
+    struct stat st;
+    return !path.empty() && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+void FenceFolder(const std::string& folder) {
+    if (folder.empty()) return;
+    std::string f = folder;
+    if (f.back() != '/') f += '/';
+    Fences().push_back(f);
+}
+
+bool IsFenced(const std::string& path) {
+    for (const std::string& f : Fences()) {
+        if (path.compare(0, f.size(), f) == 0) return true;
+        if (path.size() + 1 == f.size() && f.compare(0, path.size(), path) == 0) return true;
+    }
+    return false;
+}
+
+void ClearFencesForTests() { Fences().clear(); }
 
 bool IsWritableFolder(const std::string& path) {
     return IsDirectory(path) && ::access(path.c_str(), W_OK | X_OK) == 0;
 }
 
 bool MakeDirectory(const std::string& path) {
-    if (path.empty()) return false;
+    if (path.empty() || IsFenced(path)) return false;
     if (::mkdir(path.c_str(), 0755) == 0) return true;
     return IsDirectory(path);
 }
@@ -132,34 +171,76 @@ std::vector<std::string> ListSubfolders(const std::string& folder, const std::st
     return List(folder, pattern, true);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    bytes.clear();
-    if (path.empty()) return false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
+namespace {
+
+// Opens a regular file for reading without ever waiting: the open itself is
+// non-blocking (a FIFO without writer, a device), and the type is checked on
+// the open descriptor before anything is read. -1 for anything else.
+int OpenRegularFile(const std::string& path, struct stat& st) {
+    if (path.empty() || IsFenced(path)) return -1;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return -1;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Reads up to `limit` bytes; a file found longer than that (it may have
+// grown since it was measured) fails unless `prefix` asks for its start only.
+bool ReadOpenFile(int fd, const struct stat& st, std::string& bytes, size_t limit, bool prefix) {
+    const auto size = static_cast<unsigned long long>(st.st_size);
+    if (!prefix && size > limit) return false;
+    try {
+        bytes.reserve(static_cast<size_t>(std::min<unsigned long long>(size, limit)));
+        char buffer[65536];
+        for (;;) {
+            const size_t want = std::min(sizeof buffer, limit + 1 - bytes.size());
+            const ssize_t n = ::read(fd, buffer, want);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            if (n == 0) break;
+            bytes.append(buffer, static_cast<size_t>(n));
+            if (bytes.size() > limit) {
+                if (!prefix) return false;
+                bytes.resize(limit);
+                break;
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
         return false;
     }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            bytes.clear();
-            return false;
-        }
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
     return true;
 }
 
+bool ReadFile(const std::string& path, std::string& bytes, size_t limit, bool prefix) {
+    bytes.clear();
+    struct stat st;
+    const int fd = OpenRegularFile(path, st);
+    if (fd < 0) return false;
+    const bool ok = ReadOpenFile(fd, st, bytes, limit, prefix);
+    ::close(fd);
+    if (!ok) std::string().swap(bytes);
+    return ok;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes) {
+    return ReadFile(path, bytes, maxBytes, false);
+}
+
+bool ReadFileStart(const std::string& path, std::string& bytes, size_t maxBytes) {
+    return ReadFile(path, bytes, maxBytes, true);
+}
+
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
-    if (path.empty() || path.back() == '/') {
+    if (path.empty() || path.back() == '/' || IsFenced(path)) {
         std::printf("WriteFileAtomic: cannot write \"%s\"\n", path.c_str());
         return false;
     }
@@ -202,12 +283,12 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
 }
 
 bool RemoveFile(const std::string& path) {
-    return !path.empty() && ::remove(path.c_str()) == 0;
+    return !path.empty() && !IsFenced(path) && ::remove(path.c_str()) == 0;
 }
 
 bool RemoveTree(const std::string& path) {
     struct stat st;
-    if (path.empty()) return false;
+    if (path.empty() || IsFenced(path)) return false;
     if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
     if (!S_ISDIR(st.st_mode)) return ::unlink(path.c_str()) == 0;
     DIR* dir = ::opendir(path.c_str());

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,24 @@ std::vector<std::string> ListFolder(const std::string& folder, const std::string
 // The same, folders only.
 std::vector<std::string> ListSubfolders(const std::string& folder, const std::string& pattern);
 
-// Reads a whole regular file. False (bytes emptied) when it cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
+// The most each kind of file is read with: a larger file cannot be one the
+// game wrote and counts as damaged. Any file, images included, stays within
+// the largest pack entry the game reads.
+inline constexpr size_t kMaxWholeFileBytes = 256u * 1024 * 1024;
+// XML documents: configuration, catalogue, fonts, saved games, the
+// finished-puzzle file and "game.xml".
+inline constexpr size_t kMaxXmlFileBytes = 16u * 1024 * 1024;
+// A file holding one name ("LC.pzl").
+inline constexpr size_t kMaxNameFileBytes = 4096;
+
+// Reads a whole regular file of at most maxBytes. False (bytes emptied) when
+// it cannot be read, is anything but a regular file (checked without
+// blocking: a FIFO or device is never waited on) or is larger than maxBytes.
+bool ReadWholeFile(const std::string& path, std::string& bytes,
+                   size_t maxBytes = kMaxWholeFileBytes);
+// Reads at most maxBytes from the start of a regular file; the rest of a
+// longer file is not read. False (bytes emptied) as for ReadWholeFile.
+bool ReadFileStart(const std::string& path, std::string& bytes, size_t maxBytes);
 
 // Writes to a temporary file in the same folder (name never ends in ".pzl"),
 // flushes, renames over the target. On failure traces one line, leaves the old
@@ -47,5 +64,16 @@ bool ChangeDirectory(const std::string& path);
 // $XDG_DATA_HOME, or ~/.local/share when unset/empty/relative; "" when there
 // is no home either. Never ends with '/'.
 std::string DocumentsFolder();
+
+// True when the path is a symbolic link itself (dangling or not).
+bool IsLink(const std::string& path);
+
+// Puts a folder out of use for the rest of the run (a per-user folder that is
+// a link leading elsewhere): every path inside it, given as the game builds
+// it from the same folder text, reads as absent and cannot be read, written,
+// made, listed or removed by the functions above. Set while one thread runs.
+void FenceFolder(const std::string& folder);
+bool IsFenced(const std::string& path);
+void ClearFencesForTests();
 
 }  // namespace platform

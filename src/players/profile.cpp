@@ -23,9 +23,21 @@ constexpr int kRecordSize = static_cast<int>(sizeof(PUZZLE_PLAYER_PROFILE));
 constexpr const char* kLastPlayerFile = "LC.pzl";
 constexpr const char* kSettingsFile = "set.bin";
 
+constexpr size_t kLongestFolderName = 255;
+
 std::string WithSlash(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder;
+}
+
+// What stands at a player's place in the game folder; a link is no folder,
+// wherever it leads.
+enum class Entry { None, Folder, Other };
+
+Entry EntryAt(const std::string& path) {
+    if (!platform::FileExists(path)) return Entry::None;
+    if (platform::IsLink(path) || !platform::IsDirectory(path)) return Entry::Other;
+    return Entry::Folder;
 }
 }  // namespace
 
@@ -40,6 +52,30 @@ PROFILE::~PROFILE() {
     CloseManager();
     ClearNames();
     delete settings;
+}
+
+bool PROFILE::CanBePlayerFolder(const std::string& player) {
+    if (!IsUsablePlayerName(player)) return false;
+    switch (EntryAt(GameFolder() + player)) {
+        case Entry::Folder: return true;
+        case Entry::Other: return false;  // a file or a link in its place
+        case Entry::None: break;
+    }
+    // A folder still to be made: a name the file system takes, without the
+    // control characters that the configured folder names refuse as well.
+    return player.size() <= kLongestFolderName && config::IsPlainPathComponent(player);
+}
+
+void PROFILE::UseDefaultPlayer() {
+    name = config::DefaultPlayerName();
+    if (CanBePlayerFolder(name)) return;
+    // Something that is no folder stands in the default player's place: the
+    // player plays on, and nothing of theirs is read or written there.
+    platform::FenceFolder(GetPlayerDir());
+    std::fprintf(stderr,
+                 "Warning: the folder %s cannot be made or written: settings, players and "
+                 "saved games will not be kept.\n",
+                 GetPlayerDir());
 }
 
 void PROFILE::Construct() {
@@ -60,6 +96,7 @@ void PROFILE::Construct() {
     } else if (GetLastCharacter() == 0) {
         // An ordinary first run: the default player becomes current; its
         // "set.bin" is written by the first save.
+        UseDefaultPlayer();
         SetLastCharacter();
         CreateProfileDir();
     } else {
@@ -118,13 +155,15 @@ bool PROFILE::SetLastCharacter() {
 int PROFILE::GetLastCharacter() {
     const std::string file = GameFolder() + kLastPlayerFile;
     if (!VUZ::ifile.CheckFileExist(file.c_str())) return 0;
-    size_t size = 0;
-    char* text = VUZ::ifile.FileRead(file.c_str(), &size);
-    if (!text) return 0;
-    std::printf("Readed last character is \n%s\n", text);
-    const std::string read(text, strnlen(text, size));
-    delete[] text;
-    if (!IsUsablePlayerName(read)) {
+    // One name: a longer file is no name the game wrote.
+    std::string bytes;
+    if (!platform::ReadWholeFile(file, bytes, platform::kMaxNameFileBytes)) {
+        std::printf("%s cannot be read as a player name\n", file.c_str());
+        return 0;
+    }
+    std::printf("Readed last character is \n%s\n", bytes.c_str());
+    const std::string read(bytes.c_str());
+    if (!CanBePlayerFolder(read)) {
         std::printf("%s does not name a player folder\n", file.c_str());
         return 0;
     }
@@ -221,7 +260,7 @@ int PROFILE::Update() {
             return -6;
         case 1: {
             const char* chosen = manager->GetCurString();
-            if (!chosen || !IsUsablePlayerName(chosen)) {
+            if (!chosen || !CanBePlayerFolder(chosen)) {
                 CloseManager();
                 return 0;
             }
@@ -244,7 +283,8 @@ int PROFILE::Update() {
             }
             manager->DelName();
             const char* next = manager->GetCurString();
-            name = next ? next : config::DefaultPlayerName();
+            if (next && CanBePlayerFolder(next)) name = next;
+            else UseDefaultPlayer();
             SetLastCharacter();
             LoadSettings();
             return -5;
@@ -299,7 +339,8 @@ int64_t PROFILE::GetScore4Player(const char* player) {
     std::printf("4 name %s\n", player);
     const std::string file = GameFolder() + player + "/" + kSettingsFile;
     std::printf("Checking... %s\n", file.c_str());
-    if (name != player && IsUsablePlayerName(player) && VUZ::ifile.CheckFileExist(file.c_str())) {
+    if (name != player && IsUsablePlayerName(player) &&
+        EntryAt(GameFolder() + player) == Entry::Folder && VUZ::ifile.CheckFileExist(file.c_str())) {
         std::printf("file exist\n");
         PUZZLE_PLAYER_PROFILE scratch;
         VUZ::ifile.LoadData(file.c_str(), &scratch, kRecordSize);

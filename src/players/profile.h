@@ -56,8 +56,9 @@ public:
     // "LC.pzl" holds exactly the current name afterwards; the player's folder
     // is made when missing.
     bool SetLastCharacter();  // false when "LC.pzl" could not be written
-    // Reads "LC.pzl" into the name: 1, or 0 when it is missing, unreadable or
-    // does not name a usable folder (the name is then unchanged).
+    // Reads "LC.pzl" into the name: 1, or 0 when it is missing, unreadable,
+    // longer than a name, or names nothing that is or can become a player
+    // folder (the name is then unchanged).
     int GetLastCharacter();
     // Reads the current player's "set.bin" (defaults, written at once, when it
     // is missing); the running video mode replaces the recorded one.
@@ -98,6 +99,13 @@ public:
 
 private:
     void Construct();
+    // Whether a player of that name has, or can be given, a real folder of
+    // its own in the game folder: a usable name whose entry is a real folder,
+    // or, where nothing stands yet, a name that can become a folder name.
+    bool CanBePlayerFolder(const std::string& player);
+    // The default player becomes current; when even its place holds no folder
+    // and cannot, that place is put out of use (with the warning).
+    void UseDefaultPlayer();
     std::string GameFolder();
     std::string CompanyFolder();
     std::string SettingsPath();

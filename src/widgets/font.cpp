@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/utf8.h"
+#include "platform/fs.h"
 #include "widgets/sprite.h"
 
 namespace VUZ {
@@ -28,7 +29,9 @@ JFONT::JFONT(const char* path, int) {
     std::printf("loading font %s\n", name);
 
     pugi::xml_document doc;
-    pugi::xml_parse_result ok = doc.load_file(name);
+    std::string bytes;
+    const bool ok = platform::ReadWholeFile(name, bytes, platform::kMaxXmlFileBytes) &&
+                    doc.load_buffer(bytes.data(), bytes.size());
     pugi::xml_node root;
     if (!ok) {
         std::printf("Cant open file %sFont not loaded \n", name);

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "engine/safe_names.h"
 #include "platform/clock.h"
 #include "platform/fake_window.h"
+#include "platform/fs.h"
 #include "platform/recording_gpu.h"
 #include "support/temp_folder.h"
 #include "support/wav_maker.h"
@@ -228,6 +231,70 @@ TEST_F(GameTest, UnwritablePerUserFolderWarnsOnceAndStartsOnTheDefault) {
     EXPECT_EQ(g->resX, 1920);
     EXPECT_EQ(g->resY, 1080);
     EXPECT_TRUE(g->FullScreen);
+}
+
+// A company or game folder that is a link is not used: the warning of an
+// unwritable folder, and nothing is read or written where the link leads.
+TEST_F(GameTest, LinkedPerUserFolderIsNotUsed) {
+    const std::filesystem::path outside = CurrentTestFolder() / "outside";
+    for (const char* linked : {"company", "game"}) {
+        SCOPED_TRACE(linked);
+        std::filesystem::remove_all(CurrentTestFolder() / "xdg" / "Co");
+        std::filesystem::remove_all(outside);
+        const std::filesystem::path link = linked == std::string("company")
+                                               ? CurrentTestFolder() / "xdg" / "Co"
+                                               : CurrentTestFolder() / "xdg" / "Co" / "Puzzles";
+        // The game folder behind the link holds a "game.xml" of its own.
+        const std::filesystem::path behind =
+            linked == std::string("company") ? outside / "Puzzles" : outside;
+        WriteFile(behind / "game.xml", Xml(1280, 1024, true, false));
+        std::filesystem::create_directories(link.parent_path());
+        std::filesystem::create_directory_symlink(outside, link);
+
+        VUZ::ST_GAME* g = Make(1920, 1080);
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("cannot be made or written"), std::string::npos) << err;
+        // The default mode, not the one behind the link.
+        EXPECT_EQ(g->resX, 1920);
+        EXPECT_TRUE(g->FullScreen);
+        g->CreateConfig(1440, 900, false, false);
+        EXPECT_EQ(ReadFile(behind / "game.xml"), Xml(1280, 1024, true, false));
+        EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(outside), {}),
+                  linked == std::string("company") ? 2 : 1);
+        VUZ::DestroyGameForTests();
+        platform::ClearFencesForTests();
+    }
+}
+
+// "game.xml" is one short line: a larger file is no file the game wrote and
+// counts as unreadable.
+TEST_F(GameTest, OversizedGameXmlIsReplacedByTheDefault) {
+    std::string big = Xml(1280, 1024, true, false);
+    big.append(platform::kMaxXmlFileBytes, ' ');
+    WriteFile(GameFolder() + "game.xml", big);
+    VUZ::ST_GAME* g = Make(1920, 1080);
+    ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
+    EXPECT_EQ(g->resX, 1920);
+    EXPECT_TRUE(g->FullScreen);
+    EXPECT_EQ(ReadFile(GameFolder() + "game.xml"), Xml(1920, 1080, true, true));
+}
+
+void LoaderOutOfMemory(void*) { throw std::bad_alloc(); }
+
+// An allocation failure on the loader thread ends the game with a message,
+// not silently.
+TEST_F(GameTest, LoaderOutOfMemoryEndsWithAMessage) {
+    EXPECT_EXIT(
+        {
+            VUZ::ST_GAME* g = Make(1920, 1080);
+            g->SetIni(LoaderOutOfMemory);
+            g->Init("Co", "Puzzles");
+            platform::SleepMs(60000);
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(1), "out of memory");
 }
 
 TEST_F(GameTest, WritablePerUserFolderGivesNoWarning) {

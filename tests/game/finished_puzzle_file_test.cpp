@@ -11,7 +11,9 @@
 #include "config/resource_values.h"
 #include "flow_fixture.h"
 #include "game/finished_puzzle_file.h"
+#include "platform/fs.h"
 #include "support/comma_locale.h"
+#include "support/fifo_guard.h"
 #include "support/temp_folder.h"
 #include "players/item_score.h"
 #include "players/score_board.h"
@@ -126,6 +128,21 @@ const Damage kDamages[] = {
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFile, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The file grows by one short element a win: one larger than any reader
+// takes is damaged like one that does not parse.
+TEST_F(FinishedPuzzleFile, AnOversizedFileIsSetAsideLikeADamagedOne) {
+    ASSERT_TRUE(GAME::AppendFinishedPuzzle(kPath, Win("a.png", 10, 12, false, 5.0)));
+    std::string big = testsupport::ReadFile(kPath);
+    big.append(platform::kMaxXmlFileBytes, ' ');
+    testsupport::WriteFile(kPath, big);
+    EXPECT_TRUE(GAME::ReadFinishedPuzzles(kPath).empty());
+    ASSERT_TRUE(GAME::AppendFinishedPuzzle(kPath, Win("b.png", 10, 12, false, 5.0)));
+    EXPECT_EQ(fs::file_size(std::string(kPath) + ".bad"), big.size());
+    const auto list = GAME::ReadFinishedPuzzles(kPath);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].face, "b.png");
+}
+
 TEST_F(FinishedPuzzleFile, AWriteThatFailsIsReportedAndChangesNothing) {
     EXPECT_FALSE(GAME::AppendFinishedPuzzle("no_such_folder/Progress.xml", Win("a.png", 1, 4, false, 1.0)));
     EXPECT_FALSE(fs::exists("no_such_folder"));
@@ -199,6 +216,26 @@ TEST_F(ScoresFromTheFile, TheScoreBoardGetsOneRecordPerWinInFileOrder) {
 
     std::unique_ptr<GAME::SCORE_BOARD> empty(GAME::OpenScoreBoard(nullptr, "player/none.xml"));
     EXPECT_TRUE(empty->Rows().empty());
+}
+
+// A FIFO in the file's place: the score board opens at once, empty, and a
+// win is not recorded into it.
+TEST_F(ScoresFromTheFile, AFifoInPlaceOfTheFileIsNeverWaitedOn) {
+    fs::create_directories("player");
+    testsupport::MakeFifo(kPath);
+    size_t rows = 1;
+    int collected = 0;
+    bool appended = true;
+    EXPECT_TRUE(testsupport::ReturnsWithoutWaitingOn(kPath, [&] {
+        std::unique_ptr<GAME::SCORE_BOARD> board(GAME::OpenScoreBoard(nullptr, kPath));
+        rows = board->Rows().size();
+        collected = GAME::IsThisPuzzleWasCollected(kPath, "a.png");
+        appended = GAME::AppendFinishedPuzzle(kPath, Win("a.png", 1, 4, false, 1.0));
+    }));
+    EXPECT_EQ(rows, 0u);
+    EXPECT_EQ(collected, -1);
+    EXPECT_FALSE(appended);
+    EXPECT_EQ(fs::status(kPath).type(), fs::file_type::fifo);
 }
 
 using ScoresButton = FlowTest;

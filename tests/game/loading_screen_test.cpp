@@ -9,6 +9,7 @@
 #include "flow_fixture.h"
 #include "game/flow_shared.h"
 #include "game/loading_screen.h"
+#include "support/fifo_guard.h"
 #include "widgets/font.h"
 #include "widgets/sprite.h"
 
@@ -103,6 +104,18 @@ TEST_F(LoadingScreen, OnlyTheSecondSplashShowsForTwoSeconds) {
     EXPECT_EQ(Frame(s), Splash(s.splash2, s));
     Pass(s, 2);
     EXPECT_EQ(Frame(s), Window(s));
+}
+
+// A splash name that names a FIFO names no image: skipped without waiting.
+TEST_F(LoadingScreen, ASplashThatIsAFifoIsSkippedWithoutWaiting) {
+    testsupport::MakeFifo("logo1.png");
+    WritePng("logo2.png", 32, 64);
+    std::unique_ptr<GAME::LOADING_SCREEN> s;
+    EXPECT_TRUE(testsupport::ReturnsWithoutWaitingOn("logo1.png", [&] { s = std::make_unique<GAME::LOADING_SCREEN>(); }));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->splash1, nullptr);
+    ASSERT_NE(s->splash2, nullptr);
+    EXPECT_FLOAT_EQ(s->splashTime, 2.0f);
 }
 
 TEST_F(LoadingScreen, TheEditionNamesItsOwnSplashImages) {

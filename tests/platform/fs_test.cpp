@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fifo_guard.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -84,6 +85,74 @@ TEST(PlatformFs, ReadWholeFileKeepsEveryByte) {
     EXPECT_TRUE(got.empty());
     fs::create_directory("dir");
     EXPECT_FALSE(platform::ReadWholeFile("dir", got));
+}
+
+// A FIFO is never waited on: reading it fails at once, as for a folder.
+TEST(PlatformFs, ReadingAFifoFailsWithoutWaiting) {
+    testsupport::MakeFifo("pipe");
+    std::string got = "stale";
+    bool whole = true, start = true;
+    EXPECT_TRUE(testsupport::ReturnsWithoutWaitingOn("pipe", [&] {
+        whole = platform::ReadWholeFile("pipe", got);
+        start = platform::ReadFileStart("pipe", got, 10);
+    }));
+    EXPECT_FALSE(whole);
+    EXPECT_FALSE(start);
+    EXPECT_TRUE(got.empty());
+    EXPECT_FALSE(platform::IsRegularFile("pipe"));
+}
+
+// A whole read takes at most its limit; a larger file is refused without
+// being read. A read of the start takes the start only.
+TEST(PlatformFs, ReadsStopAtTheirLimit) {
+    WriteFile("ten", "0123456789");
+    std::string got;
+    EXPECT_TRUE(platform::ReadWholeFile("ten", got, 10));
+    EXPECT_EQ(got, "0123456789");
+    EXPECT_FALSE(platform::ReadWholeFile("ten", got, 9));
+    EXPECT_TRUE(got.empty());
+    EXPECT_TRUE(platform::ReadFileStart("ten", got, 4));
+    EXPECT_EQ(got, "0123");
+    EXPECT_TRUE(platform::ReadFileStart("ten", got, 40));
+    EXPECT_EQ(got, "0123456789");
+
+    // 6 GB, nearly all of it a hole.
+    WriteFile("huge", "start");
+    fs::resize_file("huge", 6ull << 30);
+    EXPECT_FALSE(platform::ReadWholeFile("huge", got, platform::kMaxXmlFileBytes));
+    EXPECT_FALSE(platform::ReadWholeFile("huge", got));
+    EXPECT_TRUE(got.empty());
+    EXPECT_TRUE(platform::ReadFileStart("huge", got, 8));
+    EXPECT_EQ(got, std::string("start\0\0\0", 8));
+}
+
+// A fenced folder reads as absent, and nothing in it is read, written, made,
+// listed or removed; a folder whose name only begins the same stays usable.
+TEST(PlatformFs, FencedFolderIsNotUsed) {
+    WriteFile("fenced/a", "x");
+    WriteFile("fenced2/a", "y");
+    platform::FenceFolder("fenced/");
+    EXPECT_FALSE(platform::FileExists("fenced"));
+    EXPECT_FALSE(platform::FileExists("fenced/a"));
+    EXPECT_FALSE(platform::IsDirectory("fenced/"));
+    EXPECT_FALSE(platform::IsWritableFolder("fenced"));
+    std::string got;
+    EXPECT_FALSE(platform::ReadWholeFile("fenced/a", got));
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(platform::WriteFileAtomic("fenced/b", "z"));
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(platform::MakeDirectory("fenced/c"));
+    EXPECT_TRUE(platform::ListFolder("fenced", "*").empty());
+    EXPECT_FALSE(platform::RemoveFile("fenced/a"));
+    EXPECT_FALSE(platform::RemoveTree("fenced"));
+    EXPECT_EQ(ReadFile("fenced/a"), "x");
+    EXPECT_FALSE(fs::exists("fenced/b"));
+    EXPECT_FALSE(fs::exists("fenced/c"));
+
+    EXPECT_TRUE(platform::ReadWholeFile("fenced2/a", got));
+    EXPECT_TRUE(platform::WriteFileAtomic("fenced2/b", "z"));
+    platform::ClearFencesForTests();
+    EXPECT_TRUE(platform::FileExists("fenced/a"));
 }
 
 TEST(PlatformFs, AtomicWriteReplacesAndLeavesNoTemporary) {
@@ -217,6 +286,19 @@ TEST(PlatformFs, RemoveTreeRemovesLinksWithoutFollowing) {
     EXPECT_FALSE(fs::exists("player"));
     EXPECT_EQ(ReadFile("keep/precious"), "x");
     EXPECT_TRUE(platform::RemoveTree("player"));  // nothing there
+}
+
+// Only real folders are listed as folders: a link is none, wherever it leads.
+TEST(PlatformFs, FolderListingSkipsLinks) {
+    fs::create_directories("players/Anna");
+    fs::create_directories("elsewhere");
+    fs::create_directory_symlink(fs::absolute("elsewhere"), "players/Eve");
+    fs::create_symlink(fs::absolute("gone"), "players/Ghost");
+    EXPECT_EQ(platform::ListSubfolders("players", "*.*"), std::vector<std::string>{"Anna"});
+    EXPECT_EQ(platform::ListFolder("players", "*.*"), (std::vector<std::string>{"Anna", "Eve", "Ghost"}));
+    EXPECT_TRUE(platform::IsLink("players/Eve"));
+    EXPECT_TRUE(platform::IsLink("players/Ghost"));
+    EXPECT_FALSE(platform::IsLink("players/Anna"));
 }
 
 struct DocumentsCase {

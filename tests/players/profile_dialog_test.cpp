@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,21 +181,36 @@ TEST_F(ProfileDialogTest, DeletingRemovesTheFolderButFollowsNoLink) {
     EXPECT_EQ(profile->Update(), -6);
 }
 
-TEST_F(ProfileDialogTest, LinkedPlayerFolderIsNotDeleted) {
+// A player entry that is a link is no player: it is not listed, and the name
+// typed in can neither be chosen nor deleted; nothing behind it is touched.
+TEST_F(ProfileDialogTest, LinkedPlayerEntryIsNoPlayer) {
     const fs::path elsewhere = testsupport::CurrentTestFolder() / "elsewhere";
-    Write(elsewhere / "set.bin", std::string(76, '\0'));
+    PUZZLE_PLAYER_PROFILE outside;
+    outside.TotalScore = 999;
+    const std::string outsideRecord = RecordBytes(outside);
+    Write(elsewhere / "set.bin", outsideRecord);
     Write(elsewhere / "notes", "mine");
     fs::create_directory_symlink(elsewhere, GameFolder() / "Eve");
 
     profile->AddProfile();
-    Select("Eve");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Bob", "Anna"}));
+    EXPECT_EQ(profile->GetScore4Player("Eve"), -1);
+
+    EnterName(L"Eve");
     EXPECT_EQ(Click(*Dialog()->del), (std::vector<int>{-6, -6}));
-    EXPECT_EQ(Read(elsewhere / "notes"), "mine");
-    EXPECT_TRUE(fs::is_symlink(GameFolder() / "Eve"));
-    // Nothing else changed: no switch, the row stays.
+    EXPECT_EQ(Click(*Dialog()->ok), (std::vector<int>{-6, 0}));
     EXPECT_STREQ(profile->GetPlayerName(), "Anna");
     EXPECT_EQ(Read(LastPlayerFile()), "Anna");
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"Eve", "Bob", "Anna"}));
+    EXPECT_EQ(profile->GetSettings()->TotalScore, 100u);
+    ASSERT_TRUE(profile->SaveSettings());
+    EXPECT_TRUE(fs::is_symlink(GameFolder() / "Eve"));
+    EXPECT_EQ(Read(elsewhere / "notes"), "mine");
+    EXPECT_EQ(Read(elsewhere / "set.bin"), outsideRecord);
+    std::vector<std::string> there;
+    for (const fs::directory_entry& e : fs::directory_iterator(elsewhere))
+        there.push_back(e.path().filename().string());
+    std::sort(there.begin(), there.end());
+    EXPECT_EQ(there, (std::vector<std::string>{"notes", "set.bin"}));
 }
 
 TEST_F(ProfileDialogTest, FolderThatCannotGoKeepsThePlayer) {

@@ -1,9 +1,15 @@
 // Player profiles: first run, "LC.pzl", loading and saving "set.bin", the
 // running video mode, scores of other players and the greeting.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -11,6 +17,7 @@
 
 #include "config/resource_values.h"
 #include "engine/game.h"
+#include "platform/fs.h"
 #include "players/profile.h"
 #include "players/profile_manager.h"
 #include "profiles_fixture.h"
@@ -94,12 +101,58 @@ TEST_F(ProfileTest, LineBreakInLastPlayerFileNamesAnotherPlayer) {
     PUZZLE_PLAYER_PROFILE saved;
     saved.TotalScore = 55;
     WriteSettings("Anna", saved);
+    PUZZLE_PLAYER_PROFILE other;
+    other.TotalScore = 66;
+    WriteSettings("Anna\n", other);
     auto profile = Make();
 
+    // The line break is part of the name of an existing player folder.
     EXPECT_STREQ(profile->GetPlayerName(), "Anna\n");
-    EXPECT_TRUE(fs::is_directory(GameFolder() / "Anna\n"));
-    EXPECT_EQ(profile->GetSettings()->TotalScore, 0u);
-    EXPECT_EQ(profile->GetSettings()->Cursor, 1);  // defaults for the new player
+    EXPECT_EQ(profile->GetSettings()->TotalScore, 66u);
+}
+
+// "LC.pzl" naming what cannot be a player folder (none stands there and none
+// can be made of that name, or something else stands in its place): the
+// default player, as for a missing "LC.pzl"; nothing is made of the name.
+TEST_F(ProfileTest, LastPlayerThatCannotBeAFolderGivesTheDefaultPlayer) {
+    const fs::path outside = testsupport::CurrentTestFolder() / "outside";
+    PUZZLE_PLAYER_PROFILE elsewhere;
+    elsewhere.TotalScore = 999;
+    Write(outside / "set.bin", RecordBytes(elsewhere));
+    struct Case {
+        const char* what;
+        std::string name;
+        std::function<void(const fs::path&)> place;  // what stands at the name
+    };
+    const Case cases[] = {
+        {"line break, no folder", "Anna\n", nullptr},
+        {"tab", "An\tna", nullptr},
+        {"escape", "\x1b[31mred", nullptr},
+        {"delete", "Anna\x7f", nullptr},
+        {"C1 control", "Anna\xc2\x85", nullptr},
+        {"300 bytes", std::string(300, 'a'), nullptr},
+        {"a file", "Bob", [this](const fs::path& p) { Write(p, "not a folder"); }},
+        {"a link to a folder", "Eve", [&](const fs::path& p) { fs::create_directory_symlink(outside, p); }},
+        {"a dangling link", "Ghost", [&](const fs::path& p) { fs::create_symlink(outside / "gone", p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(LastPlayerFile(), c.name);
+        if (c.place) c.place(GameFolder() / c.name);
+        auto profile = Make();
+        EXPECT_STREQ(profile->GetPlayerName(), "Player");
+        EXPECT_EQ(Read(LastPlayerFile()), "Player");
+        EXPECT_EQ(profile->GetSettings()->TotalScore, 0u);
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(GameFolder() / "Player")));
+        ASSERT_TRUE(profile->SaveSettings());
+        EXPECT_EQ(ReadSettings("Player").TotalScore, 0u);
+        EXPECT_EQ(Read(outside / "set.bin"), RecordBytes(elsewhere));
+        EXPECT_FALSE(fs::exists(outside / "gone"));
+        std::error_code ec;
+        if (!c.place) EXPECT_FALSE(fs::exists(GameFolder() / c.name, ec));
+        if (c.place) fs::remove(GameFolder() / c.name);
+        fs::remove_all(GameFolder() / "Player");
+    }
 }
 
 TEST_F(ProfileTest, NameEndsAtTheFirstZeroByte) {
@@ -144,6 +197,87 @@ TEST_F(ProfileTest, UnsafeConfiguredDefaultNameIsReplaced) {
         EXPECT_EQ(Players(), std::vector<std::string>{name});
         EXPECT_FALSE(fs::exists(GameFolder().parent_path().parent_path() / "evil"));
     }
+}
+
+// Something that is no folder in the default player's place: the game plays
+// with the default record and reads or writes nothing there.
+TEST_F(ProfileTest, DefaultPlayerPlaceThatIsNoFolderIsNotUsed) {
+    const fs::path outside = testsupport::CurrentTestFolder() / "outside";
+    PUZZLE_PLAYER_PROFILE elsewhere;
+    elsewhere.TotalScore = 999;
+    for (const char* what : {"link", "file"}) {
+        SCOPED_TRACE(what);
+        Write(outside / "set.bin", RecordBytes(elsewhere));
+        if (what == std::string("link")) fs::create_directory_symlink(outside, GameFolder() / "Player");
+        else Write(GameFolder() / "Player", "x");
+        testing::internal::CaptureStderr();
+        auto profile = Make();
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be made or written"), std::string::npos);
+        EXPECT_STREQ(profile->GetPlayerName(), "Player");
+        EXPECT_EQ(profile->GetSettings()->TotalScore, 0u);
+        EXPECT_EQ(profile->GetSettings()->Cursor, 1);
+        profile->GetSettings()->TotalScore = 5;
+        EXPECT_FALSE(profile->SaveSettings());
+        EXPECT_EQ(Read(outside / "set.bin"), RecordBytes(elsewhere));
+        EXPECT_EQ(std::distance(fs::directory_iterator(outside), {}), 1);
+        profile.reset();
+        fs::remove(GameFolder() / "Player");
+        fs::remove(LastPlayerFile());
+        platform::ClearFencesForTests();
+    }
+}
+
+// "LC.pzl" holds one name: a file longer than any name counts as unreadable,
+// whatever its start says.
+TEST_F(ProfileTest, OversizedLastPlayerFileGivesTheDefaultPlayer) {
+    WriteSettings("Anna", PatternRecord());
+    Write(LastPlayerFile(), std::string("Anna\0", 5) + std::string(platform::kMaxNameFileBytes, 'x'));
+    auto profile = Make();
+    EXPECT_STREQ(profile->GetPlayerName(), "Player");
+    EXPECT_EQ(Read(LastPlayerFile()), "Player");
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define PROFILE_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define PROFILE_TEST_SANITIZED 1
+#endif
+#endif
+
+// Caps this process's address space at what it holds now and 1 GiB more, so
+// that reading a file of many gigabytes whole fails at once instead of taking
+// the machine's memory. Sanitizers reserve vast address ranges: no cap there.
+void CapAddressSpace() {
+#ifndef PROFILE_TEST_SANITIZED
+    long pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+        std::fclose(f);
+    }
+    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (1ull << 30);
+    const rlimit cap{limit, limit};
+    setrlimit(RLIMIT_AS, &cap);
+#endif
+}
+
+// A "set.bin" of 6 GB (a record followed by a hole): only what a record can
+// take on disk is read, and the record comes back.
+TEST_F(ProfileTest, HugeSettingsFileGivesItsRecord) {
+    PUZZLE_PLAYER_PROFILE saved;
+    saved.TotalScore = 4321;
+    saved.TotalPieces = 10;  // a 0A on disk
+    Write(LastPlayerFile(), "Anna");
+    WriteSettings("Anna", saved);
+    fs::resize_file(SettingsFile("Anna"), 6ull << 30);
+    EXPECT_EXIT(
+        {
+            CapAddressSpace();
+            auto profile = Make();
+            const PUZZLE_PLAYER_PROFILE* r = profile->GetSettings();
+            std::exit(r->TotalScore == 4321u && r->TotalPieces == 10u ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ProfileTest, PlayerWhoseFolderIsGoneGetsANewOne) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/fs.h"
 #include "support/temp_folder.h"
 
 namespace testsupport {
@@ -26,6 +27,7 @@ class PerTestFolder : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override {
         std::filesystem::current_path(std::filesystem::temp_directory_path());
         g_folder.reset();
+        platform::ClearFencesForTests();
     }
 };
 
