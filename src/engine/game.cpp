@@ -252,7 +252,7 @@ int ST_GAME::Run() {
     running = 1;
     while (running) {
         if (!paused) {
-            if (loadingState > 0) {
+            if (loadingState.load(std::memory_order_acquire) > 0) {
                 Loading(1);
             } else {
                 Update();
@@ -270,7 +270,7 @@ int ST_GAME::Run() {
     if (!exitUrl.empty() && IsSafeExitTarget(exitUrl, dir)) ifile.fOpenURL((dir + "/" + exitUrl).c_str());
     if (!exitExe.empty() && IsSafeExitTarget(exitExe, dir))
         platform::SpawnDetached(dir + "/" + exitExe, {});
-    if (loadingState > 0 || gLoadersRunning > 0) {
+    if (loadingState.load(std::memory_order_acquire) > 0 || gLoadersRunning > 0) {
         // The loader thread still runs: end here without static destructors.
         platform::QuickExit(0);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -100,7 +101,10 @@ public:
     // Fields, in the engine's order.
     GAME_PREFENCES prefs;
     JST::iPOINT centre{0, 0};
-    int loadingState = 0;          // 2 while the loader runs
+    // 2 while the loader runs. The loader drops it to 0 with release order once
+    // everything it made is in place; the main loop reads it with acquire
+    // order, so the game passes see all of that without taking the lock.
+    std::atomic<int> loadingState{0};
     char gameName[60] = {0};
     int running = 0;
     char workDir[250] = {0};

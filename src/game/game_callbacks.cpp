@@ -135,7 +135,6 @@ void Initgoizflhgz(void*) {
     for (int i = 0; i < GAME::kSoundCount; ++i) {
         const GAME::SOUND_SLOT& s = GAME::kSoundTable[i];
         VUZ::ST_A* sound = game ? game->GetSound(*s.name) : nullptr;
-        *s.slot = sound;
         if (!sound) Trace(s.message);
         if (s.slot == &eBack1 && sound) {
             sound->setRepeat(true);
@@ -149,6 +148,11 @@ void Initgoizflhgz(void*) {
         } else if (s.slot == &ePuzzleSelection && sound) {
             sound->setMultistriam(true);
         }
+        // Published whole, under the lock: the focus handlers pause and resume
+        // the music loops from the main thread while loading goes on.
+        Lock();
+        *s.slot = sound;
+        Unlock();
         switch (i + 1) {
         case 1: LockedPercent(38); break;
         case 6: LockedPercent(42); break;
@@ -197,8 +201,9 @@ void Initgoizflhgz(void*) {
     blackTranslucent = new JSPRITE(blackTex);
     GAME::ShareLoadedObjects();
     if (game) {
-        game->loadingState = 0;
         game->loadingScreen = nullptr;
+        // Last: everything above is in place before the game passes start.
+        game->loadingState.store(0, std::memory_order_release);
     }
     // The loading screen is deleted as its own, most derived type.
 #pragma GCC diagnostic push
@@ -232,14 +237,20 @@ void PostRndr() {
     if (Mouse) Mouse->Render(0);
 }
 
+// The loops are published under the lock while the loader runs: only a loop
+// that is there, set up whole, is touched.
 void KillFocus() {
+    Lock();
     if (eBack1) eBack1->Pause();
     if (eBack2) eBack2->Pause();
+    Unlock();
 }
 
 void FocusG() {
+    Lock();
     if (eBack1) eBack1->Resume();
     if (eBack2) eBack2->Resume();
+    Unlock();
 }
 
 void Action() { std::printf("YES\n"); }

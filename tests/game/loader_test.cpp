@@ -16,6 +16,9 @@
 #include "players/screens_shared.h"
 #include "platform/clock.h"
 #include "platform/threading.h"
+#include "support/wav_maker.h"
+#include "support/zip_pack_maker.h"
+#include "engine/sound.h"
 #include "widgets/cursor.h"
 
 namespace controller_test {
@@ -84,7 +87,7 @@ TEST_F(LoaderTest, MakesEverythingInOrderWithItsPercentagesAndEndsLoading) {
     }
 
     // Loading is over: no loading screen, loading state 0.
-    EXPECT_EQ(Game->loadingState, 0);
+    EXPECT_EQ(Game->loadingState.load(), 0);
     EXPECT_EQ(Game->loadingScreen, nullptr);
     EXPECT_EQ(loading, nullptr);
     ASSERT_NE(puzzle, nullptr);
@@ -157,11 +160,53 @@ TEST_F(LoaderTest, TheLoaderWaitsForTheSplashImagesWhileTheMainLoopDrawsThem) {
         Game->Loading(1);
         platform::SleepMs(1);
     }
-    ASSERT_EQ(Game->loadingState, 0);
+    ASSERT_EQ(Game->loadingState.load(), 0);
     // The loader ends soon after leaving the loading state.
     while (GAME::LoadersFinished() == finished) platform::SleepMs(1);
     EXPECT_EQ(percents, (std::vector<int>{5, 12, 21, 38, 42, 54, 66, 79, 93, 99, 100}));
     ASSERT_NE(puzzle, nullptr);
+}
+
+// The main loop as the game runs it while loading, with the focus taken away
+// and given back on every pass: the focus handlers reach the music loops
+// while the loader makes them, and once the loading state drops the game
+// passes use what the loader made without taking the lock. Built with
+// ThreadSanitizer, this reports any of it that is not ordered; here the loops
+// come out whole.
+TEST_F(LoaderTest, FocusChangesWhileLoadingReachOnlyFinishedMusicLoops) {
+    const std::string wav = testsupport::MakeWav(4096, 7);
+    ASSERT_TRUE(testpacks::MakePack("music.zip", {{chSND_BACK_1, wav}, {chSND_BACK_2, wav}}));
+    C_NAME_PACK_MUSIC = "music.zip";
+    GAME::loaderPercentProbe = [](int p) { gPercents->push_back(p); };
+    Game->SetIni(&Initgoizflhgz);
+    Game->SetUpd(&Updatenjlkxfdg);
+    Game->SetKillFocusFunc(&KillFocus);
+    Game->SetSetFocusFunc(&FocusG);
+    Game->loadingState = 2;
+    const int finished = GAME::LoadersFinished();
+    ASSERT_TRUE(platform::StartThread(&Initgoizflhgz, nullptr));
+    int gamePasses = 0;
+    for (int pass = 0; pass < 200000 && gamePasses < 5; ++pass) {
+        Game->SetState(VUZ::JENUM::STATE_FOCUS_LOST);
+        Game->SetState(VUZ::JENUM::STATE_FOCUS_REGAINED);
+        if (Game->loadingState.load(std::memory_order_acquire) > 0) {
+            Game->Loading(1);
+        } else {
+            Game->Update();
+            Game->Render();
+            ++gamePasses;
+        }
+        platform::SleepMs(1);
+    }
+    ASSERT_EQ(gamePasses, 5);
+    while (GAME::LoadersFinished() == finished) platform::SleepMs(1);
+    ASSERT_NE(eBack1, nullptr);
+    ASSERT_NE(eBack2, nullptr);
+    EXPECT_TRUE(eBack1->Loaded());
+    EXPECT_EQ(eBack1->Loops(), -1);
+    EXPECT_EQ(eBack2->Loops(), -1);
+    EXPECT_GE(eBack1->Channel(), 0);  // the menu music was started
+    EXPECT_EQ(percents, (std::vector<int>{5, 12, 21, 38, 42, 54, 66, 79, 93, 99, 100}));
 }
 
 TEST_F(LoaderTest, TheOverlayDrawsTheCursorLast) {

@@ -149,7 +149,9 @@ TEST_F(ProfileTest, LastPlayerThatCannotBeAFolderGivesTheDefaultPlayer) {
         EXPECT_EQ(Read(outside / "set.bin"), RecordBytes(elsewhere));
         EXPECT_FALSE(fs::exists(outside / "gone"));
         std::error_code ec;
-        if (!c.place) EXPECT_FALSE(fs::exists(GameFolder() / c.name, ec));
+        if (!c.place) {
+            EXPECT_FALSE(fs::exists(GameFolder() / c.name, ec));
+        }
         if (c.place) fs::remove(GameFolder() / c.name);
         fs::remove_all(GameFolder() / "Player");
     }
