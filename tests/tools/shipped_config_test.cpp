@@ -69,7 +69,7 @@ TEST(ShippedConfig, OnlyTheNamedValuesDifferFromTheDefaults) {
     const auto configFile = shipped::ShippedConfig();
     ASSERT_TRUE(configFile);
     EXPECT_EQ(Changed(RootVars(config::DefaultConfigDocument()), RootVars(*configFile)),
-              (std::vector<std::string>{"company", "product"}));
+              (std::vector<std::string>{"button_hint_color_back", "company", "product"}));
     // Everything else, groups included, is the default text line for line.
     std::string withoutNames = *configFile;
     for (const char* line : {"\t<company var=\"Piecework\" />\n", "\t<product var=\"Jigsaw Album\" />\n"}) {
@@ -77,13 +77,18 @@ TEST(ShippedConfig, OnlyTheNamedValuesDifferFromTheDefaults) {
         ASSERT_NE(at, std::string::npos) << line;
         withoutNames.erase(at, std::string(line).size());
     }
+    const std::string shippedTip = "<button_hint_color_back var=\"-218103809\" />";
+    const auto tip = withoutNames.find(shippedTip);
+    ASSERT_NE(tip, std::string::npos);
+    withoutNames.replace(tip, shippedTip.size(), "<button_hint_color_back var=\"-1996488705\" />");
     EXPECT_EQ(withoutNames, config::DefaultConfigDocument());
 
     const auto strings = shipped::ShippedStrings();
     ASSERT_TRUE(strings);
     // The credits too are the defaults the game writes when the file is missing.
     EXPECT_EQ(Changed(RootVars(config::DefaultStringsDocument()), RootVars(*strings)),
-              (std::vector<std::string>{"error_resolution", "game_fast_collector"}));
+              (std::vector<std::string>{"dialog_select_resolution_system", "error_resolution",
+                                        "game_fast_collector"}));
 }
 
 TEST(ShippedConfig, TheGameReadsTheShippedFiles) {
@@ -98,7 +103,13 @@ TEST(ShippedConfig, TheGameReadsTheShippedFiles) {
     EXPECT_STREQ(chTEXT_PRODUCT_NAME, "Jigsaw Album");
     EXPECT_STRNE(chTEXT_SETTINGS_GAME_FAST_COLLECTOR, "");
     EXPECT_STRNE(chTEXT_ERROR_MESSAGE_RESOLUTION, "");
+    // Labels start with their text, not with a blank line.
+    EXPECT_NE(chTEXT_DIALOG_SELECT_RESOLUTION_SYSTEM[0], '\n');
+    EXPECT_NE(chTEXT_DIALOG_SELECT_RESOLUTION_SYSTEM[0], '\0');
     EXPECT_EQ(chCATEGORIES_NAMES.size(), 5u);
+    // Tooltip texts are dark: their fill must stay light over anything.
+    EXPECT_GE(static_cast<uint32_t>(PLAY_PANEL_BUTTON_HINT_COLOR_BACK) >> 24, 0xE0u);
+    EXPECT_EQ(static_cast<uint32_t>(PLAY_PANEL_BUTTON_HINT_COLOR_BACK) & 0xFFFFFFu, 0xFFFFFFu);
     // The credits' programmer block must fit above the manager label.
     const std::string programmers = chTEXT_AUTHORS_PROGRAMMER_NAME;
     EXPECT_LE(std::count(programmers.begin(), programmers.end(), '\n') + 1, 4);

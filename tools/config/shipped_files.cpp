@@ -68,6 +68,9 @@ std::optional<std::string> ShippedConfig() {
     if (!root) return std::nullopt;
     SetVar(*root, "company", kCompany);
     SetVar(*root, "product", kProduct);
+    // Tooltips: dark text on a nearly opaque white fill (0xF2FFFFFF); at the
+    // default half-transparent white it read grey over the desk and panels.
+    SetVar(*root, "button_hint_color_back", "-218103809");
     return config::SerializeXml(*root, {false, "\t"});
 }
 
@@ -77,6 +80,9 @@ std::optional<std::string> ShippedStrings() {
     SetVar(*root, "game_fast_collector", "Быстрая сборка", "fs1");
     SetVar(*root, "error_resolution",
            "Для игры нужен экран не меньше 1024x768.\nУвеличьте разрешение экрана.", "fs1");
+    // The video-mode chooser adds "\n(<width>x<height>)" itself; the default's
+    // leading line feed left the label's first line blank.
+    SetVar(*root, "dialog_select_resolution_system", "Системное");
     // The credits are the game's own defaults: one text whether the file is
     // shipped or written by the game when it is missing.
     return config::SerializeXml(*root, {false, "\t"});
