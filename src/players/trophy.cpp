@@ -8,7 +8,9 @@
 
 TROFEI::TROFEI(const char* imagePath, int placementMode)
     : JSPRITE(imagePath, 0),
-      boxColor(0x88000000ul),
+      // A white box under the dark hint text (a black one made it dark on
+      // dark grey); its alpha fades in as before.
+      boxColor(0x88FFFFFFul),
       borderColor(0xFFFFCC00ul),
       textColor(static_cast<unsigned long>(static_cast<unsigned int>(C_FONT_MAIN_COLOR))),
       placement(placementMode) {}

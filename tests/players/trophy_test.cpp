@@ -232,6 +232,25 @@ TEST_F(TrophyTest, HintBoxBelowTheScreenCentre) {
     EXPECT_EQ(comix->lineHeight, 12);                                  // back to the file's
 }
 
+TEST_F(TrophyTest, HintTextIsDarkOnALightBox) {
+    Build();
+    TROFEI* t = panel->trophies[GAME::TROPHY_SAGE];
+    MoveTo(static_cast<int>(t->pos.x), static_cast<int>(t->pos.y));
+    for (int i = 0; i < 3; ++i) Update();
+    engine.ClearDraws();
+    t->RenderHint();
+    const std::vector<DrawCall> quads = Quads();
+    ASSERT_FALSE(quads.empty());
+    EXPECT_EQ(quads[0].vertices[0].color & 0xFFFFFFu, 0xFFFFFFu) << "the box is white";
+    int glyphs = 0;
+    for (const DrawCall& d : quads) {
+        if (d.texture != comix->page->GetTexture()) continue;
+        ++glyphs;
+        EXPECT_EQ(d.vertices[0].color & 0xFFFFFFu, static_cast<uint32_t>(C_FONT_MAIN_COLOR) & 0xFFFFFFu);
+    }
+    EXPECT_GT(glyphs, 0);
+}
+
 TEST_F(TrophyTest, HintBoxAtTheSpriteEdge) {
     TROFEI t("col1.png", 1);  // 100 x 41
     t.hint = "Sage";
