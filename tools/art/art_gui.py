@@ -120,10 +120,14 @@ def ribbon_banner(w, h, text_cx, ornament=None, light_top=False, face=None):
 
 
 def headers():
-    # leader board: text 55 px left of centre, cup ornament at the right end
-    w, h = 440, 90
-    orn = icon_at(icons.cup(), w - 78, h / 2, 62)
-    body, defs = ribbon_banner(w, h, w / 2 - 55, orn)
+    # leader board: the picture stands 55 px right of the window's centre and
+    # the header text is centred on the window 10 px above the picture's
+    # centre, so the 440-px ribbon lies 110 px left of a 550-px image's right
+    # end, its face centred 10 px above the middle; the cup sits at the
+    # ribbon's right end, clear of the text.
+    w, h, rw = 550, 90, 440
+    orn = icon_at(icons.cup(), rw - 78, h / 2 - 10, 58)
+    body, defs = ribbon_banner(rw, h, rw / 2, orn, face=(7, 56))
     emit(PACK, "liderboard_fon.png", w, h, body, defs=defs)
     # player dialog header
     w, h = 360, 70
