@@ -110,9 +110,17 @@ int JLISTBOX::Render(int) {
         font->align = 7;
         font->Render(static_cast<int>(pos.x + static_cast<float>(numberOffset)), textY, "%i",
                      firstShown + i + 1);
+        // A name wider than the room between its column and the box's right
+        // edge is drawn smaller to fit (long names in wide capitals ran past
+        // the box).
+        const char* name = row->text ? row->text : "";
+        const float size = font->GetSize();
+        const float room = scale.x - static_cast<float>(nameOffset + kNameMargin);
+        const float wide = static_cast<float>(font->GetStringLenght(name)) * size;
+        if (wide > room && room > 0.0f) font->SetSize(size * room / wide);
         font->align = 7;
-        font->Render(static_cast<int>(pos.x + static_cast<float>(nameOffset)), textY, "%s",
-                     row->text ? row->text : "");
+        font->Render(static_cast<int>(pos.x + static_cast<float>(nameOffset)), textY, "%s", name);
+        font->SetSize(size);
         font->SetColor(saved);
     }
     if (rows[0]->font) rows[0]->font->SetColor(static_cast<int>(0xFFFFFFFFu));

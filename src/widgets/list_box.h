@@ -65,6 +65,7 @@ public:
     int rowCount = 0;
     int selectedIndex = 0;
     int firstShown = 0;          // rows scrolled past at the top
+    static constexpr int kNameMargin = 10;  // kept free right of the longest name
     int nameOffset = 100;
     int numberOffset = 45;
     int textOffset = 40;

@@ -136,19 +136,27 @@ int JTEXTBOX::DelElement(bool backspace) {
     return 1;
 }
 
+int JTEXTBOX::LetterLeft(int i) const {
+    if (!font || i <= 0) return 0;
+    const std::string before = WideToUtf8(text.substr(0, static_cast<size_t>(i)));
+    return static_cast<int>(static_cast<float>(font->GetStringLenght(before.c_str())) * font->GetSize());
+}
+
+// The letters stand at their drawn advance, not one cell each: a cell is the
+// font's line height, far wider than most letters, which spread the name out.
+// The caret goes where the letters are drawn.
 void JTEXTBOX::PlaceCaret() {
     const int ix = static_cast<int>(x);
     const int iy = static_cast<int>(y);
     const int ih = static_cast<int>(h);
     const int length = static_cast<int>(text.size());
     for (int i = 0; i < length; ++i) {
-        const int left = static_cast<int>(x + static_cast<float>(leftMargin + cellWidth * i));
-        if (input->IsMouseInFrame(left, iy, cellWidth, ih)) caret.position = i + 1;
+        const int left = static_cast<int>(x) + leftMargin + LetterLeft(i);
+        if (input->IsMouseInFrame(left, iy, LetterLeft(i + 1) - LetterLeft(i), ih)) caret.position = i + 1;
     }
-    if (input->IsMouseInFrame(ix, iy, leftMargin + cellWidth / 2, ih)) caret.position = 0;
-    const int endLeft = static_cast<int>(x + static_cast<float>(leftMargin + cellWidth * length));
-    const int endWidth = static_cast<int>((w - static_cast<float>(leftMargin)) +
-                                          static_cast<float>(cellWidth * length));
+    if (input->IsMouseInFrame(ix, iy, leftMargin + LetterLeft(1) / 2, ih)) caret.position = 0;
+    const int endLeft = static_cast<int>(x) + leftMargin + LetterLeft(length);
+    const int endWidth = static_cast<int>(w) - leftMargin;
     if (input->IsMouseInFrame(endLeft, iy, endWidth, ih)) caret.position = length;
 }
 
@@ -217,14 +225,12 @@ int JTEXTBOX::Render(int) {
         // One character per cell, drawn as an argument, never as a format.
         const std::string letter = WideToUtf8(std::wstring(1, text[i]));
         font->align = 1;
-        font->Render(static_cast<int>(x + static_cast<float>(leftMargin) +
-                                      static_cast<float>(cellWidth) * static_cast<float>(i)),
-                     top, "%s", letter.c_str());
+        font->Render(static_cast<int>(x) + leftMargin + LetterLeft(static_cast<int>(i)), top, "%s",
+                     letter.c_str());
     }
     if (focused && caret.visible) {
         font->align = 1;
-        font->Render(static_cast<int>(x + static_cast<float>(caret.position * cellWidth + leftMargin)), top,
-                     "|");
+        font->Render(static_cast<int>(x) + leftMargin + LetterLeft(caret.position), top, "|");
     }
     return 0;
 }

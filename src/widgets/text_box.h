@@ -59,7 +59,7 @@ public:
     float w = 200.0f, h = 0.0f;
     int maxLength = 0;         // the text holds at most maxLength - 1 characters
     bool focused = true;
-    int cellWidth = 0;
+    int cellWidth = 0;         // sets the height and the maximum length
     int leftMargin = 20;
     std::wstring typed;        // what the current key typed
     std::wstring text;
@@ -72,6 +72,9 @@ private:
     void ComputeMaxLength();
     void StretchBackground();
     void PlaceCaret();
+    // Pixels from the first letter's left edge to the left edge of letter i
+    // (i up to the length): the drawn advance of the letters before it.
+    int LetterLeft(int i) const;
 };
 
 // The text encoded as UTF-8; characters that have no UTF-8 form are left out.

@@ -1,6 +1,7 @@
 // The list box: row order, selection, deletion, scrolling and drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -244,6 +245,29 @@ TEST_F(ListBoxTest, RowsDrawStripNumberAndTextAtTheirOffsets) {
     }
     // Afterwards the first row's font is white.
     EXPECT_EQ(static_cast<uint32_t>(font->GetColor()), 0xFFFFFFFFu);
+}
+
+TEST_F(ListBoxTest, ANameTooWideForItsRowIsDrawnSmallerWithinTheBox) {
+    // 390 wide, names from x + 100: 280 px for a name. 20 letters of 15 px
+    // (10 px glyph + 5 px spacing) are 300 px.
+    Add({"WWWWWWWWWWWWWWWWWWWW", "Ann"});
+    box->Update(0, 0.0f);
+    engine.ClearDraws();
+    box->Render(0);
+    float right = 0.0f, annRight = 0.0f;
+    int glyph = 0;
+    for (const auto& c : engine.draws()) {
+        if (c.texture != font->page->GetTexture()) continue;
+        ++glyph;
+        for (const platform::Vertex& v : c.vertices) {
+            if (glyph <= 1 + 3) annRight = std::max(annRight, v.x);  // "1Ann": the newest row on top
+            else right = std::max(right, v.x);
+        }
+    }
+    EXPECT_LE(right, 50.0f + 390.0f - 10.0f) << "runs past the list";
+    EXPECT_GT(right, 50.0f + 100.0f + 200.0f) << "shrunk no more than needed";
+    EXPECT_FLOAT_EQ(annRight, 50.0f + 100.0f + 2 * 15.0f + 10.0f) << "a short name keeps its size";
+    EXPECT_FLOAT_EQ(font->GetSize(), 1.0f) << "the font's size is put back";
 }
 
 TEST_F(ListBoxTest, RowTextIsDrawnAsItIs) {

@@ -173,12 +173,13 @@ TEST_F(TextBoxTest, HeldBackspaceDeletesOneCharacter) {
 }
 
 TEST_F(TextBoxTest, MousePlacesTheCaret) {
-    TypeText(L"abc");  // cells from 120: [120,150) [150,180) [180,210)
+    // Letters 10 px wide, 7 px apart, from 120: [120,137) [137,154) [154,171).
+    TypeText(L"abc");
     struct Case {
         int x;
         int caret;
     };
-    const Case cases[] = {{125, 0}, {140, 1}, {160, 2}, {200, 3}, {450, 3}, {105, 0}};
+    const Case cases[] = {{125, 0}, {133, 1}, {145, 2}, {160, 3}, {200, 3}, {450, 3}, {105, 0}};
     for (const Case& c : cases) {
         box->caret.position = -1;
         Click(c.x, 220);
@@ -222,7 +223,7 @@ TEST_F(TextBoxTest, GetStringTrimsAndEncodes) {
     EXPECT_EQ(box->GetString(), nullptr);
 }
 
-TEST_F(TextBoxTest, DrawsOneCharacterPerCellAndTheBlinkingCaret) {
+TEST_F(TextBoxTest, DrawsTheLettersAtTheirAdvanceAndTheBlinkingCaret) {
     box->text = L"%dq";  // as if it had been typed: drawn as it is
     box->caret.position = 1;
     engine.SetDt(0.3f);
@@ -231,9 +232,9 @@ TEST_F(TextBoxTest, DrawsOneCharacterPerCellAndTheBlinkingCaret) {
     engine.ClearDraws();
     box->Render(0);
     EXPECT_EQ(GlyphsDrawn(engine.draws(), font->page->GetTexture()), u"%dq|");
-    // Letters in their cells, 10 px down in the 51 px box; the caret after
-    // the first cell.
-    const float expectX[] = {120, 150, 180, 150};
+    // Letters one advance (10 px wide, 7 px spacing) apart, not one 30-px
+    // cell each, 10 px down in the 51 px box; the caret after the first.
+    const float expectX[] = {120, 137, 154, 137};
     int i = 0;
     for (const auto& d : engine.draws()) {
         if (d.texture != font->page->GetTexture()) continue;
