@@ -21,16 +21,18 @@ def score_panel():
 
 def play_panel():
     w, h = 800, 104
-    # The top 5 rows are never shown; the tray starts below them.
-    tray = "M40,14 H760 C780,14 792,26 792,46 V104 H8 V46 C8,26 20,14 40,14 Z"
+    # The top 5 rows are never shown; the tray starts below them. Drawn
+    # centred at 0.97 of the screen height, the image's last 36 rows lie
+    # under the screen's bottom edge and frame, so the tray ends at row 68.
+    tray = "M40,14 H760 C780,14 792,26 792,46 V68 H8 V46 C8,26 20,14 40,14 Z"
     body = (f'<path d="{tray}" transform="translate(0,-4)" fill="{SHADOW}" opacity="0.4" filter="url(#blur4)"/>'
             f'<path d="{tray}" fill="url(#trayWood)" stroke="{WOOD_DEEP}" stroke-width="1.5"/>'
-            f'<path d="M44,24 H756 C770,24 782,34 782,48 V104 H18 V48 C18,34 30,24 44,24 Z" fill="none" stroke="#FFF3D8" stroke-width="2" opacity="0.6"/>'
+            f'<path d="M44,24 H756 C770,24 782,34 782,48 V68 H18 V48 C18,34 30,24 44,24 Z" fill="none" stroke="#FFF3D8" stroke-width="2" opacity="0.6"/>'
             f'<path d="M44,16 H756" stroke="#FFFFFF" stroke-width="2" opacity="0.5"/>'
             # divider in the wider gap before the options and exit buttons
-            f'<path d="M{fmt(400 + 148.75)},30 V80" stroke="{WOOD_DARK}" stroke-width="2" opacity="0.6"/>'
-            f'<path d="M{fmt(400 + 150.75)},30 V80" stroke="#FFF3D8" stroke-width="1.5" opacity="0.6"/>')
-    for y in (44, 58, 72, 88):
+            f'<path d="M{fmt(400 + 148.75)},28 V62" stroke="{WOOD_DARK}" stroke-width="2" opacity="0.6"/>'
+            f'<path d="M{fmt(400 + 150.75)},28 V62" stroke="#FFF3D8" stroke-width="1.5" opacity="0.6"/>')
+    for y in (40, 52, 62):
         body += (f'<path d="M30,{y} C200,{y - 3} 330,{y + 3} 500,{y} S690,{y - 2} 770,{y + 1}" fill="none" '
                  f'stroke="{WOOD_DARK}" stroke-width="1" opacity="0.22"/>')
     body += screw(32, 52) + screw(768, 52)
@@ -40,7 +42,14 @@ def play_panel():
 
 
 def tool(name, icon, last):
-    emit(PACK, name, 352, 88, four_frames(88, 88, lambda st: round_button_frame(88, 88, icon, st, last)), frames=4)
+    # The panel stands at 0.97 of the screen height with its buttons on its
+    # centre line, 24 px above the bottom at 768. A disc in the upper
+    # part of the 88-px frame (centre 14.5 px above the frame's, 55 px across)
+    # ends above the 8-px screen frame; a full-frame disc was cut by the edge.
+    def frame(st):
+        disc = round_button_frame(64, 64, icon, st, last)
+        return f'<g transform="translate(12,-2.5)">{disc}</g>'
+    emit(PACK, name, 352, 88, four_frames(88, 88, frame), frames=4)
 
 
 def small(name, content, last):
