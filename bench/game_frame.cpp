@@ -10,7 +10,8 @@
 // process ("CPU", and the counter cpu_ms), which includes the threads of a
 // software renderer. A frame is the game loop's drawn frame: the update
 // callbacks with a fixed step, the scene pass, the overlay pass and the
-// present, without any frame-rate cap.
+// present, without any frame-rate cap (the game loop's 90 a second is not
+// used, and the window's present pacing is switched off).
 //
 // With JIGSAW_BENCH_SHOTS=<folder> the last frame of each case is also
 // written there as a PNG, to look at or to compare before and after a change.
@@ -167,6 +168,8 @@ World* MakeWorld() {
         return w;
     }
     w->gfx = w->game->GetGfx();
+    // The cost of a frame, not the display's refresh rate.
+    if (platform::Window* win = w->game->GetWindow()) win->SetPresentPacing(false);
     // The loader, on this thread.
     GAME::loaderPercentProbe = &EndSplash;
     w->game->loadingState = 2;

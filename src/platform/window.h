@@ -79,6 +79,10 @@ public:
     virtual bool PollEvent(WindowEvent& event) = 0;
     // Shows the finished back buffer.
     virtual void SwapBuffers() = 0;
+    // Whether presents are held to the display's refresh period where the
+    // driver does not do it (on by default). A benchmark of the cost of a
+    // frame turns it off; a window that never holds presents ignores it.
+    virtual void SetPresentPacing(bool) {}
     // A message box with an OK button (standard error on Linux).
     virtual void MessageBox(const std::string& text, const std::string& caption) = 0;
 };
