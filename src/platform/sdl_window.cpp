@@ -212,8 +212,10 @@ public:
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         const int64_t wait =
             pacer_.WaitAfterSwap(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
-        if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
+        if (pacing_ && wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
     }
+
+    void SetPresentPacing(bool on) override { pacing_ = on; }
 
     void MessageBox(const std::string& text, const std::string& caption) override {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
@@ -244,6 +246,7 @@ private:
     Image icon_;
     // SDL 1.2 does not tell the desktop's refresh rate: the usual 60 Hz.
     PresentPacer pacer_;
+    bool pacing_ = true;  // off: presents return as soon as the swap does
 
     bool videoOk_ = false;
     int desktopW_ = 0, desktopH_ = 0;
