@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game, its tools and tests, then runs every test.
+# Builds the game, its tools and tests, then runs every test; then builds the
+# tests again under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan)
+# and runs them there, with the fuzz harnesses on their seed files.
 # Tests that open a real window run against a private Xvfb display.
 source "$(dirname "$0")/scripts/common.sh"
 
@@ -28,5 +30,9 @@ else
 fi
 
 export SDL_AUDIODRIVER=dummy
-cd "$BUILD_DIR"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+(cd "$BUILD_DIR" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
+sanitizer_environment
+build_sanitized
+(cd "$ASAN_BUILD_DIR" && ctest --output-on-failure -j "$(nproc)" --timeout 600)

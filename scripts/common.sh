@@ -3,6 +3,7 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+ASAN_BUILD_DIR="${ASAN_BUILD_DIR:-$ROOT/build-asan}"
 
 # Debian packages the game, its tools and its tests need.
 PACKAGES=(
@@ -12,6 +13,7 @@ PACKAGES=(
   libvorbis-dev librsvg2-bin fonts-dejavu-core locales
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
+  clang-14 libclang-rt-14-dev
 )
 
 install_missing() {
@@ -37,4 +39,29 @@ install_missing() {
 build() {
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$BUILD_DIR" "$@"
+}
+
+# The sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer): the test
+# programs and the game, with the game data of the normal build (build first).
+# With clang it also builds the fuzz harnesses of tests/fuzz.
+build_sanitized() {
+  local compilers=()
+  if command -v clang++-14 >/dev/null 2>&1; then
+    compilers=(-DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14)
+  fi
+  # -O1 and line tables only: quicker to build, still readable reports.
+  cmake -S "$ROOT" -B "$ASAN_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DJIGSAW_SANITIZE=ON -DJIGSAW_GAME_DATA_FROM="$BUILD_DIR" "${compilers[@]}" >/dev/null
+  cmake --build "$ASAN_BUILD_DIR" "$@"
+}
+
+# How the sanitizers report: every error ends the program; leaks in system
+# libraries (the GL driver and what it loads) are suppressed by the list in
+# tests/sanitizers/, never our own code.
+sanitizer_environment() {
+  export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_init_order=1"
+  export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizers/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 }

@@ -24,9 +24,13 @@ public:
     FormatArg(T v) : kind_(Kind::Floating), d_(static_cast<double>(v)) {}
     FormatArg(const char* s) : kind_(Kind::Text), s_(s ? std::string_view(s) : std::string_view()) {}
     FormatArg(const std::string& s) : kind_(Kind::Text), s_(s) {}
+    // An argument only views its text: a temporary string would be gone
+    // before the text is formatted.
+    FormatArg(const std::string&&) = delete;
     FormatArg(std::string_view s) : kind_(Kind::Text), s_(s) {}
     FormatArg(const wchar_t* s) : kind_(Kind::WideText), w_(s ? std::wstring_view(s) : std::wstring_view()) {}
     FormatArg(const std::wstring& s) : kind_(Kind::WideText), w_(s) {}
+    FormatArg(const std::wstring&&) = delete;
     FormatArg(std::wstring_view s) : kind_(Kind::WideText), w_(s) {}
 
     Kind kind() const { return kind_; }

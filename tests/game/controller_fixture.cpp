@@ -6,12 +6,68 @@
 #include "config/resource_values.h"
 #include "engine/input_state.h"
 #include "game/faq_screen.h"
+#include "game/frame_choise_group.h"
 #include "game/game_globals.h"
+#include "game/play_panel.h"
+#include "game/puzzle_book.h"
+#include "game/puzzle_quests.h"
+#include "game/puzzle_savepanel.h"
+#include "game/puzzle_setup_screen.h"
+#include "players/lider_board.h"
 #include "players/profile.h"
+#include "players/puzzle_options_game.h"
+#include "players/score_board.h"
+#include "players/trophy_panel.h"
+#include "widgets/button.h"
+#include "widgets/button_act.h"
+#include "widgets/cursor.h"
+#include "widgets/font.h"
+#include "widgets/particles.h"
+#include "widgets/sprite.h"
 
 namespace controller_test {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Everything the controller owns, screens and board first, then the menu.
+void FreeController(GAME::PUZZLE* c) {
+    delete c->board;
+    delete c->saveQuest;
+    delete c->quitQuest;
+    delete c->faq;
+    delete c->setup;
+    delete c->savePanel;
+    delete c->playPanel;
+    delete c->options;
+    delete c->leaders;
+    delete c->scores;
+    delete c->trophies;
+    delete c->settingsSlot;
+    delete c->book;
+    for (FRAME_CHOISE_GROUP* g : c->groups) delete g;
+    for (JSPRITE* s : {c->bottomPanel, c->table, c->border, c->leftCorner, c->rightCorner}) delete s;
+    delete c->changePlayer;
+    delete c->topPanel;
+    for (BUTTONACT* b : {c->bSettings, c->bScores, c->bPlay, c->bChange, c->bExit, c->bTrophies, c->bLeaders})
+        delete b;
+    delete c->sparkle;
+    delete c->burst;
+    delete c->profile;
+    delete c;
+}
+
+}  // namespace
+
+void FreeLoadedObjects() {
+    if (puzzle) FreeController(puzzle);
+    puzzle = nullptr;
+    for (JSPRITE* s : {shadowSplain, whiteSplain, sprRotPzl, sprNotRotPzl, sprInfoBack, blackTranslucent}) delete s;
+    delete Mouse;
+    for (VUZ::JFONT* f : {loadingFont, comix, big, expenseFont}) delete f;
+    GAME::ClearGameGlobalsForTests();
+}
 
 ControllerTest::ControllerTest() {
     GAME::ClearGameGlobalsForTests();
@@ -42,8 +98,9 @@ ControllerTest::ControllerTest() {
 
 ControllerTest::~ControllerTest() {
     // The controller lives for the whole run in the game; here it goes with
-    // its test (what it owns stays allocated, as in the game).
-    GAME::ClearGameGlobalsForTests();
+    // its test, and with it everything it owns.
+    if (ctl && ctl != puzzle) FreeController(ctl);
+    FreeLoadedObjects();
 }
 
 void ControllerTest::WriteCatalogue(int puzzles, bool rot) {
@@ -61,6 +118,11 @@ void ControllerTest::WriteCatalogue(int puzzles, bool rot) {
 }
 
 GAME::PUZZLE* ControllerTest::Make() {
+    // Built again within a test: the earlier controller goes first.
+    if (ctl) {
+        if (puzzle == ctl) puzzle = nullptr;
+        FreeController(ctl);
+    }
     ctl = new GAME::PUZZLE();
     puzzle = ctl;
     // The player plays 1024 x 768 in a window (the fake desktop is larger).

@@ -33,6 +33,11 @@ public:
     int frames = 0;
 };
 
+// The game keeps the controller and what its loader makes (fonts, shared
+// sprites, cursor) for the whole run; a test frees them with this, which then
+// clears the process-wide pointers.
+void FreeLoadedObjects();
+
 class ControllerTest : public flow_test::FlowTest {
 protected:
     ControllerTest();

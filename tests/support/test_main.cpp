@@ -37,6 +37,13 @@ const std::filesystem::path& CurrentTestFolder() { return g_path; }
 
 }  // namespace testsupport
 
+#ifdef JIGSAW_KEEP_LIBRARIES_LOADED
+// Sanitizer builds: no library is unloaded before the leak check at exit,
+// which scans the globals of every loaded library. The GL driver, unloaded,
+// would leave what its globals held reported as leaked.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);

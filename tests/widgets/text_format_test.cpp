@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "widgets/text_format.h"
@@ -19,7 +20,15 @@ struct Case {
     const char* expected;
 };
 
+// An argument views its text, so it takes no temporary string.
+static_assert(std::is_constructible_v<FormatArg, const std::string&>);
+static_assert(!std::is_constructible_v<FormatArg, std::string>);
+static_assert(!std::is_constructible_v<FormatArg, const std::string&&>);
+static_assert(std::is_constructible_v<FormatArg, const std::wstring&>);
+static_assert(!std::is_constructible_v<FormatArg, std::wstring>);
+
 TEST(TextFormat, ConversionsMatchPrintf) {
+    const std::string dogs = "dogs";
     const std::vector<Case> cases = {
         {"plain text", {}, "plain text"},
         {"%d points", {42}, "42 points"},
@@ -30,7 +39,7 @@ TEST(TextFormat, ConversionsMatchPrintf) {
         {"%lld %lu %hd", {int64_t(-1234567890123), 7u, 3}, "-1234567890123 7 3"},
         {"%c%c", {'O', 'k'}, "Ok"},
         {"[%3c][%-3c]", {'a', 'b'}, "[  a][b  ]"},
-        {"%s and %s", {"cats", std::string("dogs")}, "cats and dogs"},
+        {"%s and %s", {"cats", dogs}, "cats and dogs"},
         {"[%8s][%-8s][%.3s]", {"abc", "abc", "abcdef"}, "[     abc][abc     ][abc]"},
         {"%f", {3.14159}, "3.141590"},
         {"%.2f %.0f %#.0f %8.3f %-8.1f|", {2.005, 2.5, 3.0, -1.5, 1.25},
