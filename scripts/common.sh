@@ -49,10 +49,7 @@ build_sanitized() {
   if command -v clang++-14 >/dev/null 2>&1; then
     compilers=(-DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14)
   fi
-  # -O1 and line tables only: quicker to build, still readable reports.
   cmake -S "$ROOT" -B "$ASAN_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DJIGSAW_SANITIZE=ON -DJIGSAW_GAME_DATA_FROM="$BUILD_DIR" "${compilers[@]}" >/dev/null
   cmake --build "$ASAN_BUILD_DIR" "$@"
 }
