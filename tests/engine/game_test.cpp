@@ -702,8 +702,11 @@ TEST_F(GameTest, SoundFromTheSelectedPackIsDecodedAndPlays) {
     EXPECT_EQ(g->GetSound("click.wav"), nullptr);
     VUZ::ifile.curPass = "pw";
     EXPECT_EQ(g->GetSound("missing.wav"), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "\n\n ZIP error read file\nZip not find missing.wav\n\n\n ZIP ERROR FIND FILE\n");
+    // The encryption header catches a wrong password in all but about one case in 256; then the
+    // read itself fails on the CRC and traces "ReadError" first.
+    std::string traced = testing::internal::GetCapturedStdout();
+    if (traced.starts_with("ReadError\n")) traced.erase(0, 10);
+    EXPECT_EQ(traced, "\n\n ZIP error read file\nZip not find missing.wav\n\n\n ZIP ERROR FIND FILE\n");
     VUZ::ifile.curPack = nullptr;
     VUZ::ifile.curPass = nullptr;
 }
