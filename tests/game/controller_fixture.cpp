@@ -5,6 +5,7 @@
 
 #include "config/resource_values.h"
 #include "engine/input_state.h"
+#include "engine/sound.h"
 #include "game/faq_screen.h"
 #include "game/frame_choise_group.h"
 #include "game/game_globals.h"
@@ -66,6 +67,7 @@ void FreeLoadedObjects() {
     for (JSPRITE* s : {shadowSplain, whiteSplain, sprRotPzl, sprNotRotPzl, sprInfoBack, blackTranslucent}) delete s;
     delete Mouse;
     for (VUZ::JFONT* f : {loadingFont, comix, big, expenseFont}) delete f;
+    for (const GAME::SOUND_SLOT& s : GAME::kSoundTable) delete *s.slot;
     GAME::ClearGameGlobalsForTests();
 }
 

@@ -34,7 +34,7 @@ public:
 };
 
 // The game keeps the controller and what its loader makes (fonts, shared
-// sprites, cursor) for the whole run; a test frees them with this, which then
+// sprites, cursor, sounds) for the whole run; a test frees them with this, which then
 // clears the process-wide pointers.
 void FreeLoadedObjects();
 
