@@ -140,14 +140,22 @@ drv_move() {
 # that line is out, everything sent before is in the game, and what is sent
 # next comes in a later pass than what was sent before.
 drv_sync() {
-  local mark="$DRV_MARK" deadline
+  local mark="$DRV_MARK" deadline resend
   drv_mark
   xdotool windowfocus "$DRV_WINDOW" 2>/dev/null
   xdotool key Insert
   deadline=$((SECONDS + 30 * DRV_SLOW))
+  resend=$((SECONDS + 2))
   until drv_seen "isSystemKey: 45"; do
     drv_alive || drv_fail "the game ended"
     [ "$SECONDS" -lt "$deadline" ] || drv_fail "the game took no input for 30 s"
+    if [ "$SECONDS" -ge "$resend" ]; then
+      # A video-mode change may have replaced the window the key went to.
+      drv_find_window
+      xdotool windowfocus "$DRV_WINDOW" 2>/dev/null
+      xdotool key Insert
+      resend=$((SECONDS + 2))
+    fi
     sleep 0.02
   done
   DRV_MARK="$mark"

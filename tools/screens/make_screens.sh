@@ -157,6 +157,76 @@ first_run() {
   drv_quit_save
 }
 
+# ---- Saved games, the pocket's help, the save question, the win, the score
+# board and the other-video-mode notice, from the game the first run saved.
+second_run() {
+  local save="$DRV_USER/$PLAYER/1.pzl" cell pieces x y
+  pieces=$(grep -c "<Piece " "$save")
+  cp "$save" "$WORK/first.pzl"
+  # Its first two pieces one group (the board lines them up), a score to save.
+  drv_craft_pair "$WORK/first.pzl" "$save"
+  sed -i 's/regSc="[0-9]*"/regSc="150"/; s/regCg="[0-9]*"/regCg="1"/' "$save"
+
+  echo " saved games"
+  drv_start
+  drv_menu_ready
+  drv_click 140 546
+  shot "saved-games"
+  drv_resume 1.pzl
+  drv_game_time 1.5
+  drv_key Return
+  drv_game_time 0.5
+  drv_click "$(drv_piece "$pieces" posx "$save")" "$(drv_piece "$pieces" posy "$save")"
+  drv_game_time 0.5
+  shot "help-popup-pocket"
+  drv_key Return
+  drv_key Escape
+  drv_key Return
+  drv_game_time 0.3
+  shot "save-question"
+  drv_mark
+  drv_key Return
+  drv_wait_trace "Puzzle quit +1" 60
+  cell=$(( $(drv_piece 2 posx "$save") - $(drv_piece 1 posx "$save") ))
+
+  # Every piece but the last one group: saved once more to learn where the
+  # last piece's left neighbour lies, then resumed and finished.
+  drv_craft_one_to_go "$save" "$WORK/last.pzl"
+  cp "$WORK/last.pzl" "$save"
+  drv_resume 1.pzl
+  drv_key Escape
+  drv_key Return
+  drv_mark
+  drv_key Return
+  drv_wait_trace "Puzzle quit +1" 60
+  drv_resume 1.pzl
+  drv_game_time 1.5
+  x=$(drv_piece "$((pieces - 1))" posx "$save")
+  y=$(drv_piece "$((pieces - 1))" posy "$save")
+  drv_mark
+  drv_drag "$(drv_piece "$pieces" posx "$save")" "$(drv_piece "$pieces" posy "$save")" "$((x + cell))" "$y"
+  drv_wait_trace "JDIALOGWIN::JDIALOGWIN()   OK" 60
+  drv_game_time 1
+  shot "win-dialog"
+  drv_key Return
+  drv_game_time 1
+  drv_click $SCORES
+  shot "score-board"
+  drv_click 512 683
+  drv_mark
+  drv_quit_save
+
+  echo " other video mode"
+  sed 's/regRes="[0-9]*"/regRes="0"/' "$WORK/first.pzl" >"$save"
+  drv_start
+  drv_menu_ready
+  drv_resume 1.pzl
+  drv_game_time 0.5
+  shot "other-video-mode-notice"
+  drv_mark
+  drv_quit_save
+}
+
 for size in "${SIZES[@]}"; do
   case "$size" in
     1024x768) full=false ;;
@@ -172,5 +242,7 @@ for size in "${SIZES[@]}"; do
   drv_user_folder
   write_video_mode "$full"
   first_run
+  PLAYER="$(basename "$(dirname "$(find "$DRV_USER" -mindepth 2 -name set.bin | head -1)")")"
+  second_run
 done
 echo "screens in $OUT"

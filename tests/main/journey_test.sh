@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# journey_test.sh <jigsaw program> <game folder>
+# A new player's whole journey through the real program, driven with real X
+# events in a temporary copy of the game folder with its own per-user folder.
+# It checks files and traces, never pixels:
+#   1. the first start writes the per-user files;
+#   2. Enter starts the selected puzzle, Ctrl+Q writes its saved game and exits 0;
+#   3. (set-up) a copy of that game with its first two pieces grouped, resumed and
+#      saved again, tells how far apart two neighbours lie;
+#   4. a restart lists the saved game and resumes it (quick clicks); the second
+#      piece is dragged to the right of the first and they join; Ctrl+Q saves it;
+#   5. the saved game, crafted to hold every piece but the last in one group, is
+#      resumed and saved, which tells where the last piece's neighbour lies;
+#   6. resumed again, the last piece is dropped beside it: the puzzle is won, the
+#      saved game deleted, "Progress.xml" gets its element;
+#   7. the next start reads the new totals from the player's "set.bin".
+# Every wait polls for its state against a deadline, so a slow or loaded
+# machine only makes it take longer.
+set -u
+PROGRAM="$1"
+GAME_DIR="$2"
+HERE="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=game_driver.sh
+source "$HERE/game_driver.sh"
+
+if [ -z "${DISPLAY:-}" ]; then echo "no DISPLAY: skipped"; exit 77; fi
+if ! command -v xdotool >/dev/null 2>&1; then echo "no xdotool: skipped"; exit 77; fi
+if [ ! -f "$GAME_DIR/pzls.xml" ]; then echo "no game data in $GAME_DIR: skipped"; exit 77; fi
+
+WORK="$(mktemp -d "${TMPDIR:-/tmp}/jigsaw-journey-XXXXXX")"
+trap 'drv_stop; [ -n "${JIGSAW_KEEP_WORK:-}" ] || rm -rf "$WORK"' EXIT
+drv_init "$PROGRAM" "$GAME_DIR" "$WORK"
+
+step() { echo "---- $*"; }
+
+piece() { drv_piece "$@"; }
+root_attr() { drv_save_attr "$@"; }
+
+# ---- 1. First start.
+step "first start"
+drv_start
+drv_menu_ready
+drv_wait 30 "the player's set.bin" eval '[ -n "$(find "$DRV_USER" -mindepth 2 -name set.bin)" ]'
+PLAYER="$(dirname "$(find "$DRV_USER" -mindepth 2 -name set.bin | head -1)")"
+[ -f "$DRV_USER/game.xml" ] || drv_fail "no game.xml"
+[ -f "$DRV_USER/LC.pzl" ] || drv_fail "no LC.pzl"
+grep -q "<Main " "$DRV_USER/game.xml" || drv_fail "game.xml has no video mode"
+
+# ---- 2. Enter starts the selected puzzle; Ctrl+Q saves it and ends.
+step "Enter starts the puzzle, Ctrl+Q saves it"
+drv_mark
+drv_quick_key Return
+drv_wait_trace "PUZZLE::StartNow()" 30
+drv_wait_trace "PIECE SYSTEM    Init compleate" 60
+drv_wait_trace "init player panel" 60
+drv_game_time 3     # the pieces fly in to their places
+PICTURE="$(tail -n +"$((DRV_MARK + 1))" "$DRV_LOG" | sed -n 's/^===================== //p' | head -1)"
+drv_mark
+drv_quit_save
+drv_seen "writing $PLAYER/1.pzl" || drv_fail "Ctrl+Q did not write 1.pzl"
+SAVE="$PLAYER/1.pzl"
+[ -f "$SAVE" ] || drv_fail "no saved game"
+[ "$(root_attr ImgAdr "$SAVE")" = "$PICTURE" ] || drv_fail "the saved game is not of $PICTURE"
+PIECES=$(grep -c "<Piece " "$SAVE")
+[ "$PIECES" -ge 4 ] || drv_fail "the saved game holds $PIECES pieces"
+
+# ---- 3. How far apart two neighbours lie: a copy of the game with pieces 1
+# and 2 (the first row's first two) grouped side by side is resumed in a
+# folder of its own; the board lines the group up exactly, and Ctrl+Q saves it.
+step "measuring the cut"
+cp -r "$XDG_DATA_HOME" "$WORK/probe"
+MAIN_XDG="$XDG_DATA_HOME"
+export XDG_DATA_HOME="$WORK/probe"
+PROBE="$WORK/probe/${PLAYER#"$MAIN_XDG/"}/1.pzl"
+drv_craft_pair "$SAVE" "$PROBE"
+drv_start
+drv_menu_ready
+drv_resume 1.pzl
+drv_mark
+drv_quit_save
+CELL_W=$(( $(piece 2 posx "$PROBE") - $(piece 1 posx "$PROBE") ))
+[ "$CELL_W" -gt 10 ] && [ "$CELL_W" -lt 400 ] || drv_fail "the group was not lined up ($CELL_W)"
+export XDG_DATA_HOME="$MAIN_XDG"
+echo "cell width $CELL_W"
+
+# ---- 4. A restart lists the game and resumes it; two neighbours join.
+step "resume, drag two neighbours together, save"
+drv_start
+drv_menu_ready
+drv_seen "detected save 1.pzl" || drv_fail "the restart does not list 1.pzl"
+drv_resume 1.pzl
+drv_mark
+drv_game_time 1.5   # loose pieces fade in and take no partner before
+drv_no_help_popups 1 "$SAVE"
+# The first piece, on top of all loose pieces after a resume, is parked away
+# from the second; then the second is dragged to its right.
+X1=$(piece 2 posx "$SAVE"); Y1=$(piece 2 posy "$SAVE")
+PX=$([ "$X1" -gt 512 ] && echo 250 || echo 700)
+PY=$([ "$Y1" -gt 384 ] && echo 200 || echo 560)
+echo "first piece from $(piece 1 posx "$SAVE"),$(piece 1 posy "$SAVE") to $PX,$PY;" \
+  "second from $X1,$Y1 to $((PX + CELL_W)),$PY"
+drv_drag "$(piece 1 posx "$SAVE")" "$(piece 1 posy "$SAVE")" "$PX" "$PY"
+drv_mark
+drv_drag "$X1" "$Y1" "$((PX + CELL_W))" "$PY"
+drv_wait_trace "Test complete" 30
+drv_mark
+drv_quit_save
+drv_seen "writing $SAVE" || drv_fail "Ctrl+Q did not write the resumed game back to 1.pzl"
+[ "$(piece 1 nstr "$SAVE")" -ne 0 ] || drv_fail "the first piece is loose after the join"
+[ "$(piece 1 nstr "$SAVE")" -eq "$(piece 2 nstr "$SAVE")" ] || drv_fail "the two pieces are not one group"
+[ "$(root_attr regCg "$SAVE")" = "1" ] || drv_fail "the saved game counts $(root_attr regCg "$SAVE") connections"
+[ "$(( $(piece 2 posx "$SAVE") - $(piece 1 posx "$SAVE") ))" -eq "$CELL_W" ] || drv_fail "the joined pieces are not a cell apart"
+
+# ---- 5. Every piece but the last in one group: resumed and saved, it tells
+# where the last piece's left neighbour lies.
+step "a game one drop from its end"
+drv_craft_one_to_go "$SAVE" "$WORK/last.pzl"
+cp "$WORK/last.pzl" "$SAVE"
+drv_start
+drv_menu_ready
+drv_resume 1.pzl
+drv_mark
+drv_quit_save
+
+# ---- 6. The last drop wins.
+step "the last drop wins"
+drv_start
+drv_menu_ready
+drv_resume 1.pzl
+drv_game_time 1.5
+drv_no_help_popups "$PIECES" "$SAVE"
+XN=$(piece "$PIECES" posx "$SAVE"); YN=$(piece "$PIECES" posy "$SAVE")
+XM=$(piece "$((PIECES - 1))" posx "$SAVE"); YM=$(piece "$((PIECES - 1))" posy "$SAVE")
+drv_mark
+drv_drag "$XN" "$YN" "$((XM + CELL_W))" "$YM"
+drv_wait_trace "Test complete" 30
+drv_wait_trace "Level win OK" 60
+drv_wait_trace "Saving score..." 60
+drv_wait 30 "the saved game's deletion" eval '[ ! -e "$SAVE" ]'
+PROGRESS="$PLAYER/Progress.xml"
+[ -f "$PROGRESS" ] || drv_fail "no Progress.xml"
+grep -q "<element face=\"$PICTURE\"" "$PROGRESS" || drv_fail "Progress.xml has no element for $PICTURE"
+drv_quit_save
+drv_seen "writing" && drv_fail "a won puzzle was saved"
+
+# ---- 7. The totals in set.bin.
+step "the totals"
+drv_start
+drv_menu_ready
+drv_seen "PROFILE::PROFILE end$PIECES" || drv_fail "set.bin does not count the $PIECES pieces"
+drv_quit_save
+echo "OK"
+exit 0
