@@ -109,14 +109,15 @@ first_run() {
   shot "video-modes"
   drv_click 611 333            # 1440x900
   drv_mark
+  local ok_mark="$DRV_MARK"
   drv_click 489 662
   drv_wait_trace "System reset complete" 60
   drv_window
   drv_game_time 1
   shot "video-mode-countdown"
-  drv_mark
-  drv_key Escape
-  drv_wait_trace "System reset complete" 60
+  # Unconfirmed, the countdown runs out and the old mode comes back.
+  drv_wait 120 "the old video mode back" eval \
+    '[ "$(tail -n +"$((ok_mark + 1))" "$DRV_LOG" | grep -c "System reset complete")" -ge 2 ]'
   drv_window
   drv_click 533 662            # the chooser, back at its old mode, closed
   drv_click 601 538
