@@ -186,9 +186,15 @@ int PUZZLE_RESOLUTION::Render(int) {
         if (box) box->Render();
     systemBox->Render();
     fullBox->Render();
-    ok->Render(0);
-    cancel->Render(0);
-    if (confirm) confirm->Render(0);
+    // While the confirmation is open it alone answers, and its window does
+    // not cover the chooser's buttons: they are left out, not shown as a
+    // second pair that does nothing.
+    if (confirm) {
+        confirm->Render(0);
+    } else {
+        ok->Render(0);
+        cancel->Render(0);
+    }
     return 0;
 }
 

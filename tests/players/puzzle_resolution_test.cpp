@@ -3,6 +3,7 @@
 // change, and the timed confirmation (keep, cancel, running out).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "players/apply_resolution.h"
@@ -10,6 +11,7 @@
 #include "players/player_profile.h"
 #include "players/puzzle_resolution.h"
 #include "screens_fixture.h"
+#include "support/draw_log.h"
 #include "widgets/button_act.h"
 #include "widgets/button_map4.h"
 
@@ -215,6 +217,35 @@ TEST_F(Chooser, ConfirmationKeepOrCancel) {
         }
         EXPECT_EQ(c.Confirmation(), nullptr);
     }
+}
+
+// While the confirmation is open only its own OK and Cancel are shown: the
+// chooser's pair, which takes no input then, is not drawn under it.
+TEST_F(Chooser, OnlyTheConfirmationsButtonsAreDrawnWhileItIsOpen) {
+    PUZZLE_RESOLUTION c(font(), &rec);
+    auto drawnAt = [&](const JSPRITE* b) {
+        int n = 0;
+        for (const platform::DrawCall& d : testsupport::Quads(engine().draws())) {
+            const float x = 0.5f * (d.vertices[0].x + d.vertices[2].x);
+            const float y = 0.5f * (d.vertices[0].y + d.vertices[2].y);
+            if (std::abs(x - b->pos.x) < 1.0f && std::abs(y - b->pos.y) < 1.0f) ++n;
+        }
+        return n;
+    };
+    engine().ClearDraws();
+    c.Render(0);
+    EXPECT_GT(drawnAt(c.ok), 0) << "choosing: the chooser's OK";
+    EXPECT_GT(drawnAt(c.cancel), 0) << "choosing: the chooser's Cancel";
+
+    PressBox(c, c.SizeBox(PUZZLE_RESOLUTION::BOX_MAC_AIR));
+    ASSERT_EQ(ClickOk(c).second, PUZZLE_RESOLUTION::RES_APPLY);
+    ASSERT_NE(c.Confirmation(), nullptr);
+    engine().ClearDraws();
+    c.Render(0);
+    EXPECT_EQ(drawnAt(c.ok), 0) << "confirming: no second OK";
+    EXPECT_EQ(drawnAt(c.cancel), 0) << "confirming: no second Cancel";
+    EXPECT_GT(drawnAt(c.Confirmation()->ok), 0);
+    EXPECT_GT(drawnAt(c.Confirmation()->cancel), 0);
 }
 
 TEST_F(Chooser, WithoutARecordNothingIsWrittenThroughNull) {
