@@ -42,7 +42,12 @@ void PUZZLE_MESSAGE_RESOLUTION::Render() {
     ok->Render(0);
     cancel->Render(0);
     if (VUZ::JFONT* font = GAME::boardShared.comix) {
+        // Centring puts the first line's middle on the point; the text has
+        // several lines, so the point is lifted by half of the lines below
+        // the first to centre the whole block on the window.
+        const char* text = chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES;
+        const float below = static_cast<float>(font->GetStringHeight(text) - font->lineHeight);
         font->align = 0;
-        font->Render(static_cast<int>(pos.x), static_cast<int>(pos.y), chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES);
+        font->Render(static_cast<int>(pos.x), static_cast<int>(pos.y - 0.5f * below * font->GetSize()), text);
     }
 }

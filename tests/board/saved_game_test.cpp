@@ -11,16 +11,19 @@
 #include <functional>
 #include <regex>
 
+#include "board/board_shared.h"
 #include "board/puzzle_message_resolution.h"
 #include "board/puzzle_score.h"
 #include "board/win_dialog.h"
 #include "config/resource_values.h"
 #include "engine/file_system.h"
+#include "support/bitmap_font.h"
 #include "support/comma_locale.h"
 #include "support/draw_log.h"
 #include "support/temp_folder.h"
 #include "tools_fixture.h"
 #include "widgets/button_act.h"
+#include "widgets/font.h"
 
 namespace boardtest {
 namespace {
@@ -678,6 +681,41 @@ TEST_F(SavedGameTest, TheNoticeSitsInTheMiddleAndOnlyTheMouseAnswersIt) {
         ASSERT_NE(it, drawn.end()) << texture << " in order";
         ++it;
     }
+}
+
+TEST_F(SavedGameTest, TheNoticeTextIsCentredOnTheWindowAsAWholeBlock) {
+    VUZ::ifile.ZipSetCurrentPack(C_NAME_PACK_GUI);
+    VUZ::ifile.ZipSetCurrentPass(C_PAS_GUI);
+    PUZZLE_MESSAGE_RESOLUTION n;
+    VUZ::ifile.ZipClearSelection();
+    VUZ::JFONT font(testsupport::WriteBitmapFont("notice.fnt", "notice.png", 20).c_str());
+    VUZ::JFONT* const shared = GAME::boardShared.comix;
+    const char* const text = chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES;
+    GAME::boardShared.comix = &font;
+    struct Case {
+        const char* text;
+        float scale;
+    };
+    for (const Case& c : {Case{"one line", 1.0f}, Case{"four\nlines\nof\ntext", 1.0f}, Case{"two\nlines", 1.5f}}) {
+        chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES = c.text;
+        font.SetSize(c.scale);
+        fake.ClearDraws();
+        n.Render();
+        float top = 1e9f, bottom = -1e9f;
+        for (const platform::DrawCall& d : testsupport::Quads(fake.draws())) {
+            if (d.texture != static_cast<platform::TextureHandle>(font.page->GetTexture())) continue;
+            for (const platform::Vertex& v : d.vertices) {
+                top = std::min(top, v.y);
+                bottom = std::max(bottom, v.y);
+            }
+        }
+        ASSERT_LT(top, bottom) << c.text << ": the text is drawn";
+        EXPECT_NEAR(0.5f * (top + bottom), n.pos.y, 1.0f) << c.text << " x" << c.scale;
+        EXPECT_GT(top, n.pos.y - 0.5f * n.QuadHeight()) << c.text << ": within the window";
+    }
+    font.SetSize(1.0f);
+    chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES = text;
+    GAME::boardShared.comix = shared;
 }
 
 }  // namespace
