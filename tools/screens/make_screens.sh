@@ -71,6 +71,33 @@ T_FLY=172; T_GHOST=257; T_MAGNIFIER=342; T_BORDER=427; T_HINT=512; T_SORT=597
 T_OPTIONS=724; T_EXIT=818
 tool() { drv_click "$1" 735; }
 
+# A design point well inside a piece on the play cloth: the first point of a
+# grid over the play area whose pixel and four neighbours a few pixels away
+# are all clearly not the light cream cloth (photo pixels are saturated or
+# darker). The grid is mapped to the window as drv_at maps every click.
+# Sets PIECE_X and PIECE_Y.
+piece_point() {
+  local ox oy fx fy points n step=28 left=90 top=90 across=31 down=21
+  read -r ox oy <<<"$(drv_at 0 0)"
+  read -r fx fy <<<"$(drv_at "$DRV_DESIGN_W" "$DRV_DESIGN_H")"
+  points="$(awk -v ox="$ox" -v oy="$oy" -v sx="$((fx - ox))" -v sy="$((fy - oy))" -v dw="$DRV_DESIGN_W" \
+              -v dh="$DRV_DESIGN_H" -v step=$step -v left=$left -v top=$top -v across=$across -v down=$down 'BEGIN {
+      for (j = 0; j < down; ++j) for (i = 0; i < across; ++i) for (k = 0; k < 5; ++k) {
+        x = left + i * step + (k == 1 ? -8 : k == 2 ? 8 : 0)
+        y = top + j * step + (k == 3 ? -8 : k == 4 ? 8 : 0)
+        printf "%d %d ", ox + x * sx / dw, oy + y * sy / dh
+      } }')"
+  # shellcheck disable=SC2086
+  n="$("$GRAB" --pixels "$DRV_WINDOW" $points | awk '
+    { hi = $1; lo = $1
+      for (c = 2; c <= 3; ++c) { if ($c > hi) hi = $c; if ($c < lo) lo = $c }
+      if (hi - lo <= 60 && hi >= 160) cloth = 1 }
+    NR % 5 == 0 { if (!cloth) { print NR / 5 - 1; exit } cloth = 0 }')"
+  [ -n "$n" ] || drv_fail "no piece found on the play cloth"
+  PIECE_X=$((left + n % across * step))
+  PIECE_Y=$((top + n / across * step))
+}
+
 # ---- Menu, dialogs, settings, set-up screen and play with every tool.
 first_run() {
   echo " first start"
@@ -138,6 +165,13 @@ first_run() {
   shot "help-popup-mouse"
   drv_key Return
   drv_game_time 1.5
+  # The first press on a piece after that brings the pocket's help.
+  piece_point
+  drv_click "$PIECE_X" "$PIECE_Y"
+  drv_game_time 0.5
+  shot "help-popup-pocket"
+  drv_key Return
+  drv_game_time 0.5
 
   tool $T_GHOST; drv_game_time 0.5; shot "tool-ghost"; tool $T_GHOST
   tool $T_FLY; drv_game_time 0.5; shot "tool-picture-x2"
@@ -158,15 +192,23 @@ first_run() {
   drv_quit_save
 }
 
-# ---- Saved games, the pocket's help, the save question, the win, the score
-# board and the other-video-mode notice, from the game the first run saved.
+# ---- Saved games, the save question, the win, the score board and the
+# other-video-mode notice, from the game the first run saved.
 second_run() {
-  local save="$DRV_USER/$PLAYER/1.pzl" cell pieces x y
+  local save="$DRV_USER/$PLAYER/1.pzl" cell pieces min cols cell_h x y
   pieces=$(grep -c "<Piece " "$save")
+  min=$(drv_save_attr Min "$save")
   cp "$save" "$WORK/first.pzl"
   # Its first two pieces one group (the board lines them up), a score to save.
+  # Piece min + 1 goes into the group too, just below the first: the board
+  # puts it a cell lower when it is the first one's lower neighbour, that is
+  # when a row holds min pieces; else it stays where it is.
   drv_craft_pair "$WORK/first.pzl" "$save"
   sed -i 's/regSc="[0-9]*"/regSc="150"/; s/regCg="[0-9]*"/regCg="1"/' "$save"
+  awk -v n="$((min + 1))" '/<Piece / && ++i == n {
+      sub(/nstr="[0-9]*"/, "nstr=\"1\""); sub(/posx="[^"]*"/, "posx=\"300\""); sub(/posy="[^"]*"/, "posy=\"424\"") }
+    { print }' "$save" >"$WORK/probe.pzl"
+  cp "$WORK/probe.pzl" "$save"
 
   echo " saved games"
   drv_start
@@ -175,12 +217,6 @@ second_run() {
   shot "saved-games"
   drv_resume 1.pzl
   drv_game_time 1.5
-  drv_key Return
-  drv_game_time 0.5
-  drv_click "$(drv_piece "$pieces" posx "$save")" "$(drv_piece "$pieces" posy "$save")"
-  drv_game_time 0.5
-  shot "help-popup-pocket"
-  drv_key Return
   drv_key Escape
   drv_key Return
   drv_game_time 0.3
@@ -189,11 +225,27 @@ second_run() {
   drv_key Return
   drv_wait_trace "Puzzle quit +1" 60
   cell=$(( $(drv_piece 2 posx "$save") - $(drv_piece 1 posx "$save") ))
+  x=$(( $(drv_piece "$((min + 1))" posx "$save") - $(drv_piece 1 posx "$save") ))
+  y=$(( $(drv_piece "$((min + 1))" posy "$save") - $(drv_piece 1 posy "$save") ))
+  if [ "$x" -eq 0 ] && [ "$y" -ne 40 ]; then
+    cols=$min cell_h=$y
+  else
+    # Rows of more than min pieces: the cells taken as square; the board
+    # lines a group's rows up exactly from its first piece anyway.
+    cols=$((pieces / min)) cell_h=$cell
+  fi
 
-  # Every piece but the last one group: saved once more to learn where the
-  # last piece's left neighbour lies, then resumed and finished.
+  # Every piece but the last one group, laid out on the grid around the
+  # screen's centre, where the game shows the whole picture: saved once more to learn where the last piece's left
+  # neighbour lies, then resumed and finished.
   drv_craft_one_to_go "$save" "$WORK/last.pzl"
-  cp "$WORK/last.pzl" "$save"
+  awk -v pieces="$pieces" -v cols="$cols" -v w="$cell" -v h="$cell_h" '
+    BEGIN { x0 = 512 - cols * w / 2 + w / 2; y0 = 384 - pieces / cols * h / 2 + h / 2 }
+    /<Piece / && ++i < pieces {
+      sub(/posx="[^"]*"/, "posx=\"" int(x0 + (i - 1) % cols * w) "\"")
+      sub(/posy="[^"]*"/, "posy=\"" int(y0 + int((i - 1) / cols) * h) "\"")
+    }
+    { print }' "$WORK/last.pzl" >"$save"
   drv_resume 1.pzl
   drv_key Escape
   drv_key Return
