@@ -183,8 +183,10 @@ bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* folder, int screenMode) {
     if (state == 4) {
         for (const PUZZLE_PIECES* p : grid) {
             if (!p) continue;
+            // A piece still flying in (a save in the first seconds) is kept
+            // where it lands, not at a point of its flight off the screen.
             float x = 0.0f, y = 0.0f;
-            p->GetPos(&x, &y);
+            p->GetRestingPos(&x, &y);
             pugi::xml_node e = root.append_child("Piece");
             e.append_attribute("posx") = FloatText(x).c_str();
             e.append_attribute("posy") = FloatText(y).c_str();

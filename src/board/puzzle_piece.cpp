@@ -271,6 +271,17 @@ void PUZZLE_PIECES::GetPos(float* x, float* y) const {
     if (y) *y = sprite ? sprite->pos.y : 0.0f;
 }
 
+void PUZZLE_PIECES::GetRestingPos(float* x, float* y) const {
+    float px = 0.0f, py = 0.0f;
+    GetPos(&px, &py);
+    // The same test as the slide's: it moves while more than 5 pixels short.
+    auto rest = [](float p, int d, int v) {
+        return v != 0 && std::abs(d - static_cast<int>(p)) > 5 ? static_cast<float>(d) : p;
+    };
+    if (x) *x = sprite ? rest(px, dest.x, velocity.x) : px;
+    if (y) *y = sprite ? rest(py, dest.y, velocity.y) : py;
+}
+
 int PUZZLE_PIECES::GetPosX() const { return sprite ? static_cast<int>(sprite->pos.x) : 0; }
 int PUZZLE_PIECES::GetPosY() const { return sprite ? static_cast<int>(sprite->pos.y) : 0; }
 

@@ -62,6 +62,9 @@ public:
     void SetDestPoint(JST::iPOINT p);
     void SetPos(int x, int y);
     void GetPos(float* x, float* y) const;
+    // Where the piece comes to rest: its position, except on an axis where it
+    // is still sliding (the fly-in, a sort), which gives its destination.
+    void GetRestingPos(float* x, float* y) const;
     int GetPosX() const;
     int GetPosY() const;
 

@@ -609,6 +609,42 @@ TEST_F(SavedGameTest, WithACompleteFrameTheOtherGroupsStillGoBehindEveryLoosePie
     for (size_t i = 6; i < 20; ++i) EXPECT_EQ(b->drawOrder[i]->nstr, 1) << i;
 }
 
+TEST_F(SavedGameTest, AGameSavedWhilePiecesFlyInKeepsThemWhereTheyLand) {
+    auto a = NewBoard();
+    VUZ::ifile.ZipSetCurrentPack(C_NAME_PACK_IMAGE_SMAL);
+    VUZ::ifile.ZipSetCurrentPass(C_PAS_IMAGE);
+    a->sideRatio = 0.75f;
+    a->Init("pic.png", 3, 0, &profile, false, 0.29f, 0);
+    VUZ::ifile.ZipClearSelection();
+    a->SetSmImg("small.png");
+    a->Narezator();
+    a->state = 4;
+    a->Reset(0);
+    ASSERT_EQ(a->grid.size(), 12u);
+    // Half-way: every piece still in flight, most of them off the screen.
+    for (PUZZLE_PIECES* p : a->grid) p->Update(false, 0.3f);
+    int offScreen = 0;
+    for (const PUZZLE_PIECES* p : a->grid) {
+        ASSERT_GT(std::abs(p->dest.x - p->GetPosX()) + std::abs(p->dest.y - p->GetPosY()), 5) << "still flying";
+        if (p->GetPosX() < 0 || p->GetPosX() > 1024 || p->GetPosY() < 0 || p->GetPosY() > 768) ++offScreen;
+    }
+    EXPECT_GT(offScreen, 0) << "the flight starts outside the screen";
+    ASSERT_TRUE(a->SavePuzzleState(kFolder.c_str(), kMode1024));
+    // Where they land when the flight goes on (frames of 50 ms).
+    for (int pass = 0; pass < 100; ++pass)
+        for (PUZZLE_PIECES* p : a->grid) p->Update(false, 0.05f);
+    std::vector<JST::iPOINT> lands;
+    for (const PUZZLE_PIECES* p : a->grid) lands.emplace_back(p->GetPosX(), p->GetPosY());
+
+    auto b = Resume(kFolder + "1.pzl");
+    ASSERT_EQ(result, 0);
+    for (size_t i = 0; i < 12; ++i) {
+        // A flight stops within 5 pixels of its end point, which is kept.
+        EXPECT_NEAR(b->grid[i]->GetPosX(), lands[i].x, 5) << i;
+        EXPECT_NEAR(b->grid[i]->GetPosY(), lands[i].y, 5) << i;
+    }
+}
+
 // --- The notice for another video mode -------------------------------------------------
 
 TEST_F(SavedGameTest, ResumedInAnotherVideoModeTheNoticeOpensAndHoldsPlay) {
