@@ -15,17 +15,39 @@ function(game_library name)
   endif()
 endfunction()
 
+# What every test that opens a real window (SDL with the GL driver, under the
+# Xvfb of ./test.sh) gets: the label "window" and, in the sanitizer build, no
+# leak check at exit. Clang 14's LeakSanitizer stops the program's threads for
+# that check and at random crashes doing so ("Tracer caught signal 11") while
+# the GL driver's threads are ending. Every other test checks its leaks.
+set(WINDOW_TEST_PROPERTIES LABELS window)
+if(JIGSAW_SANITIZE)
+  list(APPEND WINDOW_TEST_PROPERTIES
+    ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+endif()
+
 # One test program per test folder; every test runs in its own temporary
 # working directory with its own XDG_DATA_HOME (see tests/support).
-#   game_tests(name DEPS <targets...>)
+# WINDOW_SUITES names the test suites in it that open a real window; their
+# tests get WINDOW_TEST_PROPERTIES.
+#   game_tests(name DEPS <targets...> [WINDOW_SUITES <suites...>])
 function(game_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;WINDOW_SUITES" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT _sources)
     return()
   endif()
   add_executable(${name} ${_sources})
   target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  if(NOT ARG_WINDOW_SUITES)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+    return()
+  endif()
+  list(TRANSFORM ARG_WINDOW_SUITES APPEND ".*" OUTPUT_VARIABLE _window_filter)
+  list(JOIN _window_filter ":" _window_filter)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${_window_filter}"
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${_window_filter}"
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" ${WINDOW_TEST_PROPERTIES})
 endfunction()

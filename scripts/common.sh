@@ -56,12 +56,11 @@ build_sanitized() {
 
 # How the sanitizers report: every error ends the program; leaks in system
 # libraries (the GL driver and what it loads) are suppressed by the list in
-# tests/sanitizers/, never our own code.
+# tests/sanitizers/, never our own code. Leaks are checked at the end of every
+# test except those that open a real window: those (label "window") turn the
+# check off themselves (WINDOW_TEST_PROPERTIES in cmake/GameTargets.cmake).
 sanitizer_environment() {
-  # Leak checking is off here: clang 14's LeakSanitizer crashes at exit ("Tracer caught
-  # signal 11") in tests whose GL driver threads are still ending, which made the run fail
-  # at random. Run a test program with ASAN_OPTIONS=detect_leaks=1 to check its leaks.
-  export ASAN_OPTIONS="halt_on_error=1:detect_leaks=0:strict_init_order=1"
+  export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_init_order=1"
   export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizers/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 }
