@@ -136,6 +136,22 @@ void JLISTBOX::AddElement(VUZ::JFONT* font, char* text) {
     rows.push_back(row);
     selectedIndex = static_cast<int>(rows.size()) - 1;
     std::printf("Element added %d\n", selectedIndex);
+    ScrollToSelected();
+}
+
+void JLISTBOX::ScrollToSelected() {
+    const int count = static_cast<int>(rows.size());
+    const float stripH = static_cast<float>(strip->imageSize.y);
+    const int fit = stripH > 0.0f ? static_cast<int>(background->QuadHeight() / stripH) : 0;
+    if (fit <= 0 || count <= fit || selectedIndex < 0 || selectedIndex >= count) return;
+    // The newest row is drawn on top: the selected row is this many rows down.
+    const int down = count - 1 - selectedIndex;
+    int first = std::clamp(firstShown, 0, count - fit);
+    if (down < first) first = down;
+    if (down >= first + fit) first = down - fit + 1;
+    scrollBar->SetMax(count - fit);
+    scrollBar->SetValue(first);
+    firstShown = first;
 }
 
 int JLISTBOX::DelElement() {
@@ -175,6 +191,7 @@ bool JLISTBOX::SelectMatch(const char* text) {
         for (ELEMENT* e : rows) e->selected = false;
         rows[i]->selected = true;
         selectedIndex = static_cast<int>(i);
+        ScrollToSelected();
         return true;
     }
     return false;

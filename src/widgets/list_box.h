@@ -37,7 +37,7 @@ public:
     int Render(int) override;
     int Message(int) override { return 1; }
 
-    // Appends a row and selects it.
+    // Appends a row and selects it (scrolled into view).
     void AddElement(VUZ::JFONT* font, char* text);
     // Deletes the selected row and selects the one added just before it (or
     // the next newer one when the oldest went). 1 when the list was empty.
@@ -46,7 +46,8 @@ public:
     char* GetSelectedString();
     // Some row's text equals the given text byte for byte.
     bool SearchMatches(const char* text);
-    // Selects the row whose text equals the given text byte for byte; false
+    // Selects the row whose text equals the given text byte for byte and
+    // scrolls it into view; false
     // (selection unchanged) when there is none.
     bool SelectMatch(const char* text);
     int EditElement(int, const char*) { return 0; }
@@ -84,6 +85,8 @@ private:
     int RowAt(int displayRow) const;
     // The scroll position brought into the rows held.
     int ClampedFirstShown() const;
+    // Scrolls as little as needed for the selected row to be shown.
+    void ScrollToSelected();
     void StretchBackground();
     void PlaceScrollBar(float yOffset);
 };

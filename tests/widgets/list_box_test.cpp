@@ -189,6 +189,39 @@ TEST_F(ListBoxTest, ScrollBarScrollsWhenRowsDoNotFit) {
     EXPECT_EQ(Selected(), "r9");
 }
 
+// A row selected by name or added while the list is scrolled elsewhere is
+// brought into view, so the highlighted row is never hidden.
+TEST_F(ListBoxTest, TheSelectedRowIsScrolledIntoView) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 15; ++i) names.push_back("r" + std::to_string(i));
+    Add(names);  // r14 on top, r0 the 15th row down
+    box->Update(0, 0.0f);
+    ASSERT_EQ(box->visibleRows, 9);
+    struct Case {
+        const char* name;
+        int first;  // rows scrolled past afterwards
+    };
+    // r0 is at the bottom (down 14), r7 just past the first nine from a
+    // scrolled-to-the-end list, r14 on top.
+    for (const Case& c : {Case{"r0", 6}, Case{"r12", 2}, Case{"r14", 0}, Case{"r6", 0}, Case{"r2", 4}}) {
+        ASSERT_TRUE(box->SelectMatch(c.name)) << c.name;
+        box->Update(0, 0.0f);
+        EXPECT_EQ(box->firstShown, c.first) << c.name;
+        const std::u16string drawn = Drawn();
+        const std::string n(c.name);
+        EXPECT_NE(drawn.find(std::u16string(n.begin(), n.end())), std::u16string::npos) << c.name << " is shown";
+        EXPECT_EQ(Selected(), c.name);
+    }
+    // Scrolled to the end, a new row (on top) scrolls back up.
+    ASSERT_TRUE(box->SelectMatch("r0"));
+    box->Update(0, 0.0f);
+    ASSERT_EQ(box->firstShown, 6);
+    Add({"new"});
+    box->Update(0, 0.0f);
+    EXPECT_EQ(box->firstShown, 0);
+    EXPECT_EQ(Drawn().substr(0, 4), u"1new");
+}
+
 TEST_F(ListBoxTest, StaleScrollPositionIsClampedBeforeIndexing) {
     std::vector<std::string> names;
     for (int i = 0; i < 12; ++i) names.push_back("r" + std::to_string(i));
