@@ -3,28 +3,17 @@
 # tests again under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan)
 # and runs them there, with the fuzz harnesses on their seed files.
 # Tests that open a real window run against a private Xvfb display.
+set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
 install_missing
 build
 
-XVFB_PID=""
 cleanup() { [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true; }
 trap cleanup EXIT
 
 if [ -z "${JIGSAW_TEST_DISPLAY:-}" ]; then
-  for n in $(seq 90 120); do
-    if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
-      Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-      XVFB_PID=$!
-      export DISPLAY=":$n"
-      break
-    fi
-  done
-  for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X${DISPLAY#:}" ] && break
-    sleep 0.1
-  done
+  start_xvfb 90 120 1920x1080x24
 else
   export DISPLAY="$JIGSAW_TEST_DISPLAY"
 fi

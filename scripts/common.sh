@@ -1,5 +1,6 @@
-# Shared by run.sh and test.sh: install what is missing, then configure and build.
-set -euo pipefail
+# Shared by run.sh, test.sh, bench/game_frame.sh and tools/screens/make_screens.sh:
+# install what is missing, configure and build, start a private X server.
+# Sourcing it only sets the variables and functions below (no shell options).
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
@@ -63,4 +64,39 @@ sanitizer_environment() {
   export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_init_order=1"
   export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizers/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+}
+
+# Starts a private X server (Xvfb) on the first free display number from
+# <first> to <last>, with one screen of <geometry> (e.g. 1920x1080x24), waits
+# until it takes connections and exports DISPLAY; XVFB_PID is its process, for
+# the caller to end. A number another server took at the same moment is left
+# for the next one.
+#   start_xvfb <first> <last> <geometry>
+XVFB_PID=""
+start_xvfb() {
+  local n
+  for n in $(seq "$1" "$2"); do
+    if [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; then continue; fi
+    Xvfb ":$n" -screen 0 "$3" -nolisten tcp -noreset >/dev/null 2>&1 &
+    XVFB_PID=$!
+    # Ready once its socket is there and the display's lock file names it.
+    for _ in $(seq 300); do
+      if [ -e "/tmp/.X11-unix/X${n}" ] &&
+        [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X${n}-lock")" = "$XVFB_PID" ]; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    if kill -0 "$XVFB_PID" 2>/dev/null; then
+      kill "$XVFB_PID" 2>/dev/null || true
+      XVFB_PID=""
+      echo "Xvfb on :$n did not come up" >&2
+      return 1
+    fi
+    XVFB_PID=""
+  done
+  echo "no free display number from :$1 to :$2" >&2
+  return 1
 }

@@ -17,11 +17,12 @@ SIZES=("$@")
 HERE="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=../../tests/main/game_driver.sh
 source "$HERE/../../tests/main/game_driver.sh"
+# shellcheck source=../../scripts/common.sh
+source "$HERE/../../scripts/common.sh"
 
 command -v xdotool >/dev/null 2>&1 || { echo "make_screens: xdotool is needed" >&2; exit 1; }
 [ -f "$GAME_DIR/pzls.xml" ] || { echo "make_screens: no game data in $GAME_DIR" >&2; exit 1; }
 
-XVFB_PID=""
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/jigsaw-screens-XXXXXX")"
 cleanup() {
   drv_stop
@@ -31,18 +32,7 @@ cleanup() {
 trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
-  for n in $(seq 130 160); do
-    if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
-      Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-      XVFB_PID=$!
-      export DISPLAY=":$n"
-      break
-    fi
-  done
-  for _ in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X${DISPLAY#:}" ] && break
-    sleep 0.1
-  done
+  start_xvfb 130 160 1920x1080x24 || exit 1
 fi
 
 SHOT=0
