@@ -21,11 +21,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <ostream>
+#include <streambuf>
 #include <string>
 
 #include "config/edition.h"
@@ -282,6 +284,35 @@ BENCHMARK(BM_MenuFrame)->ArgName("full")->Arg(0)->Arg(1)
 BENCHMARK(BM_BoardFrame)->ArgName("full")->Arg(0)->Arg(1)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
+// An output stream buffer writing straight to a file descriptor. The report
+// goes through the descriptor the real standard output was duplicated to, so
+// it shares that file's position with the script's own lines (reopening it
+// by /dev/fd would write over them when the output is a file).
+class FdBuf : public std::streambuf {
+public:
+    explicit FdBuf(int fd) : fd_(fd) {}
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        const char ch = traits_type::to_char_type(c);
+        return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        std::streamsize done = 0;
+        while (done < n) {
+            const ssize_t w = write(fd_, s + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) break;
+            done += w;
+        }
+        return done;
+    }
+
+private:
+    int fd_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -289,9 +320,11 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     // The report goes to the real standard output, the game's traces to its log.
     GetWorld();
-    std::unique_ptr<std::ofstream> out;
+    std::unique_ptr<FdBuf> outBuf;
+    std::unique_ptr<std::ostream> out;
     if (gWorld->gameOut >= 0) {
-        out = std::make_unique<std::ofstream>("/dev/fd/" + std::to_string(gWorld->gameOut));
+        outBuf = std::make_unique<FdBuf>(gWorld->gameOut);
+        out = std::make_unique<std::ostream>(outBuf.get());
     }
     const int reportFd = gWorld->gameOut >= 0 ? gWorld->gameOut : STDOUT_FILENO;
     benchmark::ConsoleReporter reporter(isatty(reportFd) ? benchmark::ConsoleReporter::OO_Defaults
