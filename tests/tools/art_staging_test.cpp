@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -211,6 +212,52 @@ TEST_F(ArtStaging, NineSliceAndPocketPartsLineUp)
     ASSERT_TRUE(corner && right && bottom);
     EXPECT_EQ(corner->width, right->width);
     EXPECT_EQ(corner->height, bottom->height);
+}
+
+TEST_F(ArtStaging, SoftShadowsFadeOutInsideTheirImage)
+{
+    // A shadow stretched far beyond its image size (the pocket's is about ten
+    // times) shows any alpha left on the image edge as a hard line on the
+    // table; the pocket's own hem shadow ends on the edges that face the table.
+    struct Case {
+        const char* pack;
+        const char* name;
+        bool right, bottom, left, top;
+    };
+    const Case cases[] = {
+        {"menu", "QSadow.png", true, true, true, true},
+        {"pocket", "pocket1-2.png", false, true, false, false},
+        {"pocket", "pocket2-1.png", true, false, false, false},
+        {"pocket", "pocket2-2.png", true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pack) + "/" + c.name);
+        const Image img = load(c.pack, c.name);
+        ASSERT_TRUE(img.ok());
+        int left = 0;
+        for (int i = 0; i < img.w; ++i) {
+            if (c.top)
+                left += img.alpha(i, 0);
+            if (c.bottom)
+                left += img.alpha(i, img.h - 1);
+        }
+        for (int i = 0; i < img.h; ++i) {
+            if (c.left)
+                left += img.alpha(0, i);
+            if (c.right)
+                left += img.alpha(img.w - 1, i);
+        }
+        EXPECT_EQ(left, 0) << "alpha left on the outer edge";
+    }
+    // The stretched shadow falls off in small steps, with no cut in between.
+    const Image shadow = load("menu", "QSadow.png");
+    ASSERT_TRUE(shadow.ok());
+    int steepest = 0;
+    for (int x = 1; x < shadow.w; ++x)
+        steepest = std::max(steepest, std::abs(shadow.alpha(x, shadow.h / 2) - shadow.alpha(x - 1, shadow.h / 2)));
+    for (int y = 1; y < shadow.h; ++y)
+        steepest = std::max(steepest, std::abs(shadow.alpha(shadow.w / 2, y) - shadow.alpha(shadow.w / 2, y - 1)));
+    EXPECT_LE(steepest, 6);
 }
 
 TEST_F(ArtStaging, BorderBandIsTheSameAcrossBothWays)

@@ -146,8 +146,18 @@ def white_plain():
 def shadow():
     # Stretched to the size of what it sits under and shifted a few pixels, so
     # only its outer band shows: keep the dark part wide and fade it near the edge.
-    body = '<rect x="5" y="5" width="54" height="54" fill="#000000" opacity="0.45" filter="url(#blur3)"/>'
-    emit(PACK, "QSadow.png", 64, 64, body)
+    # Stretched that far (the pocket's shadow is ten times its size), a blur's
+    # tail cut off by the image edge shows as a hard line: the blur is lowered by
+    # what is left of it at the edge (8 %), so it ends clear a pixel or so
+    # inside the image. Drawn on a 64-unit grid at four pixels a unit, so the
+    # fade still looks smooth where the game stretches it without filtering.
+    defs = ('<filter id="shadowFade" x="-50%" y="-50%" width="200%" height="200%">'
+            '<feGaussianBlur stdDeviation="3"/>'
+            '<feComponentTransfer><feFuncA type="linear" slope="1.087" intercept="-0.087"/></feComponentTransfer>'
+            '</filter>')
+    body = ('<g transform="scale(4)"><rect x="5" y="5" width="54" height="54" fill="#000000" opacity="0.45" '
+            'filter="url(#shadowFade)"/></g>')
+    emit(PACK, "QSadow.png", 256, 256, body, defs=defs)
 
 
 def page_arrows():
