@@ -57,6 +57,15 @@ protected:
     // shorter side (4 x 3 cells of 50 pixels), every piece at rest at its
     // scatter point.
     std::unique_ptr<TestBoard> CutBoard(bool rotation = true, float distortion = 0.29f, int min = 3) {
+        auto b = InitBoard(rotation, distortion, min);
+        b->Narezator();
+        b->state = 4;
+        b->Reset(0);
+        for (PUZZLE_PIECES* p : b->grid) p->SetPos(p->dest.x, p->dest.y);
+        return b;
+    }
+    // The same board set up for the picture, not yet cut.
+    std::unique_ptr<TestBoard> InitBoard(bool rotation = true, float distortion = 0.29f, int min = 3) {
         auto b = NewBoard();
         VUZ::ifile.ZipSetCurrentPack(C_NAME_PACK_IMAGE_SMAL);
         VUZ::ifile.ZipSetCurrentPass(C_PAS_IMAGE);
@@ -64,10 +73,6 @@ protected:
         b->Init("pic.png", min, 0, &profile, rotation, distortion, 0);
         VUZ::ifile.ZipClearSelection();
         b->SetSmImg("small.png");
-        b->Narezator();
-        b->state = 4;
-        b->Reset(0);
-        for (PUZZLE_PIECES* p : b->grid) p->SetPos(p->dest.x, p->dest.y);
         return b;
     }
     std::unique_ptr<TestBoard> NewBoard() {
@@ -318,13 +323,7 @@ TEST_F(SavedGameTest, ASolvedBoardIsNeverSaved) {
 }
 
 TEST_F(SavedGameTest, TheSetUpPreviewSavesNoPiecesAndResumesAfresh) {
-    auto a = NewBoard();
-    VUZ::ifile.ZipSetCurrentPack(C_NAME_PACK_IMAGE_SMAL);
-    VUZ::ifile.ZipSetCurrentPass(C_PAS_IMAGE);
-    a->sideRatio = 0.75f;
-    a->Init("pic.png", 3, 0, &profile, true, 0.29f, 0);
-    VUZ::ifile.ZipClearSelection();
-    a->SetSmImg("small.png");
+    auto a = InitBoard();
     a->DrawGrid(0xFF000000ul, 0, 0);
     a->state = 2;
     ASSERT_TRUE(a->SavePuzzleState(kFolder.c_str(), kMode1024));
@@ -610,13 +609,7 @@ TEST_F(SavedGameTest, WithACompleteFrameTheOtherGroupsStillGoBehindEveryLoosePie
 }
 
 TEST_F(SavedGameTest, AGameSavedWhilePiecesFlyInKeepsThemWhereTheyLand) {
-    auto a = NewBoard();
-    VUZ::ifile.ZipSetCurrentPack(C_NAME_PACK_IMAGE_SMAL);
-    VUZ::ifile.ZipSetCurrentPass(C_PAS_IMAGE);
-    a->sideRatio = 0.75f;
-    a->Init("pic.png", 3, 0, &profile, false, 0.29f, 0);
-    VUZ::ifile.ZipClearSelection();
-    a->SetSmImg("small.png");
+    auto a = InitBoard(false);
     a->Narezator();
     a->state = 4;
     a->Reset(0);
