@@ -252,30 +252,34 @@ void RunFrames(benchmark::State& state, World& w, const std::string& name) {
     std::fflush(stdout);
 }
 
-void BM_MenuFrame(benchmark::State& state) {
+// The game in the benchmark's video mode (argument 1: full screen), or null
+// with the run skipped when the game could not be set up.
+World* WorldInMode(benchmark::State& state, bool full) {
     World& w = GetWorld();
     if (!w.error.empty()) {
         state.SkipWithError(w.error.c_str());
-        return;
+        return nullptr;
     }
-    const bool full = state.range(0) != 0;
     SetMode(w, full);
-    RunFrames(state, w, full ? "menu_1920x1080" : "menu_1024x768");
+    return &w;
+}
+
+void BM_MenuFrame(benchmark::State& state) {
+    const bool full = state.range(0) != 0;
+    World* w = WorldInMode(state, full);
+    if (!w) return;
+    RunFrames(state, *w, full ? "menu_1920x1080" : "menu_1024x768");
 }
 
 void BM_BoardFrame(benchmark::State& state) {
-    World& w = GetWorld();
-    if (!w.error.empty()) {
-        state.SkipWithError(w.error.c_str());
-        return;
-    }
     const bool full = state.range(0) != 0;
-    SetMode(w, full);
-    if (!StartBoard(w)) {
+    World* w = WorldInMode(state, full);
+    if (!w) return;
+    if (!StartBoard(*w)) {
         state.SkipWithError("no 300-piece puzzle could be started");
         return;
     }
-    RunFrames(state, w, full ? "board300_1920x1080" : "board300_1024x768");
+    RunFrames(state, *w, full ? "board300_1920x1080" : "board300_1024x768");
 }
 
 // Argument: 0 a 1024x768 window, 1 full screen 1920x1080 (letterboxed).
