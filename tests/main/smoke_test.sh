@@ -18,9 +18,10 @@ if [ ! -f "$GAME_DIR/pzls.xml" ]; then echo "no game data in $GAME_DIR: skipped"
 
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/jigsaw-smoke-XXXXXX")"
 PID=""
-KEYS_DOWN=0
+# shellcheck source=game_driver.sh
+source "$(dirname "$0")/game_driver.sh"
 cleanup() {
-  if [ "$KEYS_DOWN" -eq 1 ]; then xdotool keyup q keyup ctrl 2>/dev/null; fi
+  drv_stop
   if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then kill "$PID" 2>/dev/null; wait "$PID" 2>/dev/null; fi
   rm -rf "$WORK"
 }
@@ -75,31 +76,14 @@ while [ -z "$WINDOW" ]; do
   sleep 0.1
 done
 
-# Ctrl+Q held down until the game ends: whichever pass reads the keys sees
-# both down, however long a pass takes.
-xdotool windowfocus "$WINDOW" 2>/dev/null
-xdotool keydown ctrl keydown q
-KEYS_DOWN=1
-deadline=$((SECONDS + QUIT_SECONDS))
-next_focus=$((SECONDS + 2))
-while alive; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the game did not end on Ctrl+Q within $QUIT_SECONDS s"
-  if [ "$SECONDS" -ge "$next_focus" ]; then
-    # Focus lost pauses the game: give it back and press the keys again.
-    xdotool keyup q keyup ctrl 2>/dev/null
-    xdotool windowfocus "$WINDOW" 2>/dev/null
-    xdotool keydown ctrl keydown q 2>/dev/null
-    next_focus=$((SECONDS + 2))
-  fi
-  sleep 0.1
-done
-xdotool keyup q keyup ctrl 2>/dev/null
-KEYS_DOWN=0
-
-wait "$PID"
-STATUS=$?
+# Ctrl+Q held down until the game ends, through the X-event driver's own
+# quit: whichever pass reads the keys sees both down, however long a pass
+# takes, and the exit status must be 0.
+DRV_PID="$PID"
+DRV_WINDOW="$WINDOW"
+DRV_LOG="$WORK/out.txt"
 PID=""
-[ "$STATUS" -eq 0 ] || fail "exit status $STATUS"
+drv_quit_save "$QUIT_SECONDS"
 
 GAME_FOLDER="$(dirname "$(find "$XDG_DATA_HOME" -name LC.pzl | head -1)")"
 [ -f "$GAME_FOLDER/LC.pzl" ] || fail "no LC.pzl"
