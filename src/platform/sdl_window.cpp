@@ -195,8 +195,10 @@ public:
                     break;
             }
         }
-        // A focus change dropped while a mode switch settled is told now.
-        const int focus = focus_.Check((SDL_GetAppState() & SDL_APPINPUTFOCUS) != 0, NowMs());
+        // A focus change dropped while a mode switch settled is told now, as
+        // the X server sees it: SDL misses changes made while it remade the
+        // window.
+        const int focus = focus_.Check(NowMs(), XHasInputFocus);
         if (focus != 0) {
             out = WindowEvent();
             out.type = focus > 0 ? WindowEvent::Type::Activate : WindowEvent::Type::Deactivate;
