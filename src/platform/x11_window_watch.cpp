@@ -62,6 +62,22 @@ int OnXIoError(Display*) {
     ::_exit(1);
 }
 
+// Whether target is top or a window inside it; *root is top's root window.
+bool InTree(Display* d, ::Window top, ::Window target, ::Window* root) {
+    if (top == target) return true;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, top, root, &parent, &children, &count)) return false;
+    bool found = false;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        ::Window ignored = 0;
+        found = InTree(d, children[i], target, &ignored);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
 }  // namespace
 
 void WatchXWindow() {
@@ -108,26 +124,6 @@ bool XPointerPosition(int* x, int* y) {
     if (y) *y = winY;
     return true;
 }
-
-namespace {
-
-// Whether target is top or a window inside it; *root is top's root window.
-bool InTree(Display* d, ::Window top, ::Window target, ::Window* root) {
-    if (top == target) return true;
-    ::Window parent = 0;
-    ::Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(d, top, root, &parent, &children, &count)) return false;
-    bool found = false;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        ::Window ignored = 0;
-        found = InTree(d, children[i], target, &ignored);
-    }
-    if (children) XFree(children);
-    return found;
-}
-
-}  // namespace
 
 std::optional<bool> XHasInputFocus() {
     SDL_SysWMinfo info;

@@ -27,9 +27,9 @@ bool XPointerPosition(int* x, int* y);
 
 // Who holds the keyboard focus by the X server's own account: true the
 // game's window (or one inside it), false another program's window; empty
-// when no window holds it (none, the root window, or the pointer's window
-// whichever it is) or the game's window is unknown. A few round trips to the
-// server: ask once in a while, not every frame.
+// when no window holds it (the focus is nowhere, on the root window or
+// follows the pointer) or the game's window is unknown. A few round trips to
+// the server: ask once in a while, not every frame.
 std::optional<bool> XHasInputFocus();
 
 // Gives the window its icon in the form today's desktops read
