@@ -89,6 +89,9 @@ void ST_INPUT::EventKeyDown(int vk, const wchar_t* typed) {
 
 void ST_INPUT::EventKeyUp(int vk) {
     if (vk < 0 || vk >= 256 || vk == kCapsLock) return;
+    // The release of a key that is not down (its press went elsewhere, or was
+    // dropped as an Alt combination) is no release.
+    if (keys[vk] <= 0) return;
     if (keys[vk] == 1) keyUpNext[vk] = true;  // pressed in this pass: released in the next
     else keys[vk] = -1;
 }

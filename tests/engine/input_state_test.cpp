@@ -49,6 +49,7 @@ TEST_F(InputState, QuickPressWithinOnePassReadsPressedThenReleased) {
         {"tap then press in one pass: held", {{Down, Up, Down}, {}, {Up}, {}}, {1, 2, -1, 0}},
         {"tap, then a tap in the next pass", {{Down, Up}, {Down, Up}, {}, {}}, {1, 1, -1, 0}},
         {"tap, then a press in the next pass", {{Down, Up}, {Down}, {}}, {1, 1, 2}},
+        {"release without a press changes nothing", {{Up}, {Down}, {}}, {0, 1, 2}},
     };
     for (const Device& dev : devices) {
         for (const Case& c : cases) {

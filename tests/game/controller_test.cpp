@@ -2,6 +2,8 @@
 // frame, starting, resuming, winning, leaving, Ctrl+Q and the magnifier rule.
 #include <gtest/gtest.h>
 
+#include <SDL/SDL_keysym.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "game/puzzle_quests.h"
 #include "game/puzzle_savepanel.h"
 #include "game/puzzle_setup_screen.h"
+#include "platform/sdl_keys.h"
 #include "players/lider_board.h"
 #include "players/profile.h"
 #include "players/puzzle_settings.h"
@@ -500,6 +503,55 @@ TEST_F(ControllerTest, CtrlQSavesWhatIsOnTheBoardAndEndsTheLoop) {
         KeyUp(kCtrl);
         EXPECT_FALSE(Game->IsRunning());
         EXPECT_EQ(SavedGames(), c.saved);
+    }
+}
+
+// Ctrl, Alt and Q as the window system sends them, through the window's key
+// translation, the window procedure and the input state to the controller's
+// Ctrl+Q check, each event in a pass of its own: only Q pressed while Ctrl is
+// held saves and quits. Key-downs with Alt held are dropped, and their
+// releases must not read as releases of a pressed key; every key-up is
+// delivered, so a Ctrl let go while Alt is held does not stay down.
+TEST_F(ControllerTest, CtrlQFromTheWindowNeedsQPressedWhileCtrlIsHeld) {
+    struct Key {
+        bool down;
+        int sym, scancode;
+    };
+    const Key ctrlDown{true, SDLK_LCTRL, 37}, ctrlUp{false, SDLK_LCTRL, 37};
+    const Key altDown{true, SDLK_LALT, 64}, altUp{false, SDLK_LALT, 64};
+    const Key qDown{true, SDLK_q, 24}, qUp{false, SDLK_q, 24};
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;
+        bool quits;
+    } cases[] = {
+        {"Ctrl+Q", {ctrlDown, qDown, qUp, ctrlUp}, true},
+        {"Ctrl+Alt+Q", {ctrlDown, altDown, qDown, qUp, altUp, ctrlUp}, false},
+        {"Ctrl let go while Alt is held, then Q", {ctrlDown, altDown, ctrlUp, altUp, qDown, qUp}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make();
+        Step();
+        for (const auto& e : fs::directory_iterator(PlayerDir()))
+            if (e.path().extension() == ".pzl") fs::remove(e.path());
+        StartPlay();
+        Step();
+        ASSERT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
+        Game->running = 1;
+        bool alt = false;
+        for (const Key& k : c.keys) {
+            if (k.sym == SDLK_LALT) alt = k.down;
+            platform::WindowEvent e;
+            if (platform::KeyEventFromSdl(k.down, k.sym, k.scancode, alt, 0, e)) engine.WindowEvent(e);
+            // The main loop ends after the pass that ended the game.
+            if (Game->IsRunning())
+                Step();
+            else
+                EndFrame();
+        }
+        EXPECT_EQ(Game->IsRunning(), !c.quits);
+        EXPECT_EQ(SavedGames(), c.quits ? 1 : 0);
     }
 }
 
