@@ -555,6 +555,76 @@ TEST_F(ControllerTest, CtrlQFromTheWindowNeedsQPressedWhileCtrlIsHeld) {
     }
 }
 
+// A question or dialog that opens in the middle of a drag or a rubber band
+// ends the board's press as a release would. Then the release, which only the
+// dialog sees, and a right click far away once it is gone change nothing on
+// the board: no piece stays lifted, none turns about the far-away pointer.
+TEST_F(ControllerTest, ADialogOpenedDuringAPressEndsItAsAReleaseWould) {
+    // Esc opens the quit question and Esc cancels it; the in-game options
+    // open and close as their panel tool does.
+    auto openOrClose = [this](bool question) {
+        if (question)
+            Tap(kEsc);
+        else
+            ctl->LevelOptOnOff();
+    };
+    WriteCatalogue(2, true);
+    for (bool question : {true, false}) {
+        for (bool onPiece : {true, false}) {
+            SCOPED_TRACE(question ? "Esc, the quit question" : "the in-game options");
+            SCOPED_TRACE(onPiece ? "a piece" : "a rubber band");
+            Make();
+            Step();
+            StartPlay();
+            for (int i = 0; i < 3; ++i) Step();
+            GAME::PUZZLE_PIECES_SYSTEM* board = ctl->board;
+            ASSERT_NE(board, nullptr);
+            // A piece to drag, or a free place in the play area for the band.
+            GAME::PUZZLE_PIECES* piece = board->At(0);
+            ASSERT_NE(piece, nullptr);
+            int x = static_cast<int>(piece->sprite->pos.x), y = static_cast<int>(piece->sprite->pos.y);
+            if (!onPiece) {
+                bool found = false;
+                for (y = 100; y < 600 && !found; y += 10)
+                    for (x = 100; x < 900 && !found; x += 10) found = board->WhoIn(x, y) == 0;
+                ASSERT_TRUE(found);
+            }
+            const int trt = piece->trt;
+            MoveTo(x, y);
+            LeftDown();
+            Step();
+            ASSERT_EQ(board->held != 0, onPiece);
+            ASSERT_EQ(board->selecting, !onPiece);
+            MoveTo(x + 20, y + 10);
+            Step();
+            const float px = piece->sprite->pos.x, py = piece->sprite->pos.y;
+
+            openOrClose(question);
+            ASSERT_TRUE(ctl->quitQuest || ctl->options);
+            LeftUp();
+            Step();
+            openOrClose(question);
+            ASSERT_EQ(ctl->quitQuest, nullptr);
+            ASSERT_EQ(ctl->options, nullptr);
+            EXPECT_EQ(board->held, 0);
+            EXPECT_FALSE(board->selecting);
+            if (onPiece) {
+                EXPECT_EQ(piece->liftDir, -1);
+            }
+
+            MoveTo(1000, 20);
+            RightDown();
+            Step();
+            RightUp();
+            Step();
+            EXPECT_EQ(piece->trt, trt);
+            EXPECT_EQ(piece->turnProgress, 0.0f);
+            EXPECT_FLOAT_EQ(piece->sprite->pos.x, px);
+            EXPECT_FLOAT_EQ(piece->sprite->pos.y, py);
+        }
+    }
+}
+
 TEST_F(ControllerTest, SetUpScreenPreviewsStartsAndCancels) {
     Make();
     Step();
