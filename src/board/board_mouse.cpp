@@ -274,6 +274,8 @@ int PUZZLE_PIECES_SYSTEM::LeftRelease(JST::iPOINT mouse) {
 void PUZZLE_PIECES_SYSTEM::Hover(JST::iPOINT mouse) {
     if (magnifier) return;
     pocketPress = MouseInPocket();
+    // Nothing lies under a pointer outside the window.
+    if (!input->IsMouseInWindow()) return;
     PUZZLE_PIECES* p = At(WhoIn(mouse.x, mouse.y) - 1);
     if (!p) return;
     if (p->BK && !PocketOpen()) return;

@@ -185,6 +185,25 @@ TEST_F(BoardMouse, RightPressTurnsEveryMemberOfAGroupAboutTheMouse) {
     EXPECT_FLOAT_EQ(b->sprite->pos.y, 340);
 }
 
+TEST_F(BoardMouse, HoverLightsThePieceUnderThePointerOnlyWhileItIsInTheWindow) {
+    MakeGrid(3, 3);
+    PUZZLE_PIECES* p = Piece(2, 1);
+    Place(p, 300, 300);
+    MoveMouse(300, 300);
+    fake.window().SetPointer(300, 300, 0);
+    Frame();
+    ASSERT_TRUE(p->highlight);
+    platform::WindowEvent e;
+    e.type = platform::WindowEvent::Type::MouseLeave;
+    fake.WindowEvent(e);
+    Frame();
+    EXPECT_FALSE(p->highlight);
+    e.type = platform::WindowEvent::Type::MouseEnter;
+    fake.WindowEvent(e);
+    Frame();
+    EXPECT_TRUE(p->highlight);
+}
+
 TEST_F(BoardMouse, MagnifierPressOnlySwitchesItOff) {
     MakeGrid(3, 3);
     board->magnifier = true;
