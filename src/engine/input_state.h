@@ -35,6 +35,11 @@ public:
     void EventMouseRkm(bool down);
     void EventMouseMkm(bool down);
     void EventMouseDblClick();
+    // The pointer left the window, or came back into it. While it is outside
+    // nothing is under it: IsMouseInFrame and IsMouseNear answer false. A
+    // drag that goes on outside still moves the position.
+    void EventMouseLeave() { outside = true; }
+    void EventMouseEnter() { outside = false; }
     // vk: virtual-key code; text: what the key typed with the current
     // modifiers (the window's translation), NUL-terminated, or null / empty
     // when it typed nothing. Control characters are dropped.
@@ -59,6 +64,7 @@ public:
     void GetMouseOffset(int* x, int* y) const;
     bool IsMouseInFrame(int left, int top, int width, int height) const;
     bool IsMouseNear(float x, float y, float r) const;
+    bool IsMouseInWindow() const { return !outside; }
     void DropMouse();
     void UnLock() { lock = false; }
 
@@ -83,6 +89,8 @@ public:
     // The key's -1 of this pass is such a held-back release: the key has been
     // up since the last ageing, so a down now is a fresh press.
     bool keyUpLate[256];
+    // The pointer is outside the window.
+    bool outside = false;
 };
 
 }  // namespace VUZ
