@@ -143,14 +143,14 @@ void ST_INPUT::GetMouseOffset(int* x, int* y) const {
 }
 
 bool ST_INPUT::IsMouseInFrame(int left, int top, int width, int height) const {
-    if (outside) return false;
+    if (!IsMouseInWindow()) return false;
     const long long x = mouse.pos.x, y = mouse.pos.y;
     return left < x && x < static_cast<long long>(left) + width && top < y &&
            y < static_cast<long long>(top) + height;
 }
 
 bool ST_INPUT::IsMouseNear(float x, float y, float r) const {
-    if (lock || outside) return false;
+    if (lock || !IsMouseInWindow()) return false;
     const double dx = static_cast<double>(mouse.pos.x) - x;
     const double dy = static_cast<double>(mouse.pos.y) - y;
     const float d = static_cast<float>(std::sqrt(dx * dx + dy * dy));

@@ -299,6 +299,24 @@ TEST_F(InputState, APointerOutsideTheWindowIsInNoFrameAndNearNothing) {
     EXPECT_TRUE(in.IsMouseNear(6, 6, 1.0f));
 }
 
+// A drag that leaves the window still has the pointer (the window keeps it at
+// its edge): the drop, read in the pass the button reads released, is where
+// it was last seen. Only when the button is up is the pointer over nothing.
+TEST_F(InputState, ADragPastTheWindowsEdgeIsPutDownWhereTheButtonWasLetGo) {
+    in.EventMouseMove(0, 5);
+    in.EventMouseLkm(true);
+    in.Update(0);
+    in.EventMouseLeave();
+    EXPECT_TRUE(in.IsMouseInFrame(-1, -1, 10, 10));
+    in.EventMouseLkm(false);
+    EXPECT_EQ(in.Lkm(), -1);
+    EXPECT_TRUE(in.IsMouseInFrame(-1, -1, 10, 10));
+    EXPECT_TRUE(in.IsMouseNear(0, 5, 1.0f));
+    in.Update(0);
+    EXPECT_FALSE(in.IsMouseInWindow());
+    EXPECT_FALSE(in.IsMouseInFrame(-1, -1, 10, 10));
+}
+
 TEST_F(InputState, AgeingClearsPassFlags) {
     in.EventMouseDblClick();
     in.EventKeyDown(65, L"a");
