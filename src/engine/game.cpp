@@ -110,14 +110,8 @@ int ST_GAME::Init(const char* company, const char* product) {
         std::fprintf(stderr, "No per-user folder: neither XDG_DATA_HOME nor HOME is set.\n");
         platform::QuickExit(1);
     }
-    // A company or game folder that is a link would send every per-user file
-    // wherever it leads: such a folder is not used at all.
-    for (const std::string& level : {std::string(GetProfileDirg()), std::string(GetGameProfileDirg())}) {
-        if (platform::IsLink(level.substr(0, level.size() - 1))) {
-            platform::FenceFolder(level);
-            break;
-        }
-    }
+    // A company or game folder may be a link the user made (say, to keep the
+    // data on another disk): it is used as the folder it leads to.
     if (!platform::IsDirectory(GetGameProfileDirg())) CreateDefaultConfig();
     if (!platform::IsWritableFolder(GetGameProfileDirg())) {
         // The game still plays; the player should know that nothing is kept.

@@ -233,9 +233,10 @@ TEST_F(GameTest, UnwritablePerUserFolderWarnsOnceAndStartsOnTheDefault) {
     EXPECT_TRUE(g->FullScreen);
 }
 
-// A company or game folder that is a link is not used: the warning of an
-// unwritable folder, and nothing is read or written where the link leads.
-TEST_F(GameTest, LinkedPerUserFolderIsNotUsed) {
+// A company or game folder that is a link (the user keeps the data on
+// another disk) is used as the folder it leads to: no warning, and "game.xml"
+// is read and written there.
+TEST_F(GameTest, LinkedPerUserFolderIsUsed) {
     const std::filesystem::path outside = CurrentTestFolder() / "outside";
     for (const char* linked : {"company", "game"}) {
         SCOPED_TRACE(linked);
@@ -255,16 +256,14 @@ TEST_F(GameTest, LinkedPerUserFolderIsNotUsed) {
         testing::internal::CaptureStderr();
         ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_NE(err.find("cannot be made or written"), std::string::npos) << err;
-        // The default mode, not the one behind the link.
-        EXPECT_EQ(g->resX, 1920);
-        EXPECT_TRUE(g->FullScreen);
+        EXPECT_EQ(err, "");
+        // The mode behind the link.
+        EXPECT_EQ(g->resX, 1280);
+        EXPECT_FALSE(g->FullScreen);
         g->CreateConfig(1440, 900, false, false);
-        EXPECT_EQ(ReadFile(behind / "game.xml"), Xml(1280, 1024, true, false));
-        EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(outside), {}),
-                  linked == std::string("company") ? 2 : 1);
+        EXPECT_EQ(ReadFile(behind / "game.xml"), Xml(1440, 900, true, false));
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
         VUZ::DestroyGameForTests();
-        platform::ClearFencesForTests();
     }
 }
 
