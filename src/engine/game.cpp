@@ -17,6 +17,7 @@
 #include "engine/safe_names.h"
 #include "engine/sound.h"
 #include "platform/clock.h"
+#include "platform/file_lock.h"
 #include "platform/fs.h"
 #include "platform/gpu_backend.h"
 #include "platform/process.h"
@@ -28,6 +29,9 @@ namespace VUZ {
 namespace {
 
 void Trace(const char* text) { std::printf("%s\n", text); }
+
+// In the per-user game folder: held locked by the running copy of the game.
+constexpr const char* kUserFolderLockFile = ".lock";
 
 std::unique_ptr<platform::Window> gPendingWindow;
 std::unique_ptr<platform::GpuBackend> gPendingGpu;
@@ -110,15 +114,14 @@ int ST_GAME::Init(const char* company, const char* product) {
         std::fprintf(stderr, "No per-user folder: neither XDG_DATA_HOME nor HOME is set.\n");
         platform::QuickExit(1);
     }
-    // A company or game folder that is a link would send every per-user file
-    // wherever it leads: such a folder is not used at all.
-    for (const std::string& level : {std::string(GetProfileDirg()), std::string(GetGameProfileDirg())}) {
-        if (platform::IsLink(level.substr(0, level.size() - 1))) {
-            platform::FenceFolder(level);
-            break;
-        }
-    }
-    if (!platform::IsDirectory(GetGameProfileDirg())) CreateDefaultConfig();
+    // A company or game folder may be a link the user made (say, to keep the
+    // data on another disk): it is used as the folder it leads to.
+
+    // The folders first, then the lock, and only then is anything written.
+    const bool firstStart = !platform::IsDirectory(GetGameProfileDirg());
+    if (firstStart) MakeGameFolders(platform::DocumentsFolder(), GetProfileDirg(), GetGameProfileDirg());
+    LockUserFolder();
+    if (firstStart) CreateDefaultConfig();
     if (!platform::IsWritableFolder(GetGameProfileDirg())) {
         // The game still plays; the player should know that nothing is kept.
         std::fprintf(stderr,
@@ -140,6 +143,30 @@ int ST_GAME::Init(const char* company, const char* product) {
         }
     }
     return 0;
+}
+
+void ST_GAME::LockUserFolder() {
+    if (!userFolderLock) userFolderLock = std::make_unique<platform::FileLock>();
+    const std::string folder = GetGameProfileDirg();
+    const std::string path = folder + kUserFolderLockFile;
+    switch (userFolderLock->Take(path)) {
+        case platform::FileLock::Result::Taken:
+            return;
+        case platform::FileLock::Result::HeldElsewhere:
+            // Two copies would overwrite each other's settings and saved games.
+            std::fprintf(stderr,
+                         "Error: the game is already running for this user (its folder %s is in "
+                         "use); this copy ends.\n",
+                         folder.c_str());
+            platform::QuickExit(1);
+        case platform::FileLock::Result::Failed:
+            break;
+    }
+    // A folder that cannot be written is reported below; nothing can be
+    // overwritten there. Otherwise the player should know.
+    if (platform::IsWritableFolder(folder))
+        std::fprintf(stderr, "Warning: cannot lock %s (%s): a second copy of the game would not be stopped.\n",
+                     path.c_str(), userFolderLock->Error().c_str());
 }
 
 const char* ST_GAME::GetProfileDirg() {

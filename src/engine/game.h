@@ -11,6 +11,7 @@
 namespace platform {
 class Window;
 class GpuBackend;
+class FileLock;
 }
 
 namespace VUZ {
@@ -42,7 +43,8 @@ public:
     ST_GAME(const ST_GAME&) = delete;
     ST_GAME& operator=(const ST_GAME&) = delete;
 
-    // 0, or -2 when the desktop is smaller than 1024x768.
+    // 0, or -2 when the desktop is smaller than 1024x768. Ends the process
+    // with status 1 when another copy runs on the same per-user folder.
     virtual int Init(const char* company, const char* product);
     virtual int Render();
     virtual int Update();
@@ -145,8 +147,14 @@ public:
     std::string profileDir, gameProfileDir;
 
 private:
+    // Takes the lock of the per-user game folder; a second copy of the game
+    // for the same folder ends here with status 1, having written nothing.
+    void LockUserFolder();
+
     // The default "game.xml" was made (or its write tried) during this start.
     bool defaultConfigMade = false;
+    // Held from start-up to the end of the process.
+    std::unique_ptr<platform::FileLock> userFolderLock;
 };
 
 // Installs the platform (window and GPU backend) that the first GetGame()

@@ -38,11 +38,6 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-bool IsRealDirectory(const std::string& path) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 std::vector<std::string> List(const std::string& folder, const std::string& pattern,
                               bool folders_only) {
     std::vector<std::string> names;
@@ -55,8 +50,8 @@ std::vector<std::string> List(const std::string& folder, const std::string& patt
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
         if (!every && ::fnmatch(pattern.c_str(), name, FNM_PERIOD) != 0) continue;
-        // A link is no folder of this one, wherever it leads.
-        if (folders_only && !IsRealDirectory(base + "/" + name)) continue;
+        // A link that leads to a folder counts as that folder.
+        if (folders_only && !IsDirectory(base + "/" + name)) continue;
         names.emplace_back(name);
     }
     ::closedir(dir);

@@ -22,7 +22,7 @@ bool MakeDirectory(const std::string& path);
 // ('*', '?'); "*.*" and "*" mean every entry. Empty when the folder cannot be
 // listed.
 std::vector<std::string> ListFolder(const std::string& folder, const std::string& pattern);
-// The same, folders only.
+// The same, folders only; a link leading to a folder is listed.
 std::vector<std::string> ListSubfolders(const std::string& folder, const std::string& pattern);
 
 // The most each kind of file is read with: a larger file cannot be one the
@@ -68,10 +68,11 @@ std::string DocumentsFolder();
 // True when the path is a symbolic link itself (dangling or not).
 bool IsLink(const std::string& path);
 
-// Puts a folder out of use for the rest of the run (a per-user folder that is
-// a link leading elsewhere): every path inside it, given as the game builds
-// it from the same folder text, reads as absent and cannot be read, written,
-// made, listed or removed by the functions above. Set while one thread runs.
+// Puts a folder out of use for the rest of the run (a player's place where
+// something else stands and no folder can be made): every path inside it,
+// given as the game builds it from the same folder text, reads as absent and
+// cannot be read, written, made, listed or removed by the functions above.
+// Set while one thread runs.
 void FenceFolder(const std::string& folder);
 bool IsFenced(const std::string& path);
 void ClearFencesForTests();

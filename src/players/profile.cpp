@@ -30,13 +30,13 @@ std::string WithSlash(std::string folder) {
     return folder;
 }
 
-// What stands at a player's place in the game folder; a link is no folder,
-// wherever it leads.
+// What stands at a player's place in the game folder; a link that leads to a
+// folder is that folder.
 enum class Entry { None, Folder, Other };
 
 Entry EntryAt(const std::string& path) {
     if (!platform::FileExists(path)) return Entry::None;
-    if (platform::IsLink(path) || !platform::IsDirectory(path)) return Entry::Other;
+    if (!platform::IsDirectory(path)) return Entry::Other;
     return Entry::Folder;
 }
 }  // namespace
@@ -300,7 +300,10 @@ bool PROFILE::DeletePlayerFolder(const std::string& player) {
     std::error_code ec;
     const std::filesystem::file_status st = std::filesystem::symlink_status(target, ec);
     if (st.type() == std::filesystem::file_type::not_found) return true;  // nothing to delete
-    if (ec || st.type() != std::filesystem::file_type::directory) return false;
+    if (ec) return false;
+    // A player folder that is a link: the link goes, never what it leads to.
+    if (st.type() == std::filesystem::file_type::symlink) return platform::RemoveFile(target);
+    if (st.type() != std::filesystem::file_type::directory) return false;
     return VUZ::ifile.DirDel(target.c_str());
 }
 

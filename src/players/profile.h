@@ -99,9 +99,10 @@ public:
 
 private:
     void Construct();
-    // Whether a player of that name has, or can be given, a real folder of
-    // its own in the game folder: a usable name whose entry is a real folder,
-    // or, where nothing stands yet, a name that can become a folder name.
+    // Whether a player of that name has, or can be given, a folder of its own
+    // in the game folder: a usable name whose entry is a folder (or a link
+    // leading to one), or, where nothing stands yet, a name that can become a
+    // folder name.
     bool CanBePlayerFolder(const std::string& player);
     // The default player becomes current; when even its place holds no folder
     // and cannot, that place is put out of use (with the warning).
@@ -112,9 +113,10 @@ private:
     // The running mode's code: 0 when the running mode is the desktop's size.
     int RunningScreenCode() const;
     bool RunningFullScreen() const;
-    // Removes a player's folder: only a real folder directly inside the game
-    // folder (a missing one counts as gone); links inside are removed, never
-    // followed. False when it is not such a folder or could not all go.
+    // Removes a player's folder: only a folder directly inside the game folder
+    // (a missing one counts as gone); a player folder that is a link, and links
+    // inside, are removed themselves, never followed. False when it is not such
+    // a folder or could not all go.
     bool DeletePlayerFolder(const std::string& player);
     void CloseManager();
 

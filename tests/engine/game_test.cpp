@@ -233,9 +233,10 @@ TEST_F(GameTest, UnwritablePerUserFolderWarnsOnceAndStartsOnTheDefault) {
     EXPECT_TRUE(g->FullScreen);
 }
 
-// A company or game folder that is a link is not used: the warning of an
-// unwritable folder, and nothing is read or written where the link leads.
-TEST_F(GameTest, LinkedPerUserFolderIsNotUsed) {
+// A company or game folder that is a link (the user keeps the data on
+// another disk) is used as the folder it leads to: no warning, and "game.xml"
+// is read and written there.
+TEST_F(GameTest, LinkedPerUserFolderIsUsed) {
     const std::filesystem::path outside = CurrentTestFolder() / "outside";
     for (const char* linked : {"company", "game"}) {
         SCOPED_TRACE(linked);
@@ -255,17 +256,52 @@ TEST_F(GameTest, LinkedPerUserFolderIsNotUsed) {
         testing::internal::CaptureStderr();
         ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_NE(err.find("cannot be made or written"), std::string::npos) << err;
-        // The default mode, not the one behind the link.
-        EXPECT_EQ(g->resX, 1920);
-        EXPECT_TRUE(g->FullScreen);
+        EXPECT_EQ(err, "");
+        // The mode behind the link.
+        EXPECT_EQ(g->resX, 1280);
+        EXPECT_FALSE(g->FullScreen);
         g->CreateConfig(1440, 900, false, false);
-        EXPECT_EQ(ReadFile(behind / "game.xml"), Xml(1280, 1024, true, false));
-        EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(outside), {}),
-                  linked == std::string("company") ? 2 : 1);
+        EXPECT_EQ(ReadFile(behind / "game.xml"), Xml(1440, 900, true, false));
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
         VUZ::DestroyGameForTests();
-        platform::ClearFencesForTests();
     }
+}
+
+// Every entry under a folder with its size and modification time.
+std::string Tree(const std::filesystem::path& root) {
+    std::string out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+        out += e.path().string() + " " + std::to_string(e.is_regular_file() ? e.file_size() : 0) + " " +
+               std::to_string(e.last_write_time().time_since_epoch().count()) + "\n";
+    }
+    return out;
+}
+
+// Two copies of the game on one per-user folder would overwrite each other's
+// files: a second copy says so and ends with status 1 before it writes
+// anything there.
+TEST_F(GameTest, SecondCopyOnTheSameUserFolderEndsWithStatusOneWritingNothing) {
+    VUZ::ST_GAME* first = Make(1920, 1080);
+    ASSERT_EQ(first->Init("Co", "Puzzles"), 0);
+    WriteFile(GameFolder() + "LC.pzl", "Anna");
+    const std::string before = Tree(CurrentTestFolder() / "xdg");
+    EXPECT_EXIT(
+        {
+            VUZ::DestroyGameForTests();  // this copy's memory only; the first copy runs on
+            VUZ::ST_GAME* second = Make(1920, 1080);
+            second->Init("Co", "Puzzles");
+            second->CreateConfig(1024, 768, false, false);
+            std::_Exit(0);  // no exit handlers: the test's folder stays
+        },
+        ::testing::ExitedWithCode(1), "already running for this user");
+    EXPECT_EQ(Tree(CurrentTestFolder() / "xdg"), before);
+    // The lock file is no player folder.
+    EXPECT_TRUE(VUZ::ifile.FindDirNames(GameFolder().c_str(), "*.*", 1).empty());
+
+    // Once the first copy has ended, the next one starts.
+    VUZ::DestroyGameForTests();
+    VUZ::ST_GAME* next = Make(1920, 1080);
+    EXPECT_EQ(next->Init("Co", "Puzzles"), 0);
 }
 
 // "game.xml" is one short line: a larger file is no file the game wrote and

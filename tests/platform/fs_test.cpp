@@ -288,14 +288,17 @@ TEST(PlatformFs, RemoveTreeRemovesLinksWithoutFollowing) {
     EXPECT_TRUE(platform::RemoveTree("player"));  // nothing there
 }
 
-// Only real folders are listed as folders: a link is none, wherever it leads.
-TEST(PlatformFs, FolderListingSkipsLinks) {
+// A link that leads to a folder is listed as a folder (the user may keep a
+// folder elsewhere); a dangling link or a link to a file is none.
+TEST(PlatformFs, FolderListingTakesLinksToFolders) {
     fs::create_directories("players/Anna");
     fs::create_directories("elsewhere");
+    WriteFile("file", "x");
     fs::create_directory_symlink(fs::absolute("elsewhere"), "players/Eve");
     fs::create_symlink(fs::absolute("gone"), "players/Ghost");
-    EXPECT_EQ(platform::ListSubfolders("players", "*.*"), std::vector<std::string>{"Anna"});
-    EXPECT_EQ(platform::ListFolder("players", "*.*"), (std::vector<std::string>{"Anna", "Eve", "Ghost"}));
+    fs::create_symlink(fs::absolute("file"), "players/Note");
+    EXPECT_EQ(platform::ListSubfolders("players", "*.*"), (std::vector<std::string>{"Anna", "Eve"}));
+    EXPECT_EQ(platform::ListFolder("players", "*.*"), (std::vector<std::string>{"Anna", "Eve", "Ghost", "Note"}));
     EXPECT_TRUE(platform::IsLink("players/Eve"));
     EXPECT_TRUE(platform::IsLink("players/Ghost"));
     EXPECT_FALSE(platform::IsLink("players/Anna"));

@@ -181,36 +181,38 @@ TEST_F(ProfileDialogTest, DeletingRemovesTheFolderButFollowsNoLink) {
     EXPECT_EQ(profile->Update(), -6);
 }
 
-// A player entry that is a link is no player: it is not listed, and the name
-// typed in can neither be chosen nor deleted; nothing behind it is touched.
-TEST_F(ProfileDialogTest, LinkedPlayerEntryIsNoPlayer) {
+// A player folder that is a link (the player keeps it on another disk) is
+// that player's folder: listed, chosen, read and written through the link.
+// Deleting the player removes the link, never what it leads to.
+TEST_F(ProfileDialogTest, LinkedPlayerFolderIsUsedAndDeletingRemovesOnlyTheLink) {
     const fs::path elsewhere = testsupport::CurrentTestFolder() / "elsewhere";
-    PUZZLE_PLAYER_PROFILE outside;
-    outside.TotalScore = 999;
-    const std::string outsideRecord = RecordBytes(outside);
-    Write(elsewhere / "set.bin", outsideRecord);
+    PUZZLE_PLAYER_PROFILE eve;
+    eve.TotalScore = 999;
+    Write(elsewhere / "set.bin", RecordBytes(eve));
     Write(elsewhere / "notes", "mine");
     fs::create_directory_symlink(elsewhere, GameFolder() / "Eve");
 
     profile->AddProfile();
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"Bob", "Anna"}));
-    EXPECT_EQ(profile->GetScore4Player("Eve"), -1);
-
-    EnterName(L"Eve");
-    EXPECT_EQ(Click(*Dialog()->del), (std::vector<int>{-6, -6}));
-    EXPECT_EQ(Click(*Dialog()->ok), (std::vector<int>{-6, 0}));
-    EXPECT_STREQ(profile->GetPlayerName(), "Anna");
-    EXPECT_EQ(Read(LastPlayerFile()), "Anna");
-    EXPECT_EQ(profile->GetSettings()->TotalScore, 100u);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Eve", "Bob", "Anna"}));
+    EXPECT_EQ(profile->GetScore4Player("Eve"), 999);
+    Select("Eve");
+    EXPECT_EQ(Click(*Dialog()->ok), (std::vector<int>{-6, -5}));
+    EXPECT_STREQ(profile->GetPlayerName(), "Eve");
+    EXPECT_EQ(Read(LastPlayerFile()), "Eve");
+    EXPECT_EQ(profile->GetSettings()->TotalScore, 999u);
+    profile->GetSettings()->TotalScore = 1000;
     ASSERT_TRUE(profile->SaveSettings());
     EXPECT_TRUE(fs::is_symlink(GameFolder() / "Eve"));
+    EXPECT_EQ(ReadSettings("Eve").TotalScore, 1000u);  // through the link, in "elsewhere"
+
+    profile->AddProfile();
+    Select("Eve");
+    EXPECT_EQ(Click(*Dialog()->del), (std::vector<int>{-6, -5}));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(GameFolder() / "Eve")));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Bob", "Anna"}));
+    EXPECT_NE(std::string(profile->GetPlayerName()), "Eve");
     EXPECT_EQ(Read(elsewhere / "notes"), "mine");
-    EXPECT_EQ(Read(elsewhere / "set.bin"), outsideRecord);
-    std::vector<std::string> there;
-    for (const fs::directory_entry& e : fs::directory_iterator(elsewhere))
-        there.push_back(e.path().filename().string());
-    std::sort(there.begin(), there.end());
-    EXPECT_EQ(there, (std::vector<std::string>{"notes", "set.bin"}));
+    EXPECT_TRUE(fs::is_regular_file(elsewhere / "set.bin"));
 }
 
 TEST_F(ProfileDialogTest, FolderThatCannotGoKeepsThePlayer) {

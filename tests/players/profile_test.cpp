@@ -132,7 +132,6 @@ TEST_F(ProfileTest, LastPlayerThatCannotBeAFolderGivesTheDefaultPlayer) {
         {"C1 control", "Anna\xc2\x85", nullptr},
         {"300 bytes", std::string(300, 'a'), nullptr},
         {"a file", "Bob", [this](const fs::path& p) { Write(p, "not a folder"); }},
-        {"a link to a folder", "Eve", [&](const fs::path& p) { fs::create_directory_symlink(outside, p); }},
         {"a dangling link", "Ghost", [&](const fs::path& p) { fs::create_symlink(outside / "gone", p); }},
     };
     for (const Case& c : cases) {
@@ -201,16 +200,17 @@ TEST_F(ProfileTest, UnsafeConfiguredDefaultNameIsReplaced) {
     }
 }
 
-// Something that is no folder in the default player's place: the game plays
-// with the default record and reads or writes nothing there.
+// Something that is no folder, and where none can be made, in the default
+// player's place: the game plays with the default record and reads or writes
+// nothing there.
 TEST_F(ProfileTest, DefaultPlayerPlaceThatIsNoFolderIsNotUsed) {
     const fs::path outside = testsupport::CurrentTestFolder() / "outside";
     PUZZLE_PLAYER_PROFILE elsewhere;
     elsewhere.TotalScore = 999;
-    for (const char* what : {"link", "file"}) {
+    for (const char* what : {"dangling link", "file"}) {
         SCOPED_TRACE(what);
         Write(outside / "set.bin", RecordBytes(elsewhere));
-        if (what == std::string("link")) fs::create_directory_symlink(outside, GameFolder() / "Player");
+        if (what == std::string("dangling link")) fs::create_directory_symlink(outside / "gone", GameFolder() / "Player");
         else Write(GameFolder() / "Player", "x");
         testing::internal::CaptureStderr();
         auto profile = Make();

@@ -10,7 +10,12 @@ namespace testsupport {
 
 FakeEngine::FakeEngine() : FakeEngine(Options()) {}
 
-FakeEngine::FakeEngine(const Options& o) {
+FakeEngine::FakeEngine(const Options& o) : options_(o) { Start(); }
+
+void FakeEngine::Restart() { Start(); }
+
+void FakeEngine::Start() {
+    const Options& o = options_;
     VUZ::DestroyGameForTests();
     auto window = std::make_unique<platform::FakeWindow>(o.desktopWidth, o.desktopHeight);
     auto gpu = std::make_unique<platform::RecordingGpu>();

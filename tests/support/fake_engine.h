@@ -33,6 +33,11 @@ public:
     FakeEngine(const FakeEngine&) = delete;
     FakeEngine& operator=(const FakeEngine&) = delete;
 
+    // The game object goes and a new one starts up as at the next start of
+    // the program (same options, same XDG_DATA_HOME). Whatever the test made
+    // with the old one (textures, sprites) must be gone before.
+    void Restart();
+
     VUZ::ST_GAME* game() { return game_; }
     VUZ::JINGFX* gfx();
     VUZ::ST_INPUT* input();
@@ -68,6 +73,9 @@ public:
     void ClearDraws() { gpu_->draws.clear(); }
 
 private:
+    void Start();
+
+    Options options_;
     platform::FakeWindow* window_ = nullptr;
     platform::RecordingGpu* gpu_ = nullptr;
     VUZ::ST_GAME* game_ = nullptr;

@@ -1,0 +1,81 @@
+// The advisory file lock that keeps a second copy of the game off a per-user
+// folder in use.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "platform/file_lock.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Result = platform::FileLock::Result;
+
+// Each open of the lock file stands for one process: while one holds the
+// lock no other open takes it; once it goes (as at a process's end) the next
+// one does. The file itself is never written.
+TEST(FileLock, OneHolderAtATimeAndReleasedWhenItGoes) {
+    auto first = std::make_unique<platform::FileLock>();
+    EXPECT_EQ(first->Take("lock"), Result::Taken);
+    EXPECT_TRUE(first->Held());
+    EXPECT_EQ(first->Take("lock"), Result::Taken);  // kept, not taken twice
+
+    platform::FileLock second;
+    EXPECT_EQ(second.Take("lock"), Result::HeldElsewhere);
+    EXPECT_FALSE(second.Held());
+
+    first.reset();
+    EXPECT_EQ(second.Take("lock"), Result::Taken);
+    EXPECT_TRUE(fs::is_regular_file("lock"));
+    EXPECT_EQ(fs::file_size("lock"), 0u);
+}
+
+// A process that ends, however it ends, leaves no lock behind.
+TEST(FileLock, AKilledHolderLeavesNoLock) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        platform::FileLock held;
+        const char taken = held.Take("lock") == Result::Taken ? 'y' : 'n';
+        if (::write(ready[1], &taken, 1) != 1) ::_exit(2);
+        ::pause();
+        ::_exit(3);
+    }
+    char taken = 0;
+    ASSERT_EQ(::read(ready[0], &taken, 1), 1);
+    EXPECT_EQ(taken, 'y');
+    platform::FileLock parent;
+    EXPECT_EQ(parent.Take("lock"), Result::HeldElsewhere);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(parent.Take("lock"), Result::Taken);
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+// Read only, the file still locks; what is no plain file does not.
+TEST(FileLock, ReadOnlyFileLocksAndAFolderDoesNot) {
+    { std::ofstream("ro"); }
+    fs::permissions("ro", fs::perms::owner_read);
+    platform::FileLock ro;
+    EXPECT_EQ(ro.Take("ro"), Result::Taken);
+
+    fs::create_directory("dir");
+    platform::FileLock dir;
+    EXPECT_EQ(dir.Take("dir"), Result::Failed);
+    EXPECT_FALSE(dir.Error().empty());
+    EXPECT_FALSE(dir.Held());
+}
+
+}  // namespace
