@@ -126,11 +126,6 @@ bool IsRegularFile(const std::string& path) {
            S_ISREG(st.st_mode);
 }
 
-bool IsLink(const std::string& path) {
-    struct stat st;
-    return !path.empty() && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
 void FenceFolder(const std::string& folder) {
     if (folder.empty()) return;
     std::string f = folder;

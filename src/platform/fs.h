@@ -65,9 +65,6 @@ bool ChangeDirectory(const std::string& path);
 // is no home either. Never ends with '/'.
 std::string DocumentsFolder();
 
-// True when the path is a symbolic link itself (dangling or not).
-bool IsLink(const std::string& path);
-
 // Puts a folder out of use for the rest of the run (a player's place where
 // something else stands and no folder can be made): every path inside it,
 // given as the game builds it from the same folder text, reads as absent and

@@ -299,9 +299,6 @@ TEST(PlatformFs, FolderListingTakesLinksToFolders) {
     fs::create_symlink(fs::absolute("file"), "players/Note");
     EXPECT_EQ(platform::ListSubfolders("players", "*.*"), (std::vector<std::string>{"Anna", "Eve"}));
     EXPECT_EQ(platform::ListFolder("players", "*.*"), (std::vector<std::string>{"Anna", "Eve", "Ghost", "Note"}));
-    EXPECT_TRUE(platform::IsLink("players/Eve"));
-    EXPECT_TRUE(platform::IsLink("players/Ghost"));
-    EXPECT_FALSE(platform::IsLink("players/Anna"));
 }
 
 struct DocumentsCase {
