@@ -138,16 +138,17 @@ bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* folder, int screenMode) {
 
     std::string path = saveFile;
     if (path.empty()) {
-        // A new game takes the first free number below the limit; it never
-        // replaces another game's file.
+        // A new game takes the first free number below the limit. When every
+        // number is taken the last one takes this game: the game the player
+        // asked to keep is kept, at the cost of the game saved under that number.
         const int limit = SaveLimit();
         for (int n = 1; n < limit && path.empty(); ++n) {
             const std::string candidate = dir + std::to_string(n) + ".pzl";
             if (!VUZ::ifile.CheckFileExist(candidate.c_str())) path = candidate;
         }
         if (path.empty()) {
-            std::printf("Save refused: saved games 1 to %d all exist (max_save %d)\n", limit - 1, limit);
-            return false;
+            path = dir + std::to_string(limit - 1) + ".pzl";
+            std::printf("Saved games 1 to %d all exist (max_save %d): replacing %s\n", limit - 1, limit, path.c_str());
         }
     }
     std::printf("writing %s\n", path.c_str());
