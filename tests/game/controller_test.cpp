@@ -25,6 +25,7 @@
 #include "players/lider_board.h"
 #include "players/profile.h"
 #include "players/puzzle_settings.h"
+#include "support/temp_folder.h"
 #include "widgets/button_act.h"
 #include "widgets/button_check.h"
 #include "widgets/cursor.h"
@@ -478,9 +479,12 @@ TEST_F(ControllerTest, CtrlQSavesWhatIsOnTheBoardAndEndsTheLoop) {
     struct Case {
         const char* name;
         int mode;
+        bool solved;
         int saved;
     };
-    for (const Case& c : {Case{"menu", 0, 0}, Case{"set-up", 1, 1}, Case{"play", 6, 1}}) {
+    // A solved board has nothing to keep: Ctrl+Q quits without a saved game.
+    for (const Case& c : {Case{"menu", 0, false, 0}, Case{"set-up", 1, false, 1}, Case{"play", 6, false, 1},
+                          Case{"play, solved", 6, true, 0}}) {
         SCOPED_TRACE(c.name);
         Make();
         Step();
@@ -492,6 +496,7 @@ TEST_F(ControllerTest, CtrlQSavesWhatIsOnTheBoardAndEndsTheLoop) {
             Step();
         }
         ASSERT_EQ(ctl->mode, c.mode);
+        if (c.solved) ctl->board->winWave = 3;
         Game->running = 1;
         KeyDown(kCtrl);
         KeyDown(kQ);
@@ -501,6 +506,115 @@ TEST_F(ControllerTest, CtrlQSavesWhatIsOnTheBoardAndEndsTheLoop) {
         EXPECT_FALSE(Game->IsRunning());
         EXPECT_EQ(SavedGames(), c.saved);
     }
+}
+
+// Ctrl+Q when the saved game cannot be written: the game goes on and the
+// reason goes to standard error, once for the press; a new press once the
+// folder can be written again saves and quits.
+TEST_F(ControllerTest, CtrlQKeepsTheGameRunningWhenItCannotBeSaved) {
+    struct Case {
+        const char* name;
+        int mode;
+        bool resumed;  // else: a file stands where the player folder was
+        const char* why;
+    };
+    for (const Case& c : {Case{"play, no player folder", 6, false, "Not a directory"},
+                          Case{"set-up, no player folder", 1, false, "Not a directory"},
+                          Case{"play, a folder in the way of its file", 6, true, "Is a directory"}}) {
+        SCOPED_TRACE(c.name);
+        Make();
+        Step();
+        for (const auto& e : fs::directory_iterator(PlayerDir()))
+            if (e.path().extension() == ".pzl") fs::remove(e.path());
+        if (c.mode == 1) ctl->SetPzlOpt();
+        if (c.mode == 6) {
+            StartPlay();
+            Step();
+        }
+        ASSERT_EQ(ctl->mode, c.mode);
+        ctl->board->regCg = 2;
+        const std::string folder = PlayerDir();
+        const fs::path blocked = c.resumed ? fs::path(folder + "7.pzl") : fs::path(folder).parent_path();
+        if (c.resumed) {
+            ctl->board->saveFile = blocked.string();
+            fs::create_directories(blocked);
+        } else {
+            fs::rename(blocked, blocked.string() + ".away");
+            testsupport::WriteFile(blocked, "not a folder");
+        }
+        Game->running = 1;
+        KeyDown(kCtrl);
+        KeyDown(kQ);
+        testing::internal::CaptureStderr();
+        Step();
+        Step();  // the keys held on
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(Game->IsRunning());
+        EXPECT_EQ(ctl->mode, c.mode);
+        ASSERT_NE(ctl->board, nullptr);
+        EXPECT_EQ(ctl->board->regCg, 2);
+        EXPECT_EQ(Count(err, "Error: the puzzle was not saved (cannot write " + folder), 1) << err;
+        EXPECT_NE(err.find(std::string(": ") + c.why + "); the game goes on.\n"), std::string::npos) << err;
+        KeyUp(kQ);
+        KeyUp(kCtrl);
+        Step();
+        Step();  // the keys at rest
+
+        if (c.resumed) {
+            fs::remove(blocked);
+        } else {
+            fs::remove(blocked);
+            fs::rename(blocked.string() + ".away", blocked);
+        }
+        KeyDown(kCtrl);
+        KeyDown(kQ);
+        Step();
+        KeyUp(kQ);
+        KeyUp(kCtrl);
+        EXPECT_FALSE(Game->IsRunning());
+        EXPECT_EQ(SavedGames(), 1);
+    }
+}
+
+// After Ctrl+Q failed to save, the quit question still leaves play without
+// saving, and Ctrl+Q in the menu quits.
+TEST_F(ControllerTest, AfterAFailedCtrlQThePlayerCanStillLeaveWithoutSaving) {
+    Make();
+    Step();
+    StartPlay();
+    Step();
+    ctl->board->regSc = 40;
+    ctl->board->regCg = 2;
+    ctl->board->saveFile = PlayerDir() + "7.pzl";
+    fs::create_directories(ctl->board->saveFile);
+    Game->running = 1;
+    KeyDown(kCtrl);
+    KeyDown(kQ);
+    testing::internal::CaptureStderr();
+    Step();
+    testing::internal::GetCapturedStderr();
+    KeyUp(kQ);
+    KeyUp(kCtrl);
+    Step();
+    ASSERT_TRUE(Game->IsRunning());
+    ASSERT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
+
+    Tap(kEsc);
+    ASSERT_NE(ctl->quitQuest, nullptr);
+    Tap(kEnter);
+    ASSERT_NE(ctl->saveQuest, nullptr);
+    Tap(kEsc);  // leave without saving
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
+    EXPECT_EQ(ctl->board, nullptr);
+    EXPECT_TRUE(Game->IsRunning());
+    KeyDown(kCtrl);
+    KeyDown(kQ);
+    Step();
+    KeyUp(kQ);
+    KeyUp(kCtrl);
+    EXPECT_FALSE(Game->IsRunning());
+    for (const auto& e : fs::directory_iterator(PlayerDir()))
+        EXPECT_FALSE(e.path().extension() == ".pzl" && !e.is_directory()) << e.path();
 }
 
 TEST_F(ControllerTest, SetUpScreenPreviewsStartsAndCancels) {
