@@ -1,8 +1,10 @@
 // The game controller: modes, the codes of screens and board, the first
 // frame, starting, resuming, winning, leaving, Ctrl+Q and the magnifier rule.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -512,15 +514,17 @@ TEST_F(ControllerTest, CtrlQSavesWhatIsOnTheBoardAndEndsTheLoop) {
 // reason goes to standard error, once for the press; a new press once the
 // folder can be written again saves and quits.
 TEST_F(ControllerTest, CtrlQKeepsTheGameRunningWhenItCannotBeSaved) {
+    enum Obstacle { FILE_FOR_FOLDER, FOLDER_FOR_FILE, DISK_FULL };
     struct Case {
         const char* name;
         int mode;
-        bool resumed;  // else: a file stands where the player folder was
+        Obstacle obstacle;
         const char* why;
     };
-    for (const Case& c : {Case{"play, no player folder", 6, false, "Not a directory"},
-                          Case{"set-up, no player folder", 1, false, "Not a directory"},
-                          Case{"play, a folder in the way of its file", 6, true, "Is a directory"}}) {
+    for (const Case& c : {Case{"play, a file where the player folder was", 6, FILE_FOR_FOLDER, "Not a directory"},
+                          Case{"set-up, a file where the player folder was", 1, FILE_FOR_FOLDER, "Not a directory"},
+                          Case{"play, a folder in the way of its file", 6, FOLDER_FOR_FILE, "Is a directory"},
+                          Case{"play, the disk fills up during the write", 6, DISK_FULL, "File too large"}}) {
         SCOPED_TRACE(c.name);
         Make();
         Step();
@@ -534,13 +538,25 @@ TEST_F(ControllerTest, CtrlQKeepsTheGameRunningWhenItCannotBeSaved) {
         ASSERT_EQ(ctl->mode, c.mode);
         ctl->board->regCg = 2;
         const std::string folder = PlayerDir();
-        const fs::path blocked = c.resumed ? fs::path(folder + "7.pzl") : fs::path(folder).parent_path();
-        if (c.resumed) {
-            ctl->board->saveFile = blocked.string();
-            fs::create_directories(blocked);
-        } else {
-            fs::rename(blocked, blocked.string() + ".away");
-            testsupport::WriteFile(blocked, "not a folder");
+        const fs::path player = fs::path(folder).parent_path();
+        const fs::path resumed = folder + "7.pzl";
+        if (c.obstacle == FILE_FOR_FOLDER) {
+            fs::rename(player, player.string() + ".away");
+            testsupport::WriteFile(player, "not a folder");
+        }
+        if (c.obstacle == FOLDER_FOR_FILE) {
+            ctl->board->saveFile = resumed.string();
+            fs::create_directories(resumed);
+        }
+        // A file-size limit stands in for a full disk, also for root: the
+        // saved game is larger than this, the message on standard error not.
+        struct rlimit oldLimit;
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+        void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        if (c.obstacle == DISK_FULL) {
+            struct rlimit small = oldLimit;
+            small.rlim_cur = 400;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
         }
         Game->running = 1;
         KeyDown(kCtrl);
@@ -549,6 +565,8 @@ TEST_F(ControllerTest, CtrlQKeepsTheGameRunningWhenItCannotBeSaved) {
         Step();
         Step();  // the keys held on
         const std::string err = testing::internal::GetCapturedStderr();
+        setrlimit(RLIMIT_FSIZE, &oldLimit);
+        std::signal(SIGXFSZ, oldHandler);
         EXPECT_TRUE(Game->IsRunning());
         EXPECT_EQ(ctl->mode, c.mode);
         ASSERT_NE(ctl->board, nullptr);
@@ -560,12 +578,11 @@ TEST_F(ControllerTest, CtrlQKeepsTheGameRunningWhenItCannotBeSaved) {
         Step();
         Step();  // the keys at rest
 
-        if (c.resumed) {
-            fs::remove(blocked);
-        } else {
-            fs::remove(blocked);
-            fs::rename(blocked.string() + ".away", blocked);
+        if (c.obstacle == FILE_FOR_FOLDER) {
+            fs::remove(player);
+            fs::rename(player.string() + ".away", player);
         }
+        if (c.obstacle == FOLDER_FOR_FILE) fs::remove(resumed);
         KeyDown(kCtrl);
         KeyDown(kQ);
         Step();
