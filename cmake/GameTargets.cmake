@@ -20,7 +20,9 @@ endfunction()
 # leak check at exit. Clang 14's LeakSanitizer stops the program's threads for
 # that check and at random crashes doing so ("Tracer caught signal 11") while
 # the GL driver's threads are ending. Every other test checks its leaks.
-set(WINDOW_TEST_PROPERTIES LABELS window)
+# They also take turns: the display has one input focus, and a test that
+# moves it (or a game driven with keys) must not have it moved under it.
+set(WINDOW_TEST_PROPERTIES LABELS window RESOURCE_LOCK display_input_focus)
 if(JIGSAW_SANITIZE)
   list(APPEND WINDOW_TEST_PROPERTIES
     ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")

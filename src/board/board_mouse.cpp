@@ -136,7 +136,11 @@ int PUZZLE_PIECES_SYSTEM::LeftPress(JST::iPOINT mouse) {
         if (!pocketPress || PocketOpen()) SelectionStart();
         return kNothing;
     }
-    if (settings && settings->ShowHelp && faqClosed) return kHelpPending;
+    if (settings && settings->ShowHelp && faqClosed) {
+        // The press only calls the help pop-up: nothing is picked.
+        held = 0;
+        return kHelpPending;
+    }
 
     const bool open = PocketOpen();
     if ((p->BK && !open) || p->locked) {
@@ -183,6 +187,11 @@ int PUZZLE_PIECES_SYSTEM::LeftPress(JST::iPOINT mouse) {
     // The raised piece is now the topmost under the mouse.
     held = WhoIn(mouse.x, mouse.y);
     return kNothing;
+}
+
+int PUZZLE_PIECES_SYSTEM::EndPress() {
+    if (held == 0 && !selecting) return kNothing;
+    return LeftRelease(Mouse());
 }
 
 int PUZZLE_PIECES_SYSTEM::LeftRelease(JST::iPOINT mouse) {
@@ -265,6 +274,8 @@ int PUZZLE_PIECES_SYSTEM::LeftRelease(JST::iPOINT mouse) {
 void PUZZLE_PIECES_SYSTEM::Hover(JST::iPOINT mouse) {
     if (magnifier) return;
     pocketPress = MouseInPocket();
+    // Nothing lies under a pointer outside the window.
+    if (!input->IsMouseInWindow()) return;
     PUZZLE_PIECES* p = At(WhoIn(mouse.x, mouse.y) - 1);
     if (!p) return;
     if (p->BK && !PocketOpen()) return;

@@ -175,6 +175,11 @@ public:
     void ResetAllocation();
     void CheckCountAllocation();
     int PlayerActivity();
+    // Something else takes the mouse from the board (a question or dialog
+    // opens): a press in progress ends as its release would, putting a held
+    // piece or group down or closing the rubber band. Returns the release's
+    // code (kHintEnded or kNothing).
+    int EndPress();
 
     // --- Connection, scoring and the win ----------------------------------------------
     bool Banzai(int a);

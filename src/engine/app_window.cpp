@@ -56,6 +56,12 @@ int JWndProc(platform::Window*, const platform::WindowEvent& e) {
         case T::DoubleClick:
             in->EventMouseDblClick();
             break;
+        case T::MouseLeave:
+            in->EventMouseLeave();
+            break;
+        case T::MouseEnter:
+            in->EventMouseEnter();
+            break;
         case T::MouseMove: {
             const JINGFX* g = game->GetGfx();
             // Window pixels arrive as two unsigned 16-bit halves.

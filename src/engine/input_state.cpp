@@ -89,6 +89,9 @@ void ST_INPUT::EventKeyDown(int vk, const wchar_t* typed) {
 
 void ST_INPUT::EventKeyUp(int vk) {
     if (vk < 0 || vk >= 256 || vk == kCapsLock) return;
+    // The release of a key that is not down (its press went elsewhere, or was
+    // dropped as an Alt combination) is no release.
+    if (keys[vk] <= 0) return;
     if (keys[vk] == 1) keyUpNext[vk] = true;  // pressed in this pass: released in the next
     else keys[vk] = -1;
 }
@@ -140,13 +143,14 @@ void ST_INPUT::GetMouseOffset(int* x, int* y) const {
 }
 
 bool ST_INPUT::IsMouseInFrame(int left, int top, int width, int height) const {
+    if (!IsMouseInWindow()) return false;
     const long long x = mouse.pos.x, y = mouse.pos.y;
     return left < x && x < static_cast<long long>(left) + width && top < y &&
            y < static_cast<long long>(top) + height;
 }
 
 bool ST_INPUT::IsMouseNear(float x, float y, float r) const {
-    if (lock) return false;
+    if (lock || !IsMouseInWindow()) return false;
     const double dx = static_cast<double>(mouse.pos.x) - x;
     const double dy = static_cast<double>(mouse.pos.y) - y;
     const float d = static_cast<float>(std::sqrt(dx * dx + dy * dy));

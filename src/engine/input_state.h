@@ -35,6 +35,14 @@ public:
     void EventMouseRkm(bool down);
     void EventMouseMkm(bool down);
     void EventMouseDblClick();
+    // The pointer left the window, or came back into it. While it is outside
+    // with no button held nothing is under it: IsMouseInFrame and IsMouseNear
+    // answer false. A drag that goes on outside is the window's still (the
+    // pointer is grabbed and its position kept at the window's edge), so a
+    // piece dragged past the edge is put down where it was last seen, as
+    // before; once the button is up, nothing is under the pointer.
+    void EventMouseLeave() { outside = true; }
+    void EventMouseEnter() { outside = false; }
     // vk: virtual-key code; text: what the key typed with the current
     // modifiers (the window's translation), NUL-terminated, or null / empty
     // when it typed nothing. Control characters are dropped.
@@ -59,6 +67,7 @@ public:
     void GetMouseOffset(int* x, int* y) const;
     bool IsMouseInFrame(int left, int top, int width, int height) const;
     bool IsMouseNear(float x, float y, float r) const;
+    bool IsMouseInWindow() const { return !outside || lkm != 0 || rkm != 0 || mkm != 0; }
     void DropMouse();
     void UnLock() { lock = false; }
 
@@ -83,6 +92,8 @@ public:
     // The key's -1 of this pass is such a held-back release: the key has been
     // up since the last ageing, so a down now is a fresh press.
     bool keyUpLate[256];
+    // The pointer is outside the window.
+    bool outside = false;
 };
 
 }  // namespace VUZ

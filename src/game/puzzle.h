@@ -162,6 +162,11 @@ private:
     int UpdateSetup();
     int UpdateMenu();
     void CloseHelp();
+    // A question, dialog or board that the frame serves before the play
+    // board is open, so the board does not get the mouse.
+    bool DialogOverBoard() const;
+    // Acts on a code of the play board.
+    void OnBoardCode(int code);
 };
 
 // The play button's, change button's and exit button's callbacks.

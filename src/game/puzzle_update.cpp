@@ -92,6 +92,11 @@ int PUZZLE::Update(int, float) {
     }
     if (burst) burst->Update(0, 0.0f);
 
+    // A question or dialog over the play board takes the mouse from it: the
+    // board's press ends as a release would, so no piece stays held and no
+    // rubber band stays open under it.
+    if (mode == MODE_PLAY && board && DialogOverBoard()) OnBoardCode(board->EndPress());
+
     // 5. The settings slot.
     if (settingsSlot) {
         const int code = settingsSlot->Update(0, 0.0f);
@@ -275,7 +280,16 @@ int PUZZLE::UpdatePlay() {
         }
         return 0;
     }
-    const int c = board->Update(0, 0.0f);
+    OnBoardCode(board->Update(0, 0.0f));
+    return 0;
+}
+
+bool PUZZLE::DialogOverBoard() const {
+    return settingsSlot || (profile && profile->GetManager()) || (faq && faq->shown) || quitQuest || leaders ||
+           scores || trophies || saveQuest || options;
+}
+
+void PUZZLE::OnBoardCode(int c) {
     switch (c) {
     case PUZZLE_PIECES_SYSTEM::kSolved:
         if (playPanel) playPanel->Deactivate();
@@ -303,7 +317,6 @@ int PUZZLE::UpdatePlay() {
     default:
         break;
     }
-    return 0;
 }
 
 int PUZZLE::UpdateSetup() {

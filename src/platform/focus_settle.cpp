@@ -13,12 +13,13 @@ bool FocusSettle::Deliver(bool gained, uint32_t nowMs) {
     return true;
 }
 
-int FocusSettle::Check(bool hasFocus, uint32_t nowMs) {
+int FocusSettle::Check(uint32_t nowMs, const RealFocus& realFocus) {
     if (!checkPending_ || Settling(nowMs)) return 0;
     checkPending_ = false;
-    if (hasFocus == told_) return 0;
-    told_ = hasFocus;
-    return hasFocus ? 1 : -1;
+    const std::optional<bool> hasFocus = realFocus ? realFocus() : std::nullopt;
+    if (!hasFocus || *hasFocus == told_) return 0;
+    told_ = *hasFocus;
+    return told_ ? 1 : -1;
 }
 
 }  // namespace platform

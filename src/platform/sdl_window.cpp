@@ -152,6 +152,12 @@ public:
             out.type = WindowEvent::Type::Close;
             return true;
         }
+        if (pointerFocusPending_ != WindowEvent::Type::None) {
+            out = WindowEvent();
+            out.type = pointerFocusPending_;
+            pointerFocusPending_ = WindowEvent::Type::None;
+            return true;
+        }
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             out = WindowEvent();
@@ -160,6 +166,17 @@ public:
                     out.type = WindowEvent::Type::Close;
                     return true;
                 case SDL_ACTIVEEVENT:
+                    if (e.active.state & SDL_APPMOUSEFOCUS) {
+                        // The pointer left the window or came back; told
+                        // after the input focus when both changed at once.
+                        const WindowEvent::Type pointer =
+                            e.active.gain ? WindowEvent::Type::MouseEnter : WindowEvent::Type::MouseLeave;
+                        if (!(e.active.state & SDL_APPINPUTFOCUS)) {
+                            out.type = pointer;
+                            return true;
+                        }
+                        pointerFocusPending_ = pointer;
+                    }
                     if (!(e.active.state & SDL_APPINPUTFOCUS)) break;
                     if (!focus_.Deliver(e.active.gain != 0, NowMs())) break;
                     out.type = e.active.gain ? WindowEvent::Type::Activate
@@ -195,8 +212,10 @@ public:
                     break;
             }
         }
-        // A focus change dropped while a mode switch settled is told now.
-        const int focus = focus_.Check((SDL_GetAppState() & SDL_APPINPUTFOCUS) != 0, NowMs());
+        // A focus change dropped while a mode switch settled is told now, as
+        // the X server sees it: SDL misses changes made while it remade the
+        // window.
+        const int focus = focus_.Check(NowMs(), XHasInputFocus);
         if (focus != 0) {
             out = WindowEvent();
             out.type = focus > 0 ? WindowEvent::Type::Activate : WindowEvent::Type::Deactivate;
@@ -257,6 +276,7 @@ private:
     unsigned generation_ = 0;
     FocusSettle focus_;
     bool lostReported_ = false;
+    WindowEvent::Type pointerFocusPending_ = WindowEvent::Type::None;
     std::string title_;
 };
 

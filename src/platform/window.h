@@ -30,6 +30,8 @@ struct WindowEvent {
         MouseDown,    // button: 1 left, 2 right, 3 middle; x, y window pixels
         MouseUp,
         DoubleClick,  // left double click (never produced by the SDL window)
+        MouseLeave,   // the pointer left the window
+        MouseEnter,   // the pointer came back into the window
     };
     Type type = Type::None;
     int key = 0;

@@ -185,6 +185,25 @@ TEST_F(BoardMouse, RightPressTurnsEveryMemberOfAGroupAboutTheMouse) {
     EXPECT_FLOAT_EQ(b->sprite->pos.y, 340);
 }
 
+TEST_F(BoardMouse, HoverLightsThePieceUnderThePointerOnlyWhileItIsInTheWindow) {
+    MakeGrid(3, 3);
+    PUZZLE_PIECES* p = Piece(2, 1);
+    Place(p, 300, 300);
+    MoveMouse(300, 300);
+    fake.window().SetPointer(300, 300, 0);
+    Frame();
+    ASSERT_TRUE(p->highlight);
+    platform::WindowEvent e;
+    e.type = platform::WindowEvent::Type::MouseLeave;
+    fake.WindowEvent(e);
+    Frame();
+    EXPECT_FALSE(p->highlight);
+    e.type = platform::WindowEvent::Type::MouseEnter;
+    fake.WindowEvent(e);
+    Frame();
+    EXPECT_TRUE(p->highlight);
+}
+
 TEST_F(BoardMouse, MagnifierPressOnlySwitchesItOff) {
     MakeGrid(3, 3);
     board->magnifier = true;
@@ -210,6 +229,46 @@ TEST_F(BoardMouse, PressWithHelpPendingReportsAndPicksNothing) {
     EXPECT_EQ(Frame(), PUZZLE_PIECES_SYSTEM::kHelpPending);
     EXPECT_NE(IndexOf(p), 0);
     EXPECT_EQ(p->liftDir, 0);
+    EXPECT_EQ(board->held, 0);
+}
+
+// A question or dialog takes the mouse in the middle of a drag: the press ends
+// as a release would. The release and a right click far away that only the
+// dialog saw, or that come after it, leave the piece where it was put down.
+TEST_F(BoardMouse, AnEndedPressPutsTheHeldPieceDownForGood) {
+    MakeGrid(3, 3);
+    board->rt = true;
+    PUZZLE_PIECES* p = Piece(2, 1);
+    Place(p, 300, 300);
+    MoveMouse(300, 300);
+    LeftDown();
+    Frame();
+    MoveMouse(320, 310);
+    Frame();
+    ASSERT_EQ(board->held, 1);
+    ASSERT_EQ(p->liftDir, 1);
+
+    EXPECT_EQ(board->EndPress(), PUZZLE_PIECES_SYSTEM::kNothing);
+    EXPECT_EQ(board->held, 0);
+    EXPECT_EQ(p->liftDir, -1);
+    // Nothing is held any more: ending again changes nothing.
+    EXPECT_EQ(board->EndPress(), PUZZLE_PIECES_SYSTEM::kNothing);
+    EXPECT_EQ(p->liftDir, -1);
+
+    // The button still held when the dialog has gone, then released.
+    MoveMouse(330, 320);
+    Frame();
+    LeftUp();
+    Frame();
+    MoveMouse(900, 650);
+    RightDown();
+    Frame();
+    RightUp();
+    Frame();
+    EXPECT_EQ(p->turnProgress, 0.0f);
+    EXPECT_EQ(p->trt, 0);
+    EXPECT_FLOAT_EQ(p->sprite->pos.x, 320);
+    EXPECT_FLOAT_EQ(p->sprite->pos.y, 310);
 }
 
 class BoardBand : public BoardTest {
@@ -319,6 +378,36 @@ TEST_F(BoardBand, ASelectionMovesAsOneAndStaysInsideThePlayArea) {
     board->MoveVstr(10.0f, 0.0f);
     EXPECT_FLOAT_EQ(Piece(2, 1)->sprite->pos.x, 950);
     EXPECT_FLOAT_EQ(Piece(1, 1)->sprite->pos.x, 330);
+}
+
+// A question or dialog takes the mouse while a rubber band is drawn: the
+// band closes as on a release, keeping what it selected, and a button still
+// held after the dialog draws no band.
+TEST_F(BoardBand, AnEndedPressClosesTheBand) {
+    Place(Piece(1, 1), 300, 300);
+    Place(Piece(2, 1), 360, 320);
+    MoveMouse(250, 250);
+    LeftDown();
+    Frame();
+    MoveMouse(400, 400);
+    Frame();
+    Frame();
+    ASSERT_TRUE(board->selecting);
+
+    board->EndPress();
+    EXPECT_FALSE(board->selecting);
+    EXPECT_TRUE(Piece(1, 1)->selected);
+    EXPECT_TRUE(Piece(2, 1)->selected);
+
+    MoveMouse(600, 500);
+    Frame();
+    EXPECT_FALSE(board->selecting);
+    EXPECT_EQ(board->bandEnd.x, 0);
+    EXPECT_EQ(board->bandEnd.y, 0);
+    LeftUp();
+    Frame();
+    EXPECT_TRUE(Piece(1, 1)->selected);
+    EXPECT_TRUE(Piece(2, 1)->selected);
 }
 
 TEST_F(BoardBand, LoosePieceDroppedOnTheClosedPocketGoesIntoIt) {

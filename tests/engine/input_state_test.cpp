@@ -49,6 +49,7 @@ TEST_F(InputState, QuickPressWithinOnePassReadsPressedThenReleased) {
         {"tap then press in one pass: held", {{Down, Up, Down}, {}, {Up}, {}}, {1, 2, -1, 0}},
         {"tap, then a tap in the next pass", {{Down, Up}, {Down, Up}, {}, {}}, {1, 1, -1, 0}},
         {"tap, then a press in the next pass", {{Down, Up}, {Down}, {}}, {1, 1, 2}},
+        {"release without a press changes nothing", {{Up}, {Down}, {}}, {0, 1, 2}},
     };
     for (const Device& dev : devices) {
         for (const Case& c : cases) {
@@ -272,6 +273,48 @@ TEST_F(InputState, MouseNearIsStrictAndLockable) {
     EXPECT_FALSE(in.IsMouseNear(3, 4, 1.0f));
     in.Update(0);
     EXPECT_TRUE(in.IsMouseNear(3, 4, 1.0f));
+}
+
+// A pointer outside the window is over nothing, whatever its last position
+// was, through any number of passes; a drag that goes on outside still moves
+// it. Back in the window it is where it is again.
+TEST_F(InputState, APointerOutsideTheWindowIsInNoFrameAndNearNothing) {
+    in.EventMouseMove(5, 5);
+    ASSERT_TRUE(in.IsMouseInFrame(0, 0, 10, 10));
+    ASSERT_TRUE(in.IsMouseNear(5, 5, 1.0f));
+    EXPECT_TRUE(in.IsMouseInWindow());
+    in.EventMouseLeave();
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_FALSE(in.IsMouseInWindow());
+        EXPECT_FALSE(in.IsMouseInFrame(0, 0, 10, 10));
+        EXPECT_FALSE(in.IsMouseNear(5, 5, 1.0f));
+        in.Update(0);
+    }
+    in.EventMouseMove(6, 6);
+    EXPECT_EQ(in.GetMouseX(), 6);
+    EXPECT_FALSE(in.IsMouseInFrame(0, 0, 10, 10));
+    in.EventMouseEnter();
+    EXPECT_TRUE(in.IsMouseInWindow());
+    EXPECT_TRUE(in.IsMouseInFrame(0, 0, 10, 10));
+    EXPECT_TRUE(in.IsMouseNear(6, 6, 1.0f));
+}
+
+// A drag that leaves the window still has the pointer (the window keeps it at
+// its edge): the drop, read in the pass the button reads released, is where
+// it was last seen. Only when the button is up is the pointer over nothing.
+TEST_F(InputState, ADragPastTheWindowsEdgeIsPutDownWhereTheButtonWasLetGo) {
+    in.EventMouseMove(0, 5);
+    in.EventMouseLkm(true);
+    in.Update(0);
+    in.EventMouseLeave();
+    EXPECT_TRUE(in.IsMouseInFrame(-1, -1, 10, 10));
+    in.EventMouseLkm(false);
+    EXPECT_EQ(in.Lkm(), -1);
+    EXPECT_TRUE(in.IsMouseInFrame(-1, -1, 10, 10));
+    EXPECT_TRUE(in.IsMouseNear(0, 5, 1.0f));
+    in.Update(0);
+    EXPECT_FALSE(in.IsMouseInWindow());
+    EXPECT_FALSE(in.IsMouseInFrame(-1, -1, 10, 10));
 }
 
 TEST_F(InputState, AgeingClearsPassFlags) {

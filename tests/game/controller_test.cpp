@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <SDL/SDL_keysym.h>
+
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -24,6 +26,7 @@
 #include "game/puzzle_quests.h"
 #include "game/puzzle_savepanel.h"
 #include "game/puzzle_setup_screen.h"
+#include "platform/sdl_keys.h"
 #include "players/lider_board.h"
 #include "players/profile.h"
 #include "players/puzzle_settings.h"
@@ -632,6 +635,125 @@ TEST_F(ControllerTest, AfterAFailedCtrlQThePlayerCanStillLeaveWithoutSaving) {
     EXPECT_FALSE(Game->IsRunning());
     for (const auto& e : fs::directory_iterator(PlayerDir()))
         EXPECT_FALSE(e.path().extension() == ".pzl" && !e.is_directory()) << e.path();
+}
+
+// Ctrl, Alt and Q as the window system sends them, through the window's key
+// translation, the window procedure and the input state to the controller's
+// Ctrl+Q check, each event in a pass of its own: only Q pressed while Ctrl is
+// held saves and quits. Key-downs with Alt held are dropped, and their
+// releases must not read as releases of a pressed key; every key-up is
+// delivered, so a Ctrl let go while Alt is held does not stay down.
+TEST_F(ControllerTest, CtrlQFromTheWindowNeedsQPressedWhileCtrlIsHeld) {
+    struct Key {
+        bool down;
+        int sym, scancode;
+    };
+    const Key ctrlDown{true, SDLK_LCTRL, 37}, ctrlUp{false, SDLK_LCTRL, 37};
+    const Key altDown{true, SDLK_LALT, 64}, altUp{false, SDLK_LALT, 64};
+    const Key qDown{true, SDLK_q, 24}, qUp{false, SDLK_q, 24};
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;
+        bool quits;
+    } cases[] = {
+        {"Ctrl+Q", {ctrlDown, qDown, qUp, ctrlUp}, true},
+        {"Ctrl+Alt+Q", {ctrlDown, altDown, qDown, qUp, altUp, ctrlUp}, false},
+        {"Ctrl let go while Alt is held, then Q", {ctrlDown, altDown, ctrlUp, altUp, qDown, qUp}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make();
+        Step();
+        for (const auto& e : fs::directory_iterator(PlayerDir()))
+            if (e.path().extension() == ".pzl") fs::remove(e.path());
+        StartPlay();
+        Step();
+        ASSERT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
+        Game->running = 1;
+        bool alt = false;
+        for (const Key& k : c.keys) {
+            if (k.sym == SDLK_LALT) alt = k.down;
+            platform::WindowEvent e;
+            if (platform::KeyEventFromSdl(k.down, k.sym, k.scancode, alt, 0, e)) engine.WindowEvent(e);
+            // The main loop ends after the pass that ended the game.
+            if (Game->IsRunning())
+                Step();
+            else
+                EndFrame();
+        }
+        EXPECT_EQ(Game->IsRunning(), !c.quits);
+        EXPECT_EQ(SavedGames(), c.quits ? 1 : 0);
+    }
+}
+
+// A question or dialog that opens in the middle of a drag or a rubber band
+// ends the board's press as a release would. Then the release, which only the
+// dialog sees, and a right click far away once it is gone change nothing on
+// the board: no piece stays lifted, none turns about the far-away pointer.
+TEST_F(ControllerTest, ADialogOpenedDuringAPressEndsItAsAReleaseWould) {
+    // Esc opens the quit question and Esc cancels it; the in-game options
+    // open and close as their panel tool does.
+    auto openOrClose = [this](bool question) {
+        if (question)
+            Tap(kEsc);
+        else
+            ctl->LevelOptOnOff();
+    };
+    WriteCatalogue(2, true);
+    for (bool question : {true, false}) {
+        for (bool onPiece : {true, false}) {
+            SCOPED_TRACE(question ? "Esc, the quit question" : "the in-game options");
+            SCOPED_TRACE(onPiece ? "a piece" : "a rubber band");
+            Make();
+            Step();
+            StartPlay();
+            for (int i = 0; i < 3; ++i) Step();
+            GAME::PUZZLE_PIECES_SYSTEM* board = ctl->board;
+            ASSERT_NE(board, nullptr);
+            // A piece to drag, or a free place in the play area for the band.
+            GAME::PUZZLE_PIECES* piece = board->At(0);
+            ASSERT_NE(piece, nullptr);
+            int x = static_cast<int>(piece->sprite->pos.x), y = static_cast<int>(piece->sprite->pos.y);
+            if (!onPiece) {
+                bool found = false;
+                for (y = 100; y < 600 && !found; y += 10)
+                    for (x = 100; x < 900 && !found; x += 10) found = board->WhoIn(x, y) == 0;
+                ASSERT_TRUE(found);
+            }
+            const int trt = piece->trt;
+            MoveTo(x, y);
+            LeftDown();
+            Step();
+            ASSERT_EQ(board->held != 0, onPiece);
+            ASSERT_EQ(board->selecting, !onPiece);
+            MoveTo(x + 20, y + 10);
+            Step();
+            const float px = piece->sprite->pos.x, py = piece->sprite->pos.y;
+
+            openOrClose(question);
+            ASSERT_TRUE(ctl->quitQuest || ctl->options);
+            LeftUp();
+            Step();
+            openOrClose(question);
+            ASSERT_EQ(ctl->quitQuest, nullptr);
+            ASSERT_EQ(ctl->options, nullptr);
+            EXPECT_EQ(board->held, 0);
+            EXPECT_FALSE(board->selecting);
+            if (onPiece) {
+                EXPECT_EQ(piece->liftDir, -1);
+            }
+
+            MoveTo(1000, 20);
+            RightDown();
+            Step();
+            RightUp();
+            Step();
+            EXPECT_EQ(piece->trt, trt);
+            EXPECT_EQ(piece->turnProgress, 0.0f);
+            EXPECT_FLOAT_EQ(piece->sprite->pos.x, px);
+            EXPECT_FLOAT_EQ(piece->sprite->pos.y, py);
+        }
+    }
 }
 
 TEST_F(ControllerTest, SetUpScreenPreviewsStartsAndCancels) {

@@ -4,7 +4,8 @@
 # events in a temporary copy of the game folder with its own per-user folder.
 # It checks files and traces, never pixels:
 #   1. the first start writes the per-user files;
-#   2. Enter starts the selected puzzle, Ctrl+Q writes its saved game and exits 0;
+#   2. Enter starts the selected puzzle; Ctrl+Alt+Q changes nothing; Ctrl+Q writes
+#      its saved game and exits 0;
 #   3. (set-up) a copy of that game with its first two pieces grouped, resumed and
 #      saved again, tells how far apart two neighbours lie;
 #   4. a restart lists the saved game and resumes it (quick clicks); the second
@@ -55,6 +56,29 @@ drv_wait_trace "PIECE SYSTEM    Init compleate" 60
 drv_wait_trace "init player panel" 60
 drv_game_time 3     # the pieces fly in to their places
 PICTURE="$(tail -n +"$((DRV_MARK + 1))" "$DRV_LOG" | sed -n 's/^===================== //p' | head -1)"
+
+# Ctrl+Alt+Q is not Ctrl+Q: down Ctrl, Alt, Q, then up Q, Alt, Ctrl. The game
+# drops key-downs while Alt is held (the sync key's too), so the sync comes
+# once Alt is up.
+step "Ctrl+Alt+Q changes nothing"
+drv_mark
+xdotool windowfocus "$DRV_WINDOW" 2>/dev/null
+xdotool keydown ctrl
+DRV_KEYS_DOWN="ctrl"
+drv_sync
+xdotool keydown alt keydown q
+sleep 0.2
+xdotool keyup q
+sleep 0.2
+xdotool keyup alt
+drv_sync
+xdotool keyup ctrl
+DRV_KEYS_DOWN=""
+drv_game_time 1
+drv_alive || drv_fail "the game ended on Ctrl+Alt+Q"
+drv_seen "writing" && drv_fail "Ctrl+Alt+Q wrote a saved game"
+[ -z "$(find "$PLAYER" -name '*.pzl')" ] || drv_fail "a saved game after Ctrl+Alt+Q"
+
 drv_mark
 drv_quit_save
 drv_seen "writing $PLAYER/1.pzl" || drv_fail "Ctrl+Q did not write 1.pzl"

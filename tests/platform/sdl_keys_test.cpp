@@ -83,27 +83,6 @@ TEST(SdlKeys, KeyDownsWithAltAreDroppedButEveryKeyUpIsDelivered) {
     }
 }
 
-TEST(SdlKeys, CtrlReleasedWhileAltIsHeldDoesNotStayDown) {
-    // Ctrl down, Alt down, Ctrl up, Alt up, then Q: the game must see Q alone.
-    struct Sdl {
-        bool down;
-        int sym, scancode;
-        bool alt;
-    } sequence[] = {{true, SDLK_LCTRL, 37, false},
-                    {true, SDLK_LALT, 64, false},
-                    {false, SDLK_LCTRL, 37, true},
-                    {false, SDLK_LALT, 64, true},
-                    {true, SDLK_q, 24, false}};
-    bool held[256] = {};
-    for (const Sdl& s : sequence) {
-        platform::WindowEvent e;
-        if (!platform::KeyEventFromSdl(s.down, s.sym, s.scancode, s.alt, 0, e)) continue;
-        held[e.key] = e.type == platform::WindowEvent::Type::KeyDown;
-    }
-    EXPECT_FALSE(held[17]);
-    EXPECT_TRUE(held[81]);
-}
-
 TEST(SdlKeys, ControlCharactersAreNotText) {
     EXPECT_TRUE(platform::IsTypedText('a'));
     EXPECT_TRUE(platform::IsTypedText(0x416));

@@ -66,4 +66,38 @@ TEST(SdlWindow, TellsWhereThePointerIsBeforeItMoves) {
     XCloseDisplay(d);
 }
 
+// The window tells when the pointer leaves it and when it comes back.
+TEST(SdlWindow, TellsWhenThePointerLeavesAndComesBack) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    auto w = platform::MakeSdlWindow();
+    const int dw = w->DesktopWidth(), dh = w->DesktopHeight();
+    if (dw < 1024 + 40 || dh < 768 + 40) GTEST_SKIP() << "no room beside the window";
+    // Windowed windows are centred on the desktop.
+    ASSERT_TRUE(w->SetMode(1024, 768, false));
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    const ::Window root = DefaultRootWindow(d);
+    using T = platform::WindowEvent::Type;
+    // Polls until an event of that type arrives (true) or `tries` times 10 ms pass.
+    auto await = [&](T type, int tries = 300) {
+        for (int i = 0; i < tries; ++i) {
+            platform::WindowEvent e;
+            while (w->PollEvent(e))
+                if (e.type == type) return true;
+            SDL_Delay(10);
+        }
+        return false;
+    };
+    XWarpPointer(d, None, root, 0, 0, 0, 0, dw / 2, dh / 2);
+    XSync(d, False);
+    await(T::MouseEnter, 30);  // the window starts with the pointer counted in
+    XWarpPointer(d, None, root, 0, 0, 0, 0, 5, 5);
+    XSync(d, False);
+    EXPECT_TRUE(await(T::MouseLeave));
+    XWarpPointer(d, None, root, 0, 0, 0, 0, dw / 2, dh / 2);
+    XSync(d, False);
+    EXPECT_TRUE(await(T::MouseEnter));
+    XCloseDisplay(d);
+}
+
 }  // namespace

@@ -307,6 +307,45 @@ TEST_F(ActionButton, OverSoundAgainAfterEveryClick) {
     }
 }
 
+// The window tells the pointer left it while it rested on the button: the
+// hover and its tip end, though the last position lies on the button; when
+// the pointer comes back they come back.
+TEST_F(ActionButton, LeavingTheWindowEndsTheHoverAndTheTip) {
+    WriteImage("b4.png", 160, 20);
+    VUZ::JFONT font(WriteFont(20).c_str());
+    engine.SetDt(0.01f);
+    BUTTONACT button("b4.png", static_cast<void (*)()>(nullptr));
+    button.SetPos(kIn, kIn);
+    button.tip = "Hi";
+    button.tipFont = &font;
+    MoveTo(kIn, kIn);
+    engine.window().SetPointer(kIn, kIn, 0);
+    auto frame = [&] {
+        engine.StepUpdate();
+        button.Update(0, 0.0f);
+    };
+    frame();
+    frame();
+    ASSERT_TRUE(button.tipShown);
+    ASSERT_EQ(button.GetState(), JBUTTONMAP4::STATE_HOVER);
+
+    platform::WindowEvent e;
+    e.type = platform::WindowEvent::Type::MouseLeave;
+    engine.WindowEvent(e);
+    frame();
+    EXPECT_EQ(button.GetState(), JBUTTONMAP4::STATE_NORMAL);
+    frame();  // the tip follows the state of the frame before
+    EXPECT_FALSE(button.tipShown);
+    frame();
+    EXPECT_FALSE(button.tipShown);
+
+    e.type = platform::WindowEvent::Type::MouseEnter;
+    engine.WindowEvent(e);
+    frame();
+    frame();
+    EXPECT_TRUE(button.tipShown);
+}
+
 TEST_F(ActionButton, TipShowsFromTheSecondHoverFrameOnlyWithTextAndFont) {
     WriteImage("b4.png", 160, 20);
     VUZ::JFONT font(WriteFont(20).c_str());

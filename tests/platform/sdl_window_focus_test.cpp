@@ -1,0 +1,123 @@
+// The focus around a video-mode change on a real display: the messages the
+// change itself causes are dropped for a moment, and a focus move to another
+// program in that moment must still reach the game once it is over.
+#include "platform/window.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_syswm.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/focus_settle.h"
+
+// After our headers: Xlib's macros would clash with their names.
+#include <X11/Xlib.h>
+
+namespace {
+
+using Type = platform::WindowEvent::Type;
+
+// The game window's outer X window (the one that takes the input focus).
+::Window ManagedWindow() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) <= 0) return 0;
+    return info.info.x11.wmwindow;
+}
+
+// Another program's window on its own connection.
+class OtherProgram {
+public:
+    OtherProgram() : d_(XOpenDisplay(nullptr)) {}
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    ~OtherProgram() {
+        if (d_) XCloseDisplay(d_);
+    }
+    bool Ok() const { return d_ != nullptr; }
+
+    // Opens a small window and waits until it is on screen.
+    void OpenWindow() {
+        const ::Window root = DefaultRootWindow(d_);
+        w_ = XCreateSimpleWindow(d_, root, 10, 10, 200, 100, 0, 0, 0);
+        XSelectInput(d_, w_, StructureNotifyMask);
+        XMapWindow(d_, w_);
+        XEvent e;
+        do XWindowEvent(d_, w_, StructureNotifyMask, &e);
+        while (e.type != MapNotify);
+    }
+    void Focus(::Window w) {
+        XSetInputFocus(d_, w, RevertToParent, CurrentTime);
+        XSync(d_, False);
+    }
+    // What a user's click on it does: the window comes to the top, under
+    // the pointer, and takes the focus.
+    void ClickOwnWindow() {
+        XRaiseWindow(d_, w_);
+        XWarpPointer(d_, None, w_, 0, 0, 0, 0, 50, 50);
+        Focus(w_);
+    }
+
+private:
+    Display* d_;
+    ::Window w_ = 0;
+};
+
+// The focus messages the game hears while the window is pumped for ms.
+std::vector<Type> FocusHeard(platform::Window& w, uint32_t ms) {
+    std::vector<Type> heard;
+    const uint32_t start = platform::NowMs();
+    while (platform::NowMs() - start < ms) {
+        w.SwapBuffers();
+        platform::WindowEvent e;
+        while (w.PollEvent(e))
+            if (e.type == Type::Activate || e.type == Type::Deactivate) heard.push_back(e.type);
+        platform::SleepMs(5);
+    }
+    return heard;
+}
+
+constexpr uint32_t kPastSettleMs = platform::FocusSettle::kSettleMs + 300;
+
+TEST(SdlWindowFocus, FocusTakenByAnotherProgramWhileAModeChangeSettlesIsToldOnceAfterIt) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    OtherProgram other;
+    ASSERT_TRUE(other.Ok());
+    other.OpenWindow();
+    auto w = platform::MakeSdlWindow();
+    ASSERT_TRUE(w->SetMode(1024, 768, false));
+    // The window has the focus, as a window manager gives it.
+    other.Focus(ManagedWindow());
+    EXPECT_EQ(FocusHeard(*w, kPastSettleMs), std::vector<Type>{});
+
+    ASSERT_TRUE(w->SetMode(w->DesktopWidth(), w->DesktopHeight(), true));
+    // Before the window is next asked for messages: within the settle time,
+    // however slow the machine.
+    other.ClickOwnWindow();
+    // The game hears of it once, and goes on hearing nothing more.
+    EXPECT_EQ(FocusHeard(*w, kPastSettleMs), std::vector<Type>{Type::Deactivate});
+    EXPECT_EQ(FocusHeard(*w, 200), std::vector<Type>{});
+}
+
+TEST(SdlWindowFocus, FocusKeptThroughAModeChangeTellsNothing) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    OtherProgram other;
+    ASSERT_TRUE(other.Ok());
+    auto w = platform::MakeSdlWindow();
+    ASSERT_TRUE(w->SetMode(1024, 768, false));
+    other.Focus(ManagedWindow());
+    FocusHeard(*w, kPastSettleMs);
+    ASSERT_TRUE(w->SetMode(800, 600, false));
+    // The focus inside the game's window (on its drawing window) is its own.
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_GT(SDL_GetWMInfo(&info), 0);
+    other.Focus(info.info.x11.window);
+    EXPECT_EQ(FocusHeard(*w, kPastSettleMs), std::vector<Type>{});
+}
+
+}  // namespace
