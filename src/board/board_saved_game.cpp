@@ -3,9 +3,11 @@
 // same picture again with the same options and puts every piece back.
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <sstream>
@@ -116,38 +118,38 @@ int SaveLimit() {
 // ---------------------------------------------------------------------------
 // Writing
 
-bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* folder, int screenMode) {
+bool PUZZLE_PIECES_SYSTEM::NothingToSave() const {
     const bool solved = (!grid.empty() && regF <= 1) || winWave != -1 || winDialog != nullptr || winDialogOpened;
-    if (solved) {
-        std::printf("Save refused: the puzzle is solved\n");
+    // With no picture set up a file could never be resumed.
+    return solved || picName.empty();
+}
+
+bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* folder, int screenMode) {
+    auto refuse = [this](const std::string& why) {
+        saveFailure = why;
+        std::printf("Save refused: %s\n", why.c_str());
         return false;
-    }
-    if (picName.empty()) {
-        // Nothing set up yet: such a file could never be resumed.
-        std::printf("Save refused: no picture\n");
-        return false;
-    }
+    };
+    if (NothingToSave()) return refuse(picName.empty() ? "no picture" : "the puzzle is solved");
     std::string dir = folder ? folder : "";
     std::printf("Player dir%s\n", dir.c_str());
-    if (dir.empty() && saveFile.empty()) {
-        // Without a player folder the game would land in the working directory.
-        std::printf("Save refused: no player folder\n");
-        return false;
-    }
+    // Without a player folder the game would land in the working directory.
+    if (dir.empty() && saveFile.empty()) return refuse("no player folder");
     if (!dir.empty() && dir.back() != '/') dir += '/';
 
     std::string path = saveFile;
     if (path.empty()) {
-        // A new game takes the first free number below the limit; it never
-        // replaces another game's file.
+        // A new game takes the first free number below the limit. When every
+        // number is taken the last one takes this game: the game the player
+        // asked to keep is kept, at the cost of the game saved under that number.
         const int limit = SaveLimit();
         for (int n = 1; n < limit && path.empty(); ++n) {
             const std::string candidate = dir + std::to_string(n) + ".pzl";
             if (!VUZ::ifile.CheckFileExist(candidate.c_str())) path = candidate;
         }
         if (path.empty()) {
-            std::printf("Save refused: saved games 1 to %d all exist (max_save %d)\n", limit - 1, limit);
-            return false;
+            path = dir + std::to_string(limit - 1) + ".pzl";
+            std::printf("Saved games 1 to %d all exist (max_save %d): replacing %s\n", limit - 1, limit, path.c_str());
         }
     }
     std::printf("writing %s\n", path.c_str());
@@ -198,10 +200,14 @@ bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* folder, int screenMode) {
 
     std::ostringstream out;
     doc.save(out, "\t", pugi::format_indent, pugi::encoding_utf8);
+    errno = 0;
     if (!platform::WriteFileAtomic(path, out.str())) {
+        const int err = errno;
+        saveFailure = "cannot write " + path + (err != 0 ? std::string(": ") + std::strerror(err) : std::string());
         std::printf("Save failed %s\n", path.c_str());
         return false;
     }
+    saveFailure.clear();
     return true;
 }
 

@@ -120,9 +120,13 @@ public:
 
     // --- Saved game ----------------------------------------------------------------
     // Writes the game into the player folder: back into the file it was
-    // resumed from, else into the first free "<n>.pzl". False (traced) when
-    // nothing was written: a solved board, or a failed write.
+    // resumed from, else into the first free "<n>.pzl" (the last number when
+    // none is free). False (traced) when nothing was written: a board with
+    // nothing to save, or a failed write; saveFailure then says why.
     bool SavePuzzleState(const char* folder, int screenMode);
+    // A solved board, or one with no picture set up: no saved game is
+    // written for it, and none is needed.
+    bool NothingToSave() const;
     // Rebuilds the board from a saved game and enters play: 0. A file that
     // cannot be used is refused (traced) with -1; the board is then not in
     // play and the caller deletes it; the file stays on disk.
@@ -343,6 +347,7 @@ public:
     std::string smallPicName;
     std::string saveFile;
     std::string picPack;
+    std::string saveFailure;  // why the last SavePuzzleState wrote nothing
 
     int state = 0;  // 0 built, 2 preview, 3 cut on the next update, 4 play
     int held = 0;   // 1 + drawOrder index of the held piece, 0 none

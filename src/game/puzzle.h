@@ -153,6 +153,10 @@ public:
     static bool settingsOffRan;
 
 private:
+    // Ctrl+Q could not save the game: nothing more happens until the keys
+    // are let go and pressed again.
+    bool quitSaveFailed = false;
+
     void ApplyCursor(bool own);
     int UpdatePlay();
     int UpdateSetup();

@@ -226,7 +226,17 @@ void PUZZLE::InitPlayPanel() {
 }
 
 void PUZZLE::GoodCloseGame() {
-    if (board && profile) board->SavePuzzleState(profile->GetPlayerDir(), screenCode);
+    // Ctrl+Q quits only once the game is kept. A failed save keeps the game
+    // running, and the keys held on do not try again every pass.
+    if (quitSaveFailed) return;
+    if (board && profile && !board->NothingToSave() &&
+        !board->SavePuzzleState(profile->GetPlayerDir(), screenCode)) {
+        quitSaveFailed = true;
+        Trace("Puzzle not saved: the game goes on");
+        std::fprintf(stderr, "Error: the puzzle was not saved (%s); the game goes on.\n",
+                     board->saveFailure.c_str());
+        return;
+    }
     if (Game) Game->Off();
 }
 

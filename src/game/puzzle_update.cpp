@@ -65,8 +65,10 @@ int PUZZLE::Update(int, float) {
     int mx = 0, my = 0;
     if (in) in->GetMousePos(&mx, &my);
 
-    // 1. Ctrl+Q writes the game in play and ends the loop after this pass.
+    // 1. Ctrl+Q writes the game in play and, once it is kept, ends the loop
+    // after this pass.
     if (in && in->Key(kCtrl) != 0 && in->Key(kQ) != 0) GoodCloseGame();
+    else quitSaveFailed = false;
 
     // 2, 3. A click while the magnifier is on only switches it off.
     if (in && in->Lkm() == 1) {

@@ -251,7 +251,9 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        std::printf("WriteFileAtomic: cannot write \"%s\": %s\n", path.c_str(), std::strerror(errno));
+        const int err = errno;
+        std::printf("WriteFileAtomic: cannot write \"%s\": %s\n", path.c_str(), std::strerror(err));
+        errno = err;
         return false;
     }
     if (replacing) ::fchmod(fd, old.st_mode & 0777);
@@ -268,6 +270,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     if (!ok) {
         ::unlink(temp.c_str());
         std::printf("WriteFileAtomic: cannot write \"%s\": %s\n", path.c_str(), std::strerror(err));
+        errno = err;
     }
     return ok;
 }

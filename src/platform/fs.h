@@ -46,7 +46,7 @@ bool ReadFileStart(const std::string& path, std::string& bytes, size_t maxBytes)
 
 // Writes to a temporary file in the same folder (name never ends in ".pzl"),
 // flushes, renames over the target. On failure traces one line, leaves the old
-// file, returns false.
+// file, returns false; when a system call failed, errno then tells why.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 
 // Removes a file (or an empty folder, or a link itself). False when nothing

@@ -252,27 +252,49 @@ TEST_F(SavedGameTest, ANewGameTakesTheFirstFreeNumberAndAResumedOneKeepsItsFile)
     EXPECT_NE(ReadFile(kFolder + "2.pzl").find("regSc=\"999\""), std::string::npos);
 }
 
-TEST_F(SavedGameTest, WhenEveryNumberIsTakenANewGameReplacesNoOtherGame) {
-    for (int n = 1; n <= 99; ++n) WriteFile(kFolder + std::to_string(n) + ".pzl", "x");
-    auto a = CutBoard();
-    ASSERT_TRUE(a->SavePuzzleState(kFolder.c_str(), kMode1024));
-    EXPECT_TRUE(fs::exists(kFolder + "100.pzl"));
-    const std::string hundred = ReadFile(kFolder + "100.pzl");
+TEST_F(SavedGameTest, WhenEveryNumberIsTakenTheLastNumberTakesTheNewGame) {
+    struct Case {
+        int limit;    // max_save as configured
+        int present;  // saved games 1 .. present exist
+        int replaced; // the number that takes the new game
+    };
+    // A limit that leaves no number (0 when config.xml has none, or 1)
+    // counts as the default of 150.
+    for (const Case& c : {Case{150, 149, 149}, Case{5, 4, 4}, Case{2, 1, 1}, Case{0, 149, 149}, Case{1, 149, 149}}) {
+        SCOPED_TRACE(c.limit);
+        fs::remove_all(kFolder);
+        fs::create_directories(kFolder);
+        C_MAX_SAVES = c.limit;
+        for (int n = 1; n <= c.present; ++n) WriteFile(kFolder + std::to_string(n) + ".pzl", "x");
+        auto a = CutBoard();
+        a->regSc = 4242;
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(a->SavePuzzleState(kFolder.c_str(), kMode1024));
+        const std::string trace = testing::internal::GetCapturedStdout();
+        const int limit = c.replaced + 1;
+        const std::string path = kFolder + std::to_string(c.replaced) + ".pzl";
+        EXPECT_NE(trace.find("Saved games 1 to " + std::to_string(c.replaced) + " all exist (max_save " +
+                             std::to_string(limit) + "): replacing " + path + "\n"),
+                  std::string::npos)
+            << trace;
+        EXPECT_NE(ReadFile(path).find("regSc=\"4242\""), std::string::npos);
+        for (int n = 1; n < c.replaced; ++n) EXPECT_EQ(ReadFile(kFolder + std::to_string(n) + ".pzl"), "x") << n;
+        int files = 0;
+        for (const auto& e : fs::directory_iterator(kFolder)) files += e.path().extension() == ".pzl";
+        EXPECT_EQ(files, c.present) << "no number at or above the limit";
+        EXPECT_TRUE(a->saveFile.empty()) << "the game is not bound to the number it took";
+    }
+}
 
-    // 1 .. 100 all exist: the limit stops the save and says so.
-    C_MAX_SAVES = 101;
+TEST_F(SavedGameTest, AtTheLimitAResumedGameStillGoesBackToItsOwnFile) {
+    for (int n = 1; n <= 4; ++n) WriteFile(kFolder + std::to_string(n) + ".pzl", "x");
+    C_MAX_SAVES = 5;
+    auto a = CutBoard();
     a->regSc = 4242;
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(a->SavePuzzleState(kFolder.c_str(), kMode1024));
-    const std::string trace = testing::internal::GetCapturedStdout();
-    EXPECT_NE(trace.find("Save refused: saved games 1 to 100 all exist (max_save 101)\n"), std::string::npos) << trace;
-    EXPECT_FALSE(fs::exists(kFolder + "101.pzl"));
-    EXPECT_EQ(ReadFile(kFolder + "99.pzl"), "x");
-    EXPECT_EQ(ReadFile(kFolder + "100.pzl"), hundred);
-    // A resumed game still goes back to its own file.
-    a->saveFile = kFolder + "100.pzl";
+    a->saveFile = kFolder + "2.pzl";
     ASSERT_TRUE(a->SavePuzzleState(kFolder.c_str(), kMode1024));
-    EXPECT_NE(ReadFile(kFolder + "100.pzl").find("regSc=\"4242\""), std::string::npos);
+    EXPECT_NE(ReadFile(kFolder + "2.pzl").find("regSc=\"4242\""), std::string::npos);
+    EXPECT_EQ(ReadFile(kFolder + "4.pzl"), "x");
 }
 
 TEST_F(SavedGameTest, ALimitThatLeavesNoNumberCountsAsTheDefault) {

@@ -1,10 +1,12 @@
 // The game controller: modes, the codes of screens and board, the first
 // frame, starting, resuming, winning, leaving, Ctrl+Q and the magnifier rule.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <SDL/SDL_keysym.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -28,6 +30,7 @@
 #include "players/lider_board.h"
 #include "players/profile.h"
 #include "players/puzzle_settings.h"
+#include "support/temp_folder.h"
 #include "widgets/button_act.h"
 #include "widgets/button_check.h"
 #include "widgets/cursor.h"
@@ -481,9 +484,12 @@ TEST_F(ControllerTest, CtrlQSavesWhatIsOnTheBoardAndEndsTheLoop) {
     struct Case {
         const char* name;
         int mode;
+        bool solved;
         int saved;
     };
-    for (const Case& c : {Case{"menu", 0, 0}, Case{"set-up", 1, 1}, Case{"play", 6, 1}}) {
+    // A solved board has nothing to keep: Ctrl+Q quits without a saved game.
+    for (const Case& c : {Case{"menu", 0, false, 0}, Case{"set-up", 1, false, 1}, Case{"play", 6, false, 1},
+                          Case{"play, solved", 6, true, 0}}) {
         SCOPED_TRACE(c.name);
         Make();
         Step();
@@ -495,6 +501,7 @@ TEST_F(ControllerTest, CtrlQSavesWhatIsOnTheBoardAndEndsTheLoop) {
             Step();
         }
         ASSERT_EQ(ctl->mode, c.mode);
+        if (c.solved) ctl->board->winWave = 3;
         Game->running = 1;
         KeyDown(kCtrl);
         KeyDown(kQ);
@@ -504,6 +511,130 @@ TEST_F(ControllerTest, CtrlQSavesWhatIsOnTheBoardAndEndsTheLoop) {
         EXPECT_FALSE(Game->IsRunning());
         EXPECT_EQ(SavedGames(), c.saved);
     }
+}
+
+// Ctrl+Q when the saved game cannot be written: the game goes on and the
+// reason goes to standard error, once for the press; a new press once the
+// folder can be written again saves and quits.
+TEST_F(ControllerTest, CtrlQKeepsTheGameRunningWhenItCannotBeSaved) {
+    enum Obstacle { FILE_FOR_FOLDER, FOLDER_FOR_FILE, DISK_FULL };
+    struct Case {
+        const char* name;
+        int mode;
+        Obstacle obstacle;
+        const char* why;
+    };
+    for (const Case& c : {Case{"play, a file where the player folder was", 6, FILE_FOR_FOLDER, "Not a directory"},
+                          Case{"set-up, a file where the player folder was", 1, FILE_FOR_FOLDER, "Not a directory"},
+                          Case{"play, a folder in the way of its file", 6, FOLDER_FOR_FILE, "Is a directory"},
+                          Case{"play, the disk fills up during the write", 6, DISK_FULL, "File too large"}}) {
+        SCOPED_TRACE(c.name);
+        Make();
+        Step();
+        for (const auto& e : fs::directory_iterator(PlayerDir()))
+            if (e.path().extension() == ".pzl") fs::remove(e.path());
+        if (c.mode == 1) ctl->SetPzlOpt();
+        if (c.mode == 6) {
+            StartPlay();
+            Step();
+        }
+        ASSERT_EQ(ctl->mode, c.mode);
+        ctl->board->regCg = 2;
+        const std::string folder = PlayerDir();
+        const fs::path player = fs::path(folder).parent_path();
+        const fs::path resumed = folder + "7.pzl";
+        if (c.obstacle == FILE_FOR_FOLDER) {
+            fs::rename(player, player.string() + ".away");
+            testsupport::WriteFile(player, "not a folder");
+        }
+        if (c.obstacle == FOLDER_FOR_FILE) {
+            ctl->board->saveFile = resumed.string();
+            fs::create_directories(resumed);
+        }
+        // A file-size limit stands in for a full disk, also for root: the
+        // saved game is larger than this, the message on standard error not.
+        struct rlimit oldLimit;
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+        void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        if (c.obstacle == DISK_FULL) {
+            struct rlimit small = oldLimit;
+            small.rlim_cur = 400;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        Game->running = 1;
+        KeyDown(kCtrl);
+        KeyDown(kQ);
+        testing::internal::CaptureStderr();
+        Step();
+        Step();  // the keys held on
+        const std::string err = testing::internal::GetCapturedStderr();
+        setrlimit(RLIMIT_FSIZE, &oldLimit);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_TRUE(Game->IsRunning());
+        EXPECT_EQ(ctl->mode, c.mode);
+        ASSERT_NE(ctl->board, nullptr);
+        EXPECT_EQ(ctl->board->regCg, 2);
+        EXPECT_EQ(Count(err, "Error: the puzzle was not saved (cannot write " + folder), 1) << err;
+        EXPECT_NE(err.find(std::string(": ") + c.why + "); the game goes on.\n"), std::string::npos) << err;
+        KeyUp(kQ);
+        KeyUp(kCtrl);
+        Step();
+        Step();  // the keys at rest
+
+        if (c.obstacle == FILE_FOR_FOLDER) {
+            fs::remove(player);
+            fs::rename(player.string() + ".away", player);
+        }
+        if (c.obstacle == FOLDER_FOR_FILE) fs::remove(resumed);
+        KeyDown(kCtrl);
+        KeyDown(kQ);
+        Step();
+        KeyUp(kQ);
+        KeyUp(kCtrl);
+        EXPECT_FALSE(Game->IsRunning());
+        EXPECT_EQ(SavedGames(), 1);
+    }
+}
+
+// After Ctrl+Q failed to save, the quit question still leaves play without
+// saving, and Ctrl+Q in the menu quits.
+TEST_F(ControllerTest, AfterAFailedCtrlQThePlayerCanStillLeaveWithoutSaving) {
+    Make();
+    Step();
+    StartPlay();
+    Step();
+    ctl->board->regSc = 40;
+    ctl->board->regCg = 2;
+    ctl->board->saveFile = PlayerDir() + "7.pzl";
+    fs::create_directories(ctl->board->saveFile);
+    Game->running = 1;
+    KeyDown(kCtrl);
+    KeyDown(kQ);
+    testing::internal::CaptureStderr();
+    Step();
+    testing::internal::GetCapturedStderr();
+    KeyUp(kQ);
+    KeyUp(kCtrl);
+    Step();
+    ASSERT_TRUE(Game->IsRunning());
+    ASSERT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
+
+    Tap(kEsc);
+    ASSERT_NE(ctl->quitQuest, nullptr);
+    Tap(kEnter);
+    ASSERT_NE(ctl->saveQuest, nullptr);
+    Tap(kEsc);  // leave without saving
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
+    EXPECT_EQ(ctl->board, nullptr);
+    EXPECT_TRUE(Game->IsRunning());
+    KeyDown(kCtrl);
+    KeyDown(kQ);
+    Step();
+    KeyUp(kQ);
+    KeyUp(kCtrl);
+    EXPECT_FALSE(Game->IsRunning());
+    for (const auto& e : fs::directory_iterator(PlayerDir()))
+        EXPECT_FALSE(e.path().extension() == ".pzl" && !e.is_directory()) << e.path();
 }
 
 // Ctrl, Alt and Q as the window system sends them, through the window's key
