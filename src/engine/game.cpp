@@ -308,6 +308,7 @@ int ST_GAME::Render() {
 }
 
 void ST_GAME::Loading(int) {
+    bool drawn = false;
     cs.Enter();
     if (loadingScreen) {
         loadingScreen->Update(0, 0.0f);
@@ -315,10 +316,14 @@ void ST_GAME::Loading(int) {
         gfx->EndFrame();
         if (gfx->BeginPostFrame() == 0) {
             loadingScreen->Render(0);
-            gfx->EndPostFrame();
+            drawn = gfx->FinishPostFrame() == 0;
         }
     }
     cs.Leave();
+    // The frame is drawn; showing it may wait for the display (or the pacer),
+    // and the loader must not wait for that: textures stay on the CPU side
+    // until this thread binds them, so the present needs no lock.
+    if (drawn) gfx->PresentFrame();
 }
 
 void ST_GAME::SetState(JENUM::GAMESTATE state) {
