@@ -303,7 +303,11 @@ int ST_GAME::Render() {
     gfx->EndFrame();
     gfx->BeginPostFrame();
     if (postRndFunc) postRndFunc();
-    gfx->EndPostFrame();
+    if (gfx->EndPostFrame() == 0 && !firstFrameShown) {
+        // Start-up is over when the first frame of the game itself is shown.
+        firstFrameShown = true;
+        Trace("First frame shown");
+    }
     return 0;
 }
 

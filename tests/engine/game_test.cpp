@@ -514,6 +514,24 @@ TEST_F(GamePassTest, LoadingPassPresentsOutsideTheLoaderLock) {
     EXPECT_TRUE(inDuringPresent);
 }
 
+// The first frame of the game passes is told once (start-up ends there).
+TEST_F(GamePassTest, FirstShownFrameIsTracedOnce) {
+    testing::internal::CaptureStdout();
+    gpu->status = platform::DeviceStatus::NeedsReset;
+    game->GetTimer()->step = 0.02f;
+    game->Render();  // a reset frame shows nothing
+    gpu->status = platform::DeviceStatus::Ok;
+    for (int i = 0; i < 3; ++i) {
+        game->GetTimer()->step = 0.02f;
+        game->Render();
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(gpu->presentCount, 3);
+    const size_t at = out.find("First frame shown\n");
+    EXPECT_NE(at, std::string::npos) << out;
+    EXPECT_EQ(out.find("First frame shown", at + 1), std::string::npos) << out;
+}
+
 TEST_F(GamePassTest, ClosingWhileLoadingEndsTheProcessAtOnce) {
     EXPECT_EXIT(
         {
