@@ -12,11 +12,8 @@ double ModeRate(const XRRScreenResources* res, RRMode id) {
     for (int i = 0; i < res->nmode; ++i) {
         const XRRModeInfo& m = res->modes[i];
         if (m.id != id) continue;
-        if (m.dotClock == 0 || m.hTotal == 0 || m.vTotal == 0) return 0;
-        double lines = m.vTotal;
-        if (m.modeFlags & RR_DoubleScan) lines *= 2;
-        if (m.modeFlags & RR_Interlace) lines /= 2;
-        return static_cast<double>(m.dotClock) / (static_cast<double>(m.hTotal) * lines);
+        return ModeRefreshHz(m.dotClock, m.hTotal, m.vTotal, (m.modeFlags & RR_DoubleScan) != 0,
+                             (m.modeFlags & RR_Interlace) != 0);
     }
     return 0;
 }
@@ -47,6 +44,15 @@ double ScreenRate(Display* display, Window root) {
 }
 
 }  // namespace
+
+double ModeRefreshHz(unsigned long dotClock, unsigned hTotal, unsigned vTotal, bool doubleScan,
+                     bool interlace) {
+    if (dotClock == 0 || hTotal == 0 || vTotal == 0) return 0;
+    double lines = vTotal;
+    if (doubleScan) lines *= 2;
+    if (interlace) lines /= 2;
+    return static_cast<double>(dotClock) / (static_cast<double>(hTotal) * lines);
+}
 
 int XDisplayRefreshHz() {
     Display* display = XOpenDisplay(nullptr);
