@@ -9,7 +9,7 @@ ASAN_BUILD_DIR="${ASAN_BUILD_DIR:-$ROOT/build-asan}"
 # Debian packages the game, its tools and its tests need.
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libsdl1.2-dev libsdl-mixer1.2-dev libgl-dev libgl1-mesa-dri libx11-dev
+  libsdl1.2-dev libsdl-mixer1.2-dev libgl-dev libgl1-mesa-dri libx11-dev libxrandr-dev
   libpugixml-dev libzip-dev zlib1g-dev libstb-dev
   libvorbis-dev librsvg2-bin fonts-dejavu-core locales
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -330,11 +330,16 @@ int ST_GAME::Render() {
     gfx->EndFrame();
     gfx->BeginPostFrame();
     if (postRndFunc) postRndFunc();
-    gfx->EndPostFrame();
+    if (gfx->EndPostFrame() == 0 && !firstFrameShown) {
+        // Start-up is over when the first frame of the game itself is shown.
+        firstFrameShown = true;
+        Trace("First frame shown");
+    }
     return 0;
 }
 
 void ST_GAME::Loading(int) {
+    bool drawn = false;
     cs.Enter();
     if (loadingScreen) {
         loadingScreen->Update(0, 0.0f);
@@ -342,10 +347,14 @@ void ST_GAME::Loading(int) {
         gfx->EndFrame();
         if (gfx->BeginPostFrame() == 0) {
             loadingScreen->Render(0);
-            gfx->EndPostFrame();
+            drawn = gfx->FinishPostFrame() == 0;
         }
     }
     cs.Leave();
+    // The frame is drawn; showing it may wait for the display (or the pacer),
+    // and the loader must not wait for that: textures stay on the CPU side
+    // until this thread binds them, so the present needs no lock.
+    if (drawn) gfx->PresentFrame();
 }
 
 void ST_GAME::SetState(JENUM::GAMESTATE state) {

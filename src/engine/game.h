@@ -143,6 +143,7 @@ public:
     void (*screenResetFunc)() = nullptr;
 
     float frameTimeSum = 0.0f;  // time since the previous drawn frame
+    bool firstFrameShown = false;  // the game passes have presented a frame
     std::string exitUrl, exitExe;
     std::string profileDir, gameProfileDir;
 

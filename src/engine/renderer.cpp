@@ -107,12 +107,19 @@ int JINGFX::BeginPostFrame() {
 }
 
 int JINGFX::EndPostFrame() {
+    if (FinishPostFrame() != 0) return -1;
+    PresentFrame();
+    return 0;
+}
+
+int JINGFX::FinishPostFrame() {
     if (frameState != FRAME_POST) return -1;
     gpu->EndPass();
-    gpu->Present();
     frameState = FRAME_IDLE;
     return 0;
 }
+
+void JINGFX::PresentFrame() { gpu->Present(); }
 
 void JINGFX::ResetDevice() {
     gpu->Reset(backW, backH);

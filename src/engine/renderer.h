@@ -44,7 +44,14 @@ public:
     int BeginFrame();
     int EndFrame();
     int BeginPostFrame();
+    // Ends the overlay pass and presents the frame.
     int EndPostFrame();
+    // The same in two steps: FinishPostFrame ends the overlay pass (0, or -1
+    // in the wrong state) and PresentFrame shows the finished frame. A caller
+    // that draws under a lock presents after leaving it: the present may wait
+    // for the display.
+    int FinishPostFrame();
+    void PresentFrame();
     void ResetDevice();
     void ChangeVideoMode(int w, int h, bool fullScreen);
     void SetQuality(int quality);

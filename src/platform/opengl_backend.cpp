@@ -132,8 +132,14 @@ public:
     void EndPass() override {
         DrawBatch();
         inPass_ = false;
-        if (target_ == Target::Scene) fbo_.bind(GL_FRAMEBUFFER, 0);
-        glFlush();
+        // The scene is handed over now; the back buffer's drawing goes with
+        // the present, so that ending the pass does not wait for it (a
+        // software driver draws when flushed, and the loading pass ends its
+        // pass under the loader lock).
+        if (target_ == Target::Scene) {
+            fbo_.bind(GL_FRAMEBUFFER, 0);
+            glFlush();
+        }
     }
 
     void Present() override {

@@ -5,21 +5,23 @@
 // sync; where the driver does not honour it (software OpenGL, a virtual
 // display, some desktops) a swap returns at once and the main loop would draw
 // as fast as the processor allows. The pacer tells how long to wait after a
-// swap so that swaps are at least one refresh period apart; where vertical
-// sync works the swaps are that far apart already and it never waits.
+// swap so that presents are at least one refresh period apart. Where the swap
+// waits for the display itself, the display sets the beat and the pacer never
+// adds a wait: an extra sleep there would make the next swap miss refreshes.
 namespace platform {
 
 class PresentPacer {
 public:
-    static constexpr int kDefaultRefreshHz = 60;  // when the desktop's rate is unknown
+    static constexpr int kDefaultRefreshHz = 60;  // when the display's rate is unknown
 
-    explicit PresentPacer(int refreshHz = kDefaultRefreshHz);
+    // refreshHz: the display's refresh rate; 0 or less when it is unknown.
+    explicit PresentPacer(int refreshHz = 0);
+    void SetRefreshHz(int refreshHz);
 
-    // A swap returned at nowUs (microseconds of a monotonic clock): the
-    // microseconds to wait before the present returns (0 for none).
-    int64_t WaitAfterSwap(int64_t nowUs);
-
-    int64_t PeriodUs() const { return periodUs_; }
+    // A swap was called at startUs and returned at endUs (microseconds of one
+    // monotonic clock, drawing already finished at startUs): the microseconds
+    // to wait before the present returns (0 for none).
+    int64_t WaitAfterSwap(int64_t startUs, int64_t endUs);
 
 private:
     int64_t periodUs_;

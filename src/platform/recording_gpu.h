@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ public:
     std::vector<BlendState> blendChanges;  // every SetBlend call
     std::vector<Filter> filterChanges;     // every SetFilter call
     int presentCount = 0;
+    std::function<void()> onPresent;  // called at every present
     int resetCount = 0;
     int initCount = 0;
     int lastResetWidth = 0, lastResetHeight = 0;
@@ -66,7 +68,10 @@ public:
     std::string Description() const override { return "Recording test device"; }
     bool BeginPass(Target target, TextureHandle sceneTexture, uint32_t clearColor) override;
     void EndPass() override { inPass_ = false; }
-    void Present() override { ++presentCount; }
+    void Present() override {
+        ++presentCount;
+        if (onPresent) onPresent();
+    }
     void SetView(const View& view) override { view_ = view; }
     void SetBlend(const BlendState& state) override { blend_ = state; blendChanges.push_back(state); }
     void SetFilter(Filter filter) override {

@@ -1,4 +1,5 @@
 // The game window on SDL 1.2 with an OpenGL context.
+#include <GL/gl.h>
 #include <SDL/SDL.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "platform/present_pacer.h"
 #include "platform/sdl_keys.h"
 #include "platform/window.h"
+#include "platform/x11_refresh_rate.h"
 #include "platform/x11_window_watch.h"
 
 namespace platform {
@@ -89,6 +91,12 @@ public:
             return false;
         }
         surface_ = s;
+        // Presents are paced only while the swap interval is the one asked
+        // for (a driver that cannot tell is taken at its word), and at the
+        // display's own rate.
+        int interval = 1;
+        swapIntervalOne_ = SDL_GL_GetAttribute(SDL_GL_SWAP_CONTROL, &interval) != 0 || interval == 1;
+        pacer_.SetRefreshHz(XDisplayRefreshHz());
         clientW_ = s->w;
         clientH_ = s->h;
         full_ = fullScreen;
@@ -226,12 +234,18 @@ public:
 
     void SwapBuffers() override {
         if (!surface_) return;
+        if (!pacing_ || !swapIntervalOne_) {
+            SDL_GL_SwapBuffers();
+            return;
+        }
+        // Vertical sync where the driver ignores the swap interval. The
+        // drawing is finished first, so that the time the swap takes is only
+        // its own (a software driver draws inside the swap otherwise).
+        glFinish();
+        const int64_t start = MonotonicUs();
         SDL_GL_SwapBuffers();
-        // Vertical sync where the driver ignores the swap interval.
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        const int64_t wait =
-            pacer_.WaitAfterSwap(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
-        if (pacing_ && wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
+        const int64_t wait = pacer_.WaitAfterSwap(start, MonotonicUs());
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
     }
 
     void SetPresentPacing(bool on) override { pacing_ = on; }
@@ -262,10 +276,16 @@ private:
         icon_ = std::move(icon);
     }
 
+    static int64_t MonotonicUs() {
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
     Image icon_;
-    // SDL 1.2 does not tell the desktop's refresh rate: the usual 60 Hz.
-    PresentPacer pacer_;
+    PresentPacer pacer_;  // at the rate X tells, else 60 Hz
     bool pacing_ = true;  // off: presents return as soon as the swap does
+    bool swapIntervalOne_ = true;
 
     bool videoOk_ = false;
     int desktopW_ = 0, desktopH_ = 0;

@@ -4,10 +4,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <atomic>
 #include <iterator>
 #include <memory>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/engine_globals.h"
@@ -519,6 +521,51 @@ TEST_F(GamePassTest, LoadingPassRunsOnlyTheLoadingScreen) {
     EXPECT_EQ(gUpdates, 0);
     EXPECT_EQ(game->GetInput()->Lkm(), 1);  // never aged
     EXPECT_EQ(gpu->presentCount, 3);
+}
+
+// Showing a frame may wait for the display: the loader asking for the lock
+// meanwhile gets it at once, and the frame is still shown.
+TEST_F(GamePassTest, LoadingPassPresentsOutsideTheLoaderLock) {
+    gGame = game;
+    CountingScreen screen;
+    game->SetLoadingScreen(&screen);
+    game->loadingState = 2;
+    std::thread loader;
+    std::atomic<bool> loaderIn{false};
+    bool inDuringPresent = false;
+    gpu->onPresent = [&] {
+        loader = std::thread([&] {
+            cs.Enter();
+            loaderIn = true;
+            cs.Leave();
+        });
+        for (int i = 0; i < 500 && !loaderIn; ++i) platform::SleepMs(10);
+        inDuringPresent = loaderIn;
+    };
+    game->Loading(1);
+    if (loader.joinable()) loader.join();
+    game->loadingState = 0;
+    EXPECT_EQ(gpu->presentCount, 1);
+    EXPECT_EQ(screen.renders, 1);
+    EXPECT_TRUE(inDuringPresent);
+}
+
+// The first frame of the game passes is told once (start-up ends there).
+TEST_F(GamePassTest, FirstShownFrameIsTracedOnce) {
+    testing::internal::CaptureStdout();
+    gpu->status = platform::DeviceStatus::NeedsReset;
+    game->GetTimer()->step = 0.02f;
+    game->Render();  // a reset frame shows nothing
+    gpu->status = platform::DeviceStatus::Ok;
+    for (int i = 0; i < 3; ++i) {
+        game->GetTimer()->step = 0.02f;
+        game->Render();
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(gpu->presentCount, 3);
+    const size_t at = out.find("First frame shown\n");
+    EXPECT_NE(at, std::string::npos) << out;
+    EXPECT_EQ(out.find("First frame shown", at + 1), std::string::npos) << out;
 }
 
 TEST_F(GamePassTest, ClosingWhileLoadingEndsTheProcessAtOnce) {

@@ -60,3 +60,26 @@ TEST(PlatformThreading, StartedThreadsRunAndShareTheLock) {
     shared.cs.Leave();
     EXPECT_FALSE(platform::StartThread(nullptr, nullptr));
 }
+
+// A thread that leaves the lock and at once enters it again (the main loop's
+// loading passes do) must let in a thread that was already waiting for it.
+TEST(PlatformThreading, CriticalSectionGoesToTheThreadThatWaitedFirst) {
+    platform::CriticalSection cs;
+    for (int round = 0; round < 5; ++round) {
+        std::atomic<bool> asking{false}, inside{false};
+        cs.Enter();
+        std::thread waiter([&] {
+            asking = true;
+            cs.Enter();
+            inside = true;
+            cs.Leave();
+        });
+        while (!asking) std::this_thread::yield();
+        platform::SleepMs(100);  // the waiter is blocked in Enter by now
+        cs.Leave();
+        cs.Enter();
+        EXPECT_TRUE(inside) << "round " << round << ": the lock was taken again before the waiter";
+        cs.Leave();
+        waiter.join();
+    }
+}

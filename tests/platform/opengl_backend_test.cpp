@@ -4,7 +4,9 @@
 
 #include <GL/gl.h>
 #include <SDL/SDL.h>
+#include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <ostream>
@@ -13,6 +15,17 @@
 #include "platform/gpu_backend.h"
 #include "platform/texture_store.h"
 #include "platform/window.h"
+
+// The backend's glFlush calls are counted here, then passed on to the driver.
+namespace {
+int gFlushes = 0;
+}  // namespace
+
+extern "C" void glFlush(void) {
+    ++gFlushes;
+    static const auto real = reinterpret_cast<void (*)()>(dlsym(RTLD_NEXT, "glFlush"));
+    if (real) real();
+}
 
 namespace {
 
@@ -87,6 +100,40 @@ TEST(OpenGlBackend, WindowedSizeChangesLeaveNothingBehindOnTheGpu) {
         if (i == 0) first = now;
         else EXPECT_EQ(now, first) << "after size change " << i;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Ending the back buffer's pass leaves its drawing to the present: a software
+// driver draws when flushed, and the loading pass ends that pass while it
+// holds the loader lock.
+TEST(OpenGlBackend, EndingTheBackBufferPassLeavesTheDrawingToThePresent) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    auto window = platform::MakeSdlWindow();
+    ASSERT_TRUE(window->SetMode(1024, 768, false));
+    platform::TextureStore store;
+    auto gpu = platform::MakeOpenGlBackend();
+    ASSERT_TRUE(gpu->Init(&store, window.get(), 1024, 768));
+    const platform::TextureHandle scene = store.CreateRenderTarget(1024, 768);
+    const platform::TextureHandle picture =
+        store.Create(8, 8, std::vector<uint32_t>(64, 0xFFFF0000u), false);
+    const platform::Vertex q[4] = {{0, 0, 0, 0xFFFFFFFFu, 0, 0},
+                                   {0, 64, 0, 0xFFFFFFFFu, 0, 1},
+                                   {64, 64, 0, 0xFFFFFFFFu, 1, 1},
+                                   {64, 0, 0, 0xFFFFFFFFu, 1, 0}};
+    ASSERT_TRUE(gpu->BeginPass(platform::Target::BackBuffer, scene, 0xFF000000u));
+    gpu->DrawQuad(q, picture, true);
+    gFlushes = 0;
+    gpu->EndPass();
+    EXPECT_EQ(gFlushes, 0);
+    // The present still shows the drawing.
+    gpu->SetCaptureOnPresent(true);
+    gpu->Present();
+    int w = 0, h = 0;
+    const std::vector<uint32_t> shown = gpu->ReadBackBuffer(&w, &h);
+    EXPECT_GT(std::count(shown.begin(), shown.end(), 0xFFFF0000u), 0);
 }
 
 }  // namespace
