@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine.OpenOverlay();
     font.Render(10, 10, "%s %d", "Hello", 42);
     font.Render(10, 40, L"\u0416\u0443\u043a");
+    font.Test(0, 0);
     engine.CloseOverlay();
     engine.ClearDraws();
     return 0;
