@@ -4,6 +4,7 @@
 #include "widgets/font.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fuzz::InFolder inFolder;
     testsupport::FakeEngine& engine = fuzz::Engine();
     const std::string path = fuzz::WriteInput("font.fnt", data, size);
     VUZ::JFONT font(path.c_str(), 0);
