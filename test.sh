@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game, its tools and tests, then runs every test; then builds the
 # tests again under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan)
-# and runs them there, with the fuzz harnesses on their seed files.
+# and runs them there, with the fuzz harnesses on their seed files; with clang,
+# last the tests of the loader thread under ThreadSanitizer (build-tsan).
 # Tests that open a real window run against a private Xvfb display.
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
@@ -25,3 +26,11 @@ echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 sanitizer_environment
 build_sanitized
 (cd "$ASAN_BUILD_DIR" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+
+if command -v clang++-14 >/dev/null 2>&1; then
+  echo "== ThreadSanitizer"
+  build_thread_sanitized
+  (cd "$TSAN_BUILD_DIR" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+else
+  echo "== ThreadSanitizer: skipped, no clang++-14"
+fi

@@ -5,6 +5,7 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 ASAN_BUILD_DIR="${ASAN_BUILD_DIR:-$ROOT/build-asan}"
+TSAN_BUILD_DIR="${TSAN_BUILD_DIR:-$ROOT/build-tsan}"
 
 # Debian packages the game, its tools and its tests need.
 PACKAGES=(
@@ -55,15 +56,28 @@ build_sanitized() {
   cmake --build "$ASAN_BUILD_DIR" "$@"
 }
 
+# The thread sanitizer build (ThreadSanitizer, clang only): the test programs
+# that run the loader thread beside the main thread, with the game data of the
+# normal build (build first). Needs clang++-14.
+TSAN_TEST_PROGRAMS=(engine_tests game_tests platform_tests)
+build_thread_sanitized() {
+  cmake -S "$ROOT" -B "$TSAN_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DJIGSAW_SANITIZE_THREAD=ON -DJIGSAW_GAME_DATA_FROM="$BUILD_DIR" \
+    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+  cmake --build "$TSAN_BUILD_DIR" --target "${TSAN_TEST_PROGRAMS[@]}" "$@"
+}
+
 # How the sanitizers report: every error ends the program; leaks in system
 # libraries (the GL driver and what it loads) are suppressed by the list in
 # tests/sanitizers/, never our own code. Leaks are checked at the end of every
 # test except those that open a real window: those (label "window") turn the
 # check off themselves (WINDOW_TEST_PROPERTIES in cmake/GameTargets.cmake).
+# ThreadSanitizer's list holds only the GL driver's own frames.
 sanitizer_environment() {
   export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_init_order=1"
   export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizers/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/tests/sanitizers/tsan.supp:print_suppressions=0"
 }
 
 # Starts a private X server (Xvfb) on the first free display number from

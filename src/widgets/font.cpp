@@ -22,6 +22,11 @@ pugi::xml_node FirstElement(pugi::xml_node parent) {
 
 constexpr std::size_t kWideMax = 599;
 
+// The size is kept within the largest page side a texture can have, either
+// way, so the line height and the spacing a quarter of it gives stay small
+// enough for the measurement and layout sums.
+constexpr int kMaxFontSize = 16384;
+
 }  // namespace
 
 JFONT::JFONT(const char* path, int) {
@@ -38,7 +43,7 @@ JFONT::JFONT(const char* path, int) {
     } else {
         root = FirstElement(doc);
     }
-    fileSize = FirstElement(root).attribute("size").as_int(0);
+    fileSize = std::clamp(FirstElement(root).attribute("size").as_int(0), -kMaxFontSize, kMaxFontSize);
     const std::string pageName = FirstElement(root.child("pages")).attribute("file").as_string("");
 
     page = new JSPRITE(pageName.c_str(), 0);

@@ -52,6 +52,13 @@ std::vector<std::pair<int, int>> Points(const std::vector<JST::iPOINT>& v) {
 class SavedGameTest : public ToolsTest {
 protected:
     SavedGameTest() { fs::create_directories(kFolder); }
+    // A test may put a font and a notice text of its own in the shared places;
+    // they go back however the test ends, so no later test meets a font that
+    // is gone.
+    ~SavedGameTest() override {
+        GAME::boardShared.comix = sharedFont;
+        chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES = noticeText;
+    }
 
     // A board for the 200 x 150 test picture, cut with 3 pieces on the
     // shorter side (4 x 3 cells of 50 pixels), every piece at rest at its
@@ -102,6 +109,10 @@ protected:
 
     GAME::PUZZLE_PLAYER_PROFILE profile;
     int result = 99;
+
+private:
+    VUZ::JFONT* const sharedFont = GAME::boardShared.comix;
+    const char* const noticeText = chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES;
 };
 
 TEST_F(SavedGameTest, EveryPieceAndCounterComesBackAsItWas) {
@@ -740,8 +751,6 @@ TEST_F(SavedGameTest, TheNoticeTextIsCentredOnTheWindowAsAWholeBlock) {
     PUZZLE_MESSAGE_RESOLUTION n;
     VUZ::ifile.ZipClearSelection();
     VUZ::JFONT font(testsupport::WriteBitmapFont("notice.fnt", "notice.png", 20).c_str());
-    VUZ::JFONT* const shared = GAME::boardShared.comix;
-    const char* const text = chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES;
     GAME::boardShared.comix = &font;
     struct Case {
         const char* text;
@@ -764,9 +773,6 @@ TEST_F(SavedGameTest, TheNoticeTextIsCentredOnTheWindowAsAWholeBlock) {
         EXPECT_NEAR(0.5f * (top + bottom), n.pos.y, 1.0f) << c.text << " x" << c.scale;
         EXPECT_GT(top, n.pos.y - 0.5f * n.QuadHeight()) << c.text << ": within the window";
     }
-    font.SetSize(1.0f);
-    chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES = text;
-    GAME::boardShared.comix = shared;
 }
 
 }  // namespace

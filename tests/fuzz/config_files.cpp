@@ -4,9 +4,9 @@
 #include "fuzz_setup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fuzz::InFolder inFolder;
     if (size == 0) return 0;
     static const char* const files[] = {config::kResourceFile, config::kConfigFile, config::kStringsFile};
-    fuzz::Folder();
     SaveDefaultResource();
     SaveDefaultConfig();
     SaveDefaultStrings();

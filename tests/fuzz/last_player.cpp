@@ -4,6 +4,7 @@
 #include "players/profile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fuzz::InFolder inFolder;
     fuzz::Engine();
     fuzz::WriteInput(fuzz::GameFolder() + "LC.pzl", data, size);
     GAME::PROFILE profile(nullptr);

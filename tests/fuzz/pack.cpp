@@ -4,6 +4,7 @@
 #include "fuzz_setup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fuzz::InFolder inFolder;
     const std::string path = fuzz::WriteInput("pack.zip", data, size);
     VUZ::iFile& f = VUZ::ifile;
     for (const char* name : {"a.txt", "b.png", "dir/c.xml"}) {

@@ -5,6 +5,7 @@
 #include "players/player_profile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fuzz::InFolder inFolder;
     fuzz::Engine();
     const std::string path = fuzz::WriteInput("1.pzl", data, size);
     GAME::PUZZLE_PLAYER_PROFILE record{};

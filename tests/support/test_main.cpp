@@ -40,7 +40,8 @@ const std::filesystem::path& CurrentTestFolder() { return g_path; }
 #ifdef JIGSAW_KEEP_LIBRARIES_LOADED
 // Sanitizer builds: no library is unloaded before the leak check at exit,
 // which scans the globals of every loaded library. The GL driver, unloaded,
-// would leave what its globals held reported as leaked.
+// would leave what its globals held reported as leaked, and its frames in a
+// thread sanitizer report would lose the library name they are matched by.
 extern "C" int dlclose(void*) { return 0; }
 #endif
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -297,6 +298,41 @@ TEST(FontFailure, GlyphRectanglesAreKeptOnTheirPage) {
     const std::vector<DrawCall> quads = testsupport::Quads(engine.draws());
     ASSERT_EQ(quads.size(), 500u);
     EXPECT_FLOAT_EQ(quads.back().vertices[0].x, 499.0f * 64);
+}
+
+TEST(FontFailure, SizesNearTheIntLimitAreClampedAndMeasureInRange) {
+    testsupport::FakeEngine engine;
+    spritetest::WritePng("p.png", 16, 16);
+    struct Case {
+        const char* size;
+        int kept;
+    };
+    const Case cases[] = {
+        {"2147483647", 16384},
+        {"-2147483648", -16384},
+        {"1000000000", 16384},
+        {"-1000000000", -16384},
+        {"36", 36},  // in range: as written
+    };
+    for (const Case& c : cases) {
+        testsupport::WriteFile("big.fnt", std::string("<font><info size=\"") + c.size +
+                                              "\"/><pages><page file=\"p.png\"/></pages><chars count=\"1\">"
+                                              "<char id=\"65\" width=\"8\" height=\"8\"/></chars></font>");
+        VUZ::JFONT font("big.fnt");
+        EXPECT_EQ(font.fileSize, c.kept) << c.size;
+        EXPECT_EQ(font.lineHeight, c.kept) << c.size;
+        EXPECT_EQ(font.spacing, c.kept / 4) << c.size;
+        // Every sum of the measurement comes out as written, without wrapping.
+        EXPECT_EQ(font.GetStringHeight("a\nb\nc"), int64_t{3} * font.lineHeight) << c.size;
+        EXPECT_EQ(font.GetStringLenght("AAAAAA\nA"), int64_t{6} * (8 + font.spacing)) << c.size;
+        const std::string line(595, 'A');
+        EXPECT_EQ(font.GetStringLenght(line.c_str()), int64_t{595} * (8 + font.spacing)) << c.size;
+        engine.ClearDraws();
+        font.align = 4;
+        font.Render(0, 0, "%s", line.c_str());
+        font.Test(0, 0);
+        EXPECT_EQ(testsupport::Quads(engine.draws()).size(), 596u) << c.size;
+    }
 }
 
 TEST(FontFailure, PageComesFromTheSelectedPackButTheTableIsAPlainFile) {

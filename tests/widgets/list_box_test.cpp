@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,29 @@ protected:
         engine.ClearDraws();
         box->Render(0);
         return GlyphsDrawn(engine.draws(), font->page->GetTexture());
+    }
+    // The same, one string per shown row: its number and text run together
+    // on one line, so the glyphs of a row share their vertical middle.
+    std::vector<std::u16string> DrawnRows() {
+        engine.ClearDraws();
+        box->Render(0);
+        const unsigned long page = font->page->GetTexture();
+        std::vector<std::u16string> out;
+        float lastMiddle = 0.0f;
+        for (const platform::DrawCall& d : engine.draws()) {
+            const std::u16string glyph = GlyphsDrawn({d}, page);
+            if (glyph.empty()) continue;
+            float top = d.vertices[0].y, bottom = top;
+            for (const platform::Vertex& v : d.vertices) {
+                top = std::min(top, v.y);
+                bottom = std::max(bottom, v.y);
+            }
+            const float middle = 0.5f * (top + bottom);
+            if (out.empty() || std::abs(middle - lastMiddle) > 0.5f) out.emplace_back();
+            lastMiddle = middle;
+            out.back() += glyph;
+        }
+        return out;
     }
 
     std::unique_ptr<VUZ::JFONT> font;
@@ -207,9 +231,11 @@ TEST_F(ListBoxTest, TheSelectedRowIsScrolledIntoView) {
         ASSERT_TRUE(box->SelectMatch(c.name)) << c.name;
         box->Update(0, 0.0f);
         EXPECT_EQ(box->firstShown, c.first) << c.name;
-        const std::u16string drawn = Drawn();
-        const std::string n(c.name);
-        EXPECT_NE(drawn.find(std::u16string(n.begin(), n.end())), std::u16string::npos) << c.name << " is shown";
+        // Its row, numbered from r14 on top, is one of those drawn.
+        const std::string row = std::to_string(15 - std::stoi(c.name + 1)) + c.name;
+        const std::vector<std::u16string> rows = DrawnRows();
+        EXPECT_NE(std::find(rows.begin(), rows.end(), std::u16string(row.begin(), row.end())), rows.end())
+            << row << " is shown";
         EXPECT_EQ(Selected(), c.name);
     }
     // Scrolled to the end, a new row (on top) scrolls back up.
