@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/engine_globals.h"
@@ -289,7 +290,11 @@ TEST_F(GameTest, SecondCopyOnTheSameUserFolderEndsWithStatusOneWritingNothing) {
     const std::string before = Tree(CurrentTestFolder() / "xdg");
     EXPECT_EXIT(
         {
-            VUZ::DestroyGameForTests();  // this copy's memory only; the first copy runs on
+            // A fresh game in this forked copy; the first one is set aside,
+            // not ended: its threads (sound) are not in a fork, and joining
+            // them here would fail.
+            static VUZ::ST_GAME* const firstCopy = std::exchange(VUZ::JGAMENAME, nullptr);
+            (void)firstCopy;
             VUZ::ST_GAME* second = Make(1920, 1080);
             second->Init("Co", "Puzzles");
             second->CreateConfig(1024, 768, false, false);
