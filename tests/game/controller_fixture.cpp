@@ -183,4 +183,16 @@ int ControllerTest::SavedGames() {
     return n;
 }
 
+void ControllerTest::MakeWithoutSavedGames(int mode) {
+    Make();
+    Step();
+    for (const auto& e : fs::directory_iterator(PlayerDir()))
+        if (e.path().extension() == ".pzl") fs::remove(e.path());
+    if (mode == GAME::PUZZLE::MODE_SETUP) ctl->SetPzlOpt();
+    if (mode == GAME::PUZZLE::MODE_PLAY) {
+        StartPlay();
+        Step();
+    }
+}
+
 }  // namespace controller_test

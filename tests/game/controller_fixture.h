@@ -62,6 +62,10 @@ protected:
     std::string PlayerDir();
     // Number of "*.pzl" files in the player's folder.
     int SavedGames();
+    // A new controller after its first pass with no saved game in the
+    // player's folder, in the menu (0), on the set-up screen (1) or in play
+    // (6, the board cut).
+    void MakeWithoutSavedGames(int mode);
 
     GAME::PUZZLE* ctl = nullptr;
 };

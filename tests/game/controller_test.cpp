@@ -263,12 +263,7 @@ TEST_F(ControllerTest, SaveQuestionWritesTheGameOnlyWithAConnection) {
                           Case{3, kEsc, 0, "Puzzle quit -1"}}) {
         SCOPED_TRACE(c.connections);
         SCOPED_TRACE(c.answer);
-        Make();
-        Step();
-        for (const auto& e : fs::directory_iterator(PlayerDir()))
-            if (e.path().extension() == ".pzl") fs::remove(e.path());
-        StartPlay();
-        Step();  // the board cuts
+        MakeWithoutSavedGames(GAME::PUZZLE::MODE_PLAY);
         ctl->board->regSc = 40;
         ctl->board->regCg = c.connections;
         ctl->OnPuzzleExit();
@@ -491,15 +486,7 @@ TEST_F(ControllerTest, CtrlQSavesWhatIsOnTheBoardAndEndsTheLoop) {
     for (const Case& c : {Case{"menu", 0, false, 0}, Case{"set-up", 1, false, 1}, Case{"play", 6, false, 1},
                           Case{"play, solved", 6, true, 0}}) {
         SCOPED_TRACE(c.name);
-        Make();
-        Step();
-        for (const auto& e : fs::directory_iterator(PlayerDir()))
-            if (e.path().extension() == ".pzl") fs::remove(e.path());
-        if (c.mode == 1) ctl->SetPzlOpt();
-        if (c.mode == 6) {
-            StartPlay();
-            Step();
-        }
+        MakeWithoutSavedGames(c.mode);
         ASSERT_EQ(ctl->mode, c.mode);
         if (c.solved) ctl->board->winWave = 3;
         Game->running = 1;
@@ -529,15 +516,7 @@ TEST_F(ControllerTest, CtrlQKeepsTheGameRunningWhenItCannotBeSaved) {
                           Case{"play, a folder in the way of its file", 6, FOLDER_FOR_FILE, "Is a directory"},
                           Case{"play, the disk fills up during the write", 6, DISK_FULL, "File too large"}}) {
         SCOPED_TRACE(c.name);
-        Make();
-        Step();
-        for (const auto& e : fs::directory_iterator(PlayerDir()))
-            if (e.path().extension() == ".pzl") fs::remove(e.path());
-        if (c.mode == 1) ctl->SetPzlOpt();
-        if (c.mode == 6) {
-            StartPlay();
-            Step();
-        }
+        MakeWithoutSavedGames(c.mode);
         ASSERT_EQ(ctl->mode, c.mode);
         ctl->board->regCg = 2;
         const std::string folder = PlayerDir();
@@ -662,12 +641,7 @@ TEST_F(ControllerTest, CtrlQFromTheWindowNeedsQPressedWhileCtrlIsHeld) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Make();
-        Step();
-        for (const auto& e : fs::directory_iterator(PlayerDir()))
-            if (e.path().extension() == ".pzl") fs::remove(e.path());
-        StartPlay();
-        Step();
+        MakeWithoutSavedGames(GAME::PUZZLE::MODE_PLAY);
         ASSERT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
         Game->running = 1;
         bool alt = false;
