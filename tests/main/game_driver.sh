@@ -44,6 +44,19 @@ drv_init() {
   : >"$DRV_LOG"
 }
 
+# A driven script's start: skipped (77) without a display, xdotool or game
+# data; otherwise WORK is a new temporary folder (removed at exit unless
+# JIGSAW_KEEP_WORK is set) and the driver is set up in it.
+#   drv_begin <name> <jigsaw program> <game folder>
+drv_begin() {
+  if [ -z "${DISPLAY:-}" ]; then echo "no DISPLAY: skipped"; exit 77; fi
+  if ! command -v xdotool >/dev/null 2>&1; then echo "no xdotool: skipped"; exit 77; fi
+  if [ ! -f "$3/pzls.xml" ]; then echo "no game data in $3: skipped"; exit 77; fi
+  WORK="$(mktemp -d "${TMPDIR:-/tmp}/jigsaw-$1-XXXXXX")"
+  trap 'drv_stop; [ -n "${JIGSAW_KEEP_WORK:-}" ] || rm -rf "$WORK"' EXIT
+  drv_init "$2" "$3" "$WORK"
+}
+
 drv_fail() {
   echo "FAIL: $*"
   # A picture of the screen at the failure, when a grabber is named.

@@ -24,13 +24,7 @@ HERE="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=game_driver.sh
 source "$HERE/game_driver.sh"
 
-if [ -z "${DISPLAY:-}" ]; then echo "no DISPLAY: skipped"; exit 77; fi
-if ! command -v xdotool >/dev/null 2>&1; then echo "no xdotool: skipped"; exit 77; fi
-if [ ! -f "$GAME_DIR/pzls.xml" ]; then echo "no game data in $GAME_DIR: skipped"; exit 77; fi
-
-WORK="$(mktemp -d "${TMPDIR:-/tmp}/jigsaw-journey-XXXXXX")"
-trap 'drv_stop; [ -n "${JIGSAW_KEEP_WORK:-}" ] || rm -rf "$WORK"' EXIT
-drv_init "$PROGRAM" "$GAME_DIR" "$WORK"
+drv_begin journey "$PROGRAM" "$GAME_DIR"
 
 step() { echo "---- $*"; }
 
