@@ -317,11 +317,30 @@ private:
     int fd_;
 };
 
+// The game runs in its own temporary folder: a report file named relative to
+// the folder the benchmark was started from is made absolute first.
+void AbsoluteReportFile(int argc, char** argv, std::string& storage) {
+    static const std::string kFlag = "--benchmark_out=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.compare(0, kFlag.size(), kFlag) != 0) continue;
+        const fs::path file = arg.substr(kFlag.size());
+        if (file.empty() || file.is_absolute()) continue;
+        storage = kFlag + (fs::current_path() / file).string();
+        argv[i] = storage.data();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string reportFile;
+    AbsoluteReportFile(argc, argv, reportFile);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The reporter the flags ask for (format, colour, tabular counters), chosen
+    // while standard output is still the real one.
+    benchmark::BenchmarkReporter* reporter = benchmark::CreateDefaultDisplayReporter();
     // The report goes to the real standard output, the game's traces to its log.
     GetWorld();
     std::unique_ptr<FdBuf> outBuf;
@@ -329,13 +348,9 @@ int main(int argc, char** argv) {
     if (gWorld->gameOut >= 0) {
         outBuf = std::make_unique<FdBuf>(gWorld->gameOut);
         out = std::make_unique<std::ostream>(outBuf.get());
+        reporter->SetOutputStream(out.get());
     }
-    const int reportFd = gWorld->gameOut >= 0 ? gWorld->gameOut : STDOUT_FILENO;
-    benchmark::ConsoleReporter reporter(isatty(reportFd) ? benchmark::ConsoleReporter::OO_Defaults
-                                                         : benchmark::ConsoleReporter::OO_Tabular);
-    if (out && *out) reporter.SetOutputStream(out.get());
-    if (out && *out) reporter.SetErrorStream(out.get());
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks(reporter);
     benchmark::Shutdown();
     if (out) out->flush();
     // The game object is never torn down in the game either; leave without

@@ -14,7 +14,7 @@ PACKAGES=(
   libpugixml-dev libzip-dev zlib1g-dev libstb-dev
   libvorbis-dev librsvg2-bin fonts-dejavu-core locales
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool python3
   clang-14 libclang-rt-14-dev
 )
 
