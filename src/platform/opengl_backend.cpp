@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/gpu_backend.h"
+#include "platform/opaque_draw.h"
 #include "platform/texture_wrap.h"
 #include "platform/window.h"
 
@@ -192,6 +193,15 @@ public:
             batchWrap_ = wrapKey;
             batchBound_ = true;
         }
+        // An opaque image in ordinary transparency comes out as it is: drawn
+        // without blending, a software renderer neither reads the target nor
+        // keeps what the image covers. The texture as bound decides.
+        const bool blend = blend_.alphaBlend && !(BlendKeepsOpaqueSource(blend_, c, both ? 4 : 3) && BoundOpaque(texture));
+        if (blend != blendOn_) {
+            DrawBatch();  // what was batched keeps its blending
+            Blending(blend);
+            batchBound_ = true;  // the texture stays bound
+        }
         static const int kOrder[6] = {0, 2, 1, 0, 3, 2};
         for (int i = 0; i < (both ? 6 : 3); ++i) {
             const Vertex& v = c[kOrder[i]];
@@ -213,6 +223,7 @@ public:
         Drawing();
         DrawBatch();
         Flush();
+        Blending(blend_.alphaBlend);
         Bind(0);
         glBegin(GL_LINES);
         for (int i = 0; i < 2; ++i) {
@@ -227,6 +238,7 @@ public:
         Drawing();
         DrawBatch();
         Flush();
+        Blending(blend_.alphaBlend);
         drawFilter_ = filter_;
         Bind(texture);
         if (blend_.pointSprites) {
@@ -266,6 +278,7 @@ private:
         unsigned version = 0;
         int filterKey = -1;
         int wrapKey = -1;
+        bool opaque = false;  // every texel of the uploaded content is opaque
     };
 
     // The target of the pass is about to change: it no longer holds only
@@ -451,8 +464,27 @@ private:
         if (viewDirty_) ApplyView();
     }
 
+    // Whether every texel of the texture bound for the draw is opaque; no
+    // texture is opaque too (the vertex colour alone is drawn).
+    bool BoundOpaque(TextureHandle h) const {
+        if (h == 0) return true;
+        if (h == sceneHandle_) return false;
+        auto it = textures_.find(h);
+        return it != textures_.end() && it->second.name != 0 && it->second.opaque;
+    }
+
+    void Blending(bool on) {
+        if (on == blendOn_) return;
+        blendOn_ = on;
+        if (on)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+    }
+
     void ApplyBlend() {
         blendDirty_ = false;
+        blendOn_ = blend_.alphaBlend;
         if (blend_.alphaBlend)
             glEnable(GL_BLEND);
         else
@@ -538,6 +570,7 @@ private:
                              GL_UNSIGNED_BYTE, d.pixels.data());
                 t.version = d.version;
                 t.filterKey = -1;
+                t.opaque = AllOpaque(d.pixels.data(), d.pixels.size());
             }
         });
         if (!known || t.name == 0) {
@@ -587,6 +620,7 @@ private:
     bool anisoExt_ = false;
     bool capture_ = false;
     bool blendDirty_ = true;
+    bool blendOn_ = false;  // GL_BLEND as last set
     // Whether the scene target / the back buffer of the open pass hold
     // nothing but the colour they were last cleared to, and that colour.
     bool sceneOnlyClear_ = false;

@@ -1,5 +1,6 @@
 // The OpenGL backend on the real SDL window (the test script runs these under
-// Xvfb): what it leaves on the GPU across video-mode changes.
+// Xvfb): what it leaves on the GPU across video-mode changes, and opaque
+// images drawn without blending to the same pixels.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -7,6 +8,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <ostream>
@@ -100,6 +102,113 @@ TEST(OpenGlBackend, WindowedSizeChangesLeaveNothingBehindOnTheGpu) {
         if (i == 0) first = now;
         else EXPECT_EQ(now, first) << "after size change " << i;
     }
+}
+
+// A 16x16 picture of opaque colours. With `hole`, one texel that none of the
+// draws below samples (they show the picture's top-left quarter) is clear, so
+// the picture is no longer opaque while every drawn pixel stays the same.
+std::vector<uint32_t> Picture(bool hole) {
+    std::vector<uint32_t> px(16 * 16);
+    uint32_t seed = 12345u;
+    for (uint32_t& p : px) {
+        seed = seed * 1664525u + 1013904223u;
+        p = 0xFF000000u | (seed >> 8);
+    }
+    if (hole) px[12 * 16 + 12] = 0x00FFFFFFu;
+    return px;
+}
+
+// Draws the picture's top-left quarter in ordinary transparency in several
+// ways (point, linear and anisotropic filtering; shown at its size, enlarged,
+// shrunk, turned, half a quad; tinted) over a translucent backdrop into the
+// back buffer of a frame, and reads the frame back.
+std::vector<uint32_t> DrawPictureFrame(platform::GpuBackend& gpu, platform::TextureHandle scene,
+                                       platform::TextureHandle picture, const platform::View& view) {
+    platform::BlendState transparency;
+    transparency.alphaBlend = true;
+    transparency.src = platform::BlendFactor::SrcAlpha;
+    transparency.dst = platform::BlendFactor::InvSrcAlpha;
+    transparency.colorOp = platform::ColorOp::Modulate;
+    struct Draw {
+        platform::Filter filter;
+        float x, y, size, angle;
+        uint32_t colour;
+        bool both;
+    };
+    const Draw draws[] = {
+        {platform::Filter::Point, 10, 10, 8, 0.0f, 0xFFFFFFFFu, true},
+        {platform::Filter::Linear, 30, 10, 8, 0.0f, 0xFFFFFFFFu, true},
+        {platform::Filter::Linear, 50, 10, 45, 0.0f, 0xFF80C0FFu, true},
+        {platform::Filter::Anisotropic, 110, 10, 5, 0.0f, 0xFFFFFFFFu, true},
+        {platform::Filter::Linear, 150, 60, 40, 0.7f, 0xFFFFE0A0u, true},
+        {platform::Filter::Linear, 210, 10, 37, 0.0f, 0xFFFFFFFFu, false},
+    };
+    const uint32_t backdrop = 0x80FF8040u;
+    const platform::Vertex back[4] = {{0, 0, 0, backdrop, 0, 0},
+                                      {0, 120, 0, 0x40FFFFFFu, 0, 1},
+                                      {260, 120, 0, backdrop, 1, 1},
+                                      {260, 0, 0, 0xC0000000u, 1, 0}};
+    if (!gpu.BeginPass(platform::Target::BackBuffer, scene, 0xFF203040u)) return {};
+    gpu.SetView(view);
+    gpu.SetBlend(transparency);
+    gpu.DrawQuad(back, 0, true);
+    for (const Draw& d : draws) {
+        gpu.SetFilter(d.filter);
+        const float ox[4] = {0, 0, d.size, d.size};
+        const float oy[4] = {0, d.size, d.size, 0};
+        const float u[4] = {0, 0, 0.5f, 0.5f};
+        const float v[4] = {0, 0.5f, 0.5f, 0};
+        platform::Vertex q[4];
+        for (int i = 0; i < 4; ++i) {
+            const float c = std::cos(d.angle), s = std::sin(d.angle);
+            q[i] = {d.x + ox[i] * c - oy[i] * s, d.y + ox[i] * s + oy[i] * c, 0, d.colour, u[i], v[i]};
+        }
+        gpu.DrawQuad(q, picture, d.both);
+    }
+    gpu.EndPass();
+    return gpu.ReadBackBuffer(nullptr, nullptr);
+}
+
+int Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += (a[i] & 0xFFFFFFu) != (b[i] & 0xFFFFFFu);
+    return n;
+}
+
+TEST(OpenGlBackend, OpaqueImagesAreDrawnWithoutBlendingToTheSamePixels) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    auto window = platform::MakeSdlWindow();
+    ASSERT_TRUE(window->SetMode(1024, 768, false));
+    platform::TextureStore store;
+    auto gpu = platform::MakeOpenGlBackend();
+    ASSERT_TRUE(gpu->Init(&store, window.get(), 1024, 768));
+    const platform::TextureHandle scene = store.CreateRenderTarget(1024, 768);
+    const platform::TextureHandle opaque = store.Create(16, 16, Picture(false), false);
+    const platform::TextureHandle holed = store.Create(16, 16, Picture(true), false);
+
+    const platform::View views[] = {{1.0f, 0.0f, 0.0f}, {1.40625f, 240.0f, 0.0f}};
+    for (const platform::View& view : views) {
+        SCOPED_TRACE(view.scale);
+        // The holed picture is blended as before: the reference pixels.
+        const std::vector<uint32_t> blended = DrawPictureFrame(*gpu, scene, holed, view);
+        ASSERT_FALSE(blended.empty());
+        // The backdrop and the pictures cover far more than the quads' corners.
+        EXPECT_GT(Differing(blended, std::vector<uint32_t>(blended.size(), 0xFF203040u)), 20000);
+        EXPECT_TRUE(glIsEnabled(GL_BLEND));
+        const std::vector<uint32_t> drawn = DrawPictureFrame(*gpu, scene, opaque, view);
+        EXPECT_FALSE(glIsEnabled(GL_BLEND)) << "the opaque picture was blended";
+        EXPECT_EQ(Differing(drawn, blended), 0);
+    }
+
+    // Once a pixel of it turns clear, the picture is blended again.
+    uint32_t* px = store.Lock(opaque);
+    ASSERT_NE(px, nullptr);
+    px[12 * 16 + 12] = 0x00FFFFFFu;
+    ASSERT_TRUE(store.Unlock(opaque));
+    const std::vector<uint32_t> again = DrawPictureFrame(*gpu, scene, opaque, views[0]);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_EQ(Differing(again, DrawPictureFrame(*gpu, scene, holed, views[0])), 0);
 }
 
 }  // namespace
