@@ -19,4 +19,9 @@ bool BlendKeepsOpaqueSource(const BlendState& st, const Vertex* corners, int cou
     return true;
 }
 
+bool ClearSourceKeepsTarget(const BlendState& st) {
+    return st.alphaBlend && st.src == BlendFactor::SrcAlpha &&
+           (st.dst == BlendFactor::InvSrcAlpha || st.dst == BlendFactor::One);
+}
+
 }  // namespace platform

@@ -16,4 +16,9 @@ bool AllOpaque(const uint32_t* pixels, size_t count);
 // as it is, with alpha 255. The quad's first `count` corners are drawn.
 bool BlendKeepsOpaqueSource(const BlendState& state, const Vertex* corners, int count);
 
+// Whether a source pixel of alpha 0 leaves the target as it was: blending on,
+// with the source weighted by its alpha and the target kept whole or by the
+// inverse alpha. Such pixels can be dropped before blending.
+bool ClearSourceKeepsTarget(const BlendState& state);
+
 }  // namespace platform

@@ -412,6 +412,7 @@ private:
         glDisable(GL_LIGHTING);
         glDisable(GL_CULL_FACE);
         glDisable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GREATER, 0.0f);
         glDisable(GL_TEXTURE_2D);
         texturing_ = false;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -480,6 +481,17 @@ private:
             glEnable(GL_BLEND);
         else
             glDisable(GL_BLEND);
+        ClearPixelsSkipped(on && ClearSourceKeepsTarget(blend_));
+    }
+
+    // Pixels of alpha 0 would leave the target as it is: the alpha test
+    // drops them, and a software renderer skips blending and writing
+    // wherever a whole block of them comes up (the clear margins of pieces).
+    void ClearPixelsSkipped(bool on) {
+        if (on)
+            glEnable(GL_ALPHA_TEST);
+        else
+            glDisable(GL_ALPHA_TEST);
     }
 
     void ApplyBlend() {
@@ -489,6 +501,7 @@ private:
             glEnable(GL_BLEND);
         else
             glDisable(GL_BLEND);
+        ClearPixelsSkipped(ClearSourceKeepsTarget(blend_));
         glBlendFunc(Factor(blend_.src), Factor(blend_.dst));
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE,
                   blend_.colorOp == ColorOp::Add ? GL_ADD : GL_MODULATE);

@@ -57,6 +57,25 @@ TEST(OpaqueDraw, OnlyOrdinaryTransparencyUnderOpaqueColoursKeepsTheSource) {
     }
 }
 
+TEST(OpaqueDraw, ClearSourcePixelsChangeNothingWhereTheSourceIsWeightedByItsAlpha) {
+    struct Case {
+        const char* what;
+        BlendState state;
+        bool keeps;
+    };
+    BlendState oneOne = State(true, BlendFactor::One, ColorOp::Modulate);
+    oneOne.src = BlendFactor::One;
+    const Case cases[] = {
+        {"ordinary transparency", State(true, BlendFactor::InvSrcAlpha, ColorOp::Modulate), true},
+        {"additive", State(true, BlendFactor::One, ColorOp::Modulate), true},
+        {"colour added to the texture", State(true, BlendFactor::One, ColorOp::Add), true},
+        {"point sprites", State(true, BlendFactor::InvSrcAlpha, ColorOp::Modulate, true), true},
+        {"blending off", State(false, BlendFactor::InvSrcAlpha, ColorOp::Modulate), false},
+        {"source not weighted by its alpha", oneOne, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::ClearSourceKeepsTarget(c.state), c.keeps) << c.what;
+}
+
 TEST(OpaqueDraw, AnImageIsOpaqueWhenEveryPixelIs) {
     struct Case {
         std::vector<uint32_t> pixels;

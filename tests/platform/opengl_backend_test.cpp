@@ -1,6 +1,7 @@
 // The OpenGL backend on the real SDL window (the test script runs these under
-// Xvfb): what it leaves on the GPU across video-mode changes, and opaque
-// images drawn without blending to the same pixels.
+// Xvfb): what it leaves on the GPU across video-mode changes, and the
+// blending shortcuts (opaque images unblended, clear pixels skipped) giving
+// the same pixels.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -121,7 +122,8 @@ std::vector<uint32_t> Picture(bool hole) {
 // Draws the picture's top-left quarter in ordinary transparency in several
 // ways (point, linear and anisotropic filtering; shown at its size, enlarged,
 // shrunk, turned, half a quad; tinted) over a translucent backdrop into the
-// back buffer of a frame, and reads the frame back.
+// back buffer of a frame, and reads the frame back. Picture 0: the backdrop
+// alone.
 std::vector<uint32_t> DrawPictureFrame(platform::GpuBackend& gpu, platform::TextureHandle scene,
                                        platform::TextureHandle picture, const platform::View& view) {
     platform::BlendState transparency;
@@ -153,6 +155,7 @@ std::vector<uint32_t> DrawPictureFrame(platform::GpuBackend& gpu, platform::Text
     gpu.SetBlend(transparency);
     gpu.DrawQuad(back, 0, true);
     for (const Draw& d : draws) {
+        if (picture == 0) break;
         gpu.SetFilter(d.filter);
         const float ox[4] = {0, 0, d.size, d.size};
         const float oy[4] = {0, d.size, d.size, 0};
@@ -176,7 +179,7 @@ int Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
     return n;
 }
 
-TEST(OpenGlBackend, OpaqueImagesAreDrawnWithoutBlendingToTheSamePixels) {
+TEST(OpenGlBackend, OpaqueImagesUnblendedAndClearPixelsSkippedGiveTheSamePixels) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     auto window = platform::MakeSdlWindow();
     ASSERT_TRUE(window->SetMode(1024, 768, false));
@@ -193,11 +196,13 @@ TEST(OpenGlBackend, OpaqueImagesAreDrawnWithoutBlendingToTheSamePixels) {
         // The holed picture is blended as before: the reference pixels.
         const std::vector<uint32_t> blended = DrawPictureFrame(*gpu, scene, holed, view);
         ASSERT_FALSE(blended.empty());
+        EXPECT_TRUE(glIsEnabled(GL_ALPHA_TEST)) << "clear pixels of a blended image are blended";
         // The backdrop and the pictures cover far more than the quads' corners.
         EXPECT_GT(Differing(blended, std::vector<uint32_t>(blended.size(), 0xFF203040u)), 20000);
         EXPECT_TRUE(glIsEnabled(GL_BLEND));
         const std::vector<uint32_t> drawn = DrawPictureFrame(*gpu, scene, opaque, view);
         EXPECT_FALSE(glIsEnabled(GL_BLEND)) << "the opaque picture was blended";
+        EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
         EXPECT_EQ(Differing(drawn, blended), 0);
     }
 
@@ -209,6 +214,14 @@ TEST(OpenGlBackend, OpaqueImagesAreDrawnWithoutBlendingToTheSamePixels) {
     const std::vector<uint32_t> again = DrawPictureFrame(*gpu, scene, opaque, views[0]);
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
     EXPECT_EQ(Differing(again, DrawPictureFrame(*gpu, scene, holed, views[0])), 0);
+
+    // A picture with nothing but clear pixels, blended (the skipped pixels),
+    // leaves the frame as the backdrop alone left it.
+    std::vector<uint32_t> clearPixels = Picture(false);
+    for (uint32_t& p : clearPixels) p &= 0x00FFFFFFu;
+    const platform::TextureHandle clear = store.Create(16, 16, clearPixels, false);
+    const std::vector<uint32_t> backdrop = DrawPictureFrame(*gpu, scene, 0, views[1]);
+    EXPECT_EQ(Differing(DrawPictureFrame(*gpu, scene, clear, views[1]), backdrop), 0);
 }
 
 }  // namespace
