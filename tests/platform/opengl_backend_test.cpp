@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -58,30 +59,42 @@ void PrintTo(const LiveObjects& n, std::ostream* os) {
 
 // One frame as the renderer draws it: the scene pass into the scene target,
 // then the overlay pass that copies it and draws a texture.
-void DrawFrame(platform::GpuBackend& gpu, platform::TextureHandle scene,
-               platform::TextureHandle picture) {
-    const platform::Vertex q[4] = {{0, 0, 0, 0xFFFFFFFFu, 0, 0},
+const platform::Vertex kQuad[4] = {{0, 0, 0, 0xFFFFFFFFu, 0, 0},
                                    {0, 64, 0, 0xFFFFFFFFu, 0, 1},
                                    {64, 64, 0, 0xFFFFFFFFu, 1, 1},
                                    {64, 0, 0, 0xFFFFFFFFu, 1, 0}};
+
+void DrawFrame(platform::GpuBackend& gpu, platform::TextureHandle scene,
+               platform::TextureHandle picture) {
     ASSERT_TRUE(gpu.BeginPass(platform::Target::Scene, scene, 0xFF000000u));
-    gpu.DrawQuad(q, picture, true);
+    gpu.DrawQuad(kQuad, picture, true);
     gpu.EndPass();
     ASSERT_TRUE(gpu.BeginPass(platform::Target::BackBuffer, scene, 0xFF000000u));
-    gpu.DrawQuad(q, scene, true);
-    gpu.DrawQuad(q, picture, true);
+    gpu.DrawQuad(kQuad, scene, true);
+    gpu.DrawQuad(kQuad, picture, true);
     gpu.EndPass();
     gpu.Present();
 }
 
-TEST(OpenGlBackend, WindowedSizeChangesLeaveNothingBehindOnTheGpu) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    auto window = platform::MakeSdlWindow();
-    ASSERT_TRUE(window->SetMode(1024, 768, false));
+// The real window at 1024x768 with the backend on it and a scene target.
+class OpenGlBackend : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        window = platform::MakeSdlWindow();
+        ASSERT_TRUE(window->SetMode(1024, 768, false));
+        gpu = platform::MakeOpenGlBackend();
+        ASSERT_TRUE(gpu->Init(&store, window.get(), 1024, 768));
+        scene = store.CreateRenderTarget(1024, 768);
+    }
+
+    std::unique_ptr<platform::Window> window;
     platform::TextureStore store;
-    auto gpu = platform::MakeOpenGlBackend();
-    ASSERT_TRUE(gpu->Init(&store, window.get(), 1024, 768));
-    const platform::TextureHandle scene = store.CreateRenderTarget(1024, 768);
+    std::unique_ptr<platform::GpuBackend> gpu;
+    platform::TextureHandle scene = 0;
+};
+
+TEST_F(OpenGlBackend, WindowedSizeChangesLeaveNothingBehindOnTheGpu) {
     const platform::TextureHandle picture =
         store.Create(8, 8, std::vector<uint32_t>(64, 0xFFFF0000u), false);
     DrawFrame(*gpu, scene, picture);
@@ -179,14 +192,7 @@ int Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
     return n;
 }
 
-TEST(OpenGlBackend, OpaqueImagesUnblendedAndClearPixelsSkippedGiveTheSamePixels) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    auto window = platform::MakeSdlWindow();
-    ASSERT_TRUE(window->SetMode(1024, 768, false));
-    platform::TextureStore store;
-    auto gpu = platform::MakeOpenGlBackend();
-    ASSERT_TRUE(gpu->Init(&store, window.get(), 1024, 768));
-    const platform::TextureHandle scene = store.CreateRenderTarget(1024, 768);
+TEST_F(OpenGlBackend, OpaqueImagesUnblendedAndClearPixelsSkippedGiveTheSamePixels) {
     const platform::TextureHandle opaque = store.Create(16, 16, Picture(false), false);
     const platform::TextureHandle holed = store.Create(16, 16, Picture(true), false);
 
@@ -231,22 +237,11 @@ namespace {
 // Ending the back buffer's pass leaves its drawing to the present: a software
 // driver draws when flushed, and the loading pass ends that pass while it
 // holds the loader lock.
-TEST(OpenGlBackend, EndingTheBackBufferPassLeavesTheDrawingToThePresent) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    auto window = platform::MakeSdlWindow();
-    ASSERT_TRUE(window->SetMode(1024, 768, false));
-    platform::TextureStore store;
-    auto gpu = platform::MakeOpenGlBackend();
-    ASSERT_TRUE(gpu->Init(&store, window.get(), 1024, 768));
-    const platform::TextureHandle scene = store.CreateRenderTarget(1024, 768);
+TEST_F(OpenGlBackend, EndingTheBackBufferPassLeavesTheDrawingToThePresent) {
     const platform::TextureHandle picture =
         store.Create(8, 8, std::vector<uint32_t>(64, 0xFFFF0000u), false);
-    const platform::Vertex q[4] = {{0, 0, 0, 0xFFFFFFFFu, 0, 0},
-                                   {0, 64, 0, 0xFFFFFFFFu, 0, 1},
-                                   {64, 64, 0, 0xFFFFFFFFu, 1, 1},
-                                   {64, 0, 0, 0xFFFFFFFFu, 1, 0}};
     ASSERT_TRUE(gpu->BeginPass(platform::Target::BackBuffer, scene, 0xFF000000u));
-    gpu->DrawQuad(q, picture, true);
+    gpu->DrawQuad(kQuad, picture, true);
     gFlushes = 0;
     gpu->EndPass();
     EXPECT_EQ(gFlushes, 0);
