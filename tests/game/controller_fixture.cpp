@@ -183,6 +183,15 @@ int ControllerTest::SavedGames() {
     return n;
 }
 
+void ControllerTest::PressCtrlQ() {
+    constexpr int kCtrl = 17, kQ = 81;  // virtual-key codes
+    KeyDown(kCtrl);
+    KeyDown(kQ);
+    Step();
+    KeyUp(kQ);
+    KeyUp(kCtrl);
+}
+
 void ControllerTest::MakeWithoutSavedGames(int mode) {
     Make();
     Step();

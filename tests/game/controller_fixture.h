@@ -54,6 +54,8 @@ protected:
     void ClickAt(int x, int y);
     // A key pressed in one pass and released in the next.
     void Tap(int vk);
+    // Ctrl and Q pressed together for one pass, then let go (not yet aged).
+    void PressCtrlQ();
     // Starts the selected puzzle of pack page 1 and closes any help pop-up.
     void StartPlay();
     // Replaces the controller's board with a scripted one (same grid values).

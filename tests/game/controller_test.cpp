@@ -490,11 +490,7 @@ TEST_F(ControllerTest, CtrlQSavesWhatIsOnTheBoardAndEndsTheLoop) {
         ASSERT_EQ(ctl->mode, c.mode);
         if (c.solved) ctl->board->winWave = 3;
         Game->running = 1;
-        KeyDown(kCtrl);
-        KeyDown(kQ);
-        Step();
-        KeyUp(kQ);
-        KeyUp(kCtrl);
+        PressCtrlQ();
         EXPECT_FALSE(Game->IsRunning());
         EXPECT_EQ(SavedGames(), c.saved);
     }
@@ -565,11 +561,7 @@ TEST_F(ControllerTest, CtrlQKeepsTheGameRunningWhenItCannotBeSaved) {
             fs::rename(player.string() + ".away", player);
         }
         if (c.obstacle == FOLDER_FOR_FILE) fs::remove(resumed);
-        KeyDown(kCtrl);
-        KeyDown(kQ);
-        Step();
-        KeyUp(kQ);
-        KeyUp(kCtrl);
+        PressCtrlQ();
         EXPECT_FALSE(Game->IsRunning());
         EXPECT_EQ(SavedGames(), 1);
     }
@@ -606,11 +598,7 @@ TEST_F(ControllerTest, AfterAFailedCtrlQThePlayerCanStillLeaveWithoutSaving) {
     EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
     EXPECT_EQ(ctl->board, nullptr);
     EXPECT_TRUE(Game->IsRunning());
-    KeyDown(kCtrl);
-    KeyDown(kQ);
-    Step();
-    KeyUp(kQ);
-    KeyUp(kCtrl);
+    PressCtrlQ();
     EXPECT_FALSE(Game->IsRunning());
     for (const auto& e : fs::directory_iterator(PlayerDir()))
         EXPECT_FALSE(e.path().extension() == ".pzl" && !e.is_directory()) << e.path();
