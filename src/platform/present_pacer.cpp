@@ -23,10 +23,19 @@ PresentPacer::PresentPacer(int refreshHz) : periodUs_(PeriodOf(refreshHz)) {}
 
 void PresentPacer::SetRefreshHz(int refreshHz) { periodUs_ = PeriodOf(refreshHz); }
 
+bool PresentPacer::FinishBeforeSwap() const {
+    return !swapWaits_ || untimed_ >= kPresentsBetweenChecks;
+}
+
 int64_t PresentPacer::WaitAfterSwap(int64_t startUs, int64_t endUs) {
-    const bool swapWaited = endUs - startUs >= periodUs_ / kSwapWaitShare;
+    if (FinishBeforeSwap()) {
+        swapWaits_ = endUs - startUs >= periodUs_ / kSwapWaitShare;
+        untimed_ = 0;
+    } else {
+        ++untimed_;
+    }
     const int64_t elapsed = endUs - lastUs_;
-    if (!swapWaited && any_ && elapsed >= 0 && elapsed < periodUs_ - kToleranceUs) {
+    if (!swapWaits_ && any_ && elapsed >= 0 && elapsed < periodUs_ - kToleranceUs) {
         const int64_t wait = periodUs_ - elapsed;
         lastUs_ = endUs + wait;
         return wait;

@@ -3,30 +3,45 @@
 
 // Presentation at most once per refresh period. The game asks for vertical
 // sync; where the driver does not honour it (software OpenGL, a virtual
-// display, some desktops) a swap returns at once and the main loop would draw
-// as fast as the processor allows. The pacer tells how long to wait after a
-// swap so that presents are at least one refresh period apart. Where the swap
-// waits for the display itself, the display sets the beat and the pacer never
-// adds a wait: an extra sleep there would make the next swap miss refreshes.
+// display, a driver told not to wait, some desktops) a swap returns at once
+// and the main loop would draw as fast as the processor allows. The pacer
+// tells how long to wait after a swap so that presents are at least one
+// refresh period apart. Where the swap waits for the display itself, the
+// display sets the beat and the pacer never adds a wait: an extra sleep there
+// would make the next swap miss refreshes. Whether a swap waits is found by
+// timing it alone, whatever swap interval the driver reports.
 namespace platform {
 
 class PresentPacer {
 public:
     static constexpr int kDefaultRefreshHz = 60;  // when the display's rate is unknown
+    // Once the swap is found to wait for the display, it is timed again after
+    // this many presents, so that a swap held up once by something else (a
+    // busy machine) does not stop the pacing for good.
+    static constexpr int kPresentsBetweenChecks = 60;
 
     // refreshHz: the display's refresh rate; 0 or less when it is unknown.
     explicit PresentPacer(int refreshHz = 0);
     void SetRefreshHz(int refreshHz);
 
+    // Whether the drawing is to be finished before the next swap. A swap is
+    // timed only when the drawing was finished first (a software driver draws
+    // inside the swap otherwise); where the swap waits for the display there
+    // is nothing to time, and the finish would only cost a stall.
+    bool FinishBeforeSwap() const;
+
     // A swap was called at startUs and returned at endUs (microseconds of one
-    // monotonic clock, drawing already finished at startUs): the microseconds
-    // to wait before the present returns (0 for none).
+    // monotonic clock; the drawing finished before startUs when
+    // FinishBeforeSwap said so): the microseconds to wait before the present
+    // returns (0 for none).
     int64_t WaitAfterSwap(int64_t startUs, int64_t endUs);
 
 private:
     int64_t periodUs_;
     int64_t lastUs_ = 0;  // when the previous present returned
     bool any_ = false;
+    bool swapWaits_ = false;  // the last timed swap waited for the display
+    int untimed_ = 0;         // presents since the last timed swap
 };
 
 }  // namespace platform

@@ -91,11 +91,7 @@ public:
             return false;
         }
         surface_ = s;
-        // Presents are paced only while the swap interval is the one asked
-        // for (a driver that cannot tell is taken at its word), and at the
-        // display's own rate.
-        int interval = 1;
-        swapIntervalOne_ = SDL_GL_GetAttribute(SDL_GL_SWAP_CONTROL, &interval) != 0 || interval == 1;
+        // Presents are paced at the display's own rate.
         pacer_.SetRefreshHz(XDisplayRefreshHz());
         clientW_ = s->w;
         clientH_ = s->h;
@@ -234,14 +230,14 @@ public:
 
     void SwapBuffers() override {
         if (!surface_) return;
-        if (!pacing_ || !swapIntervalOne_) {
+        if (!pacing_) {
             SDL_GL_SwapBuffers();
             return;
         }
-        // Vertical sync where the driver ignores the swap interval. The
-        // drawing is finished first, so that the time the swap takes is only
-        // its own (a software driver draws inside the swap otherwise).
-        glFinish();
+        // Vertical sync where the swap does not wait for the display, whatever
+        // swap interval the driver reports. The drawing is finished first when
+        // the swap is to be timed, so that its time is only its own.
+        if (pacer_.FinishBeforeSwap()) glFinish();
         const int64_t start = MonotonicUs();
         SDL_GL_SwapBuffers();
         const int64_t wait = pacer_.WaitAfterSwap(start, MonotonicUs());
@@ -285,7 +281,6 @@ private:
     Image icon_;
     PresentPacer pacer_;  // at the rate X tells, else 60 Hz
     bool pacing_ = true;  // off: presents return as soon as the swap does
-    bool swapIntervalOne_ = true;
 
     bool videoOk_ = false;
     int desktopW_ = 0, desktopH_ = 0;

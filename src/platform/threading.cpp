@@ -14,7 +14,9 @@ void CriticalSection::Enter() {
         return;
     }
     const uint64_t ticket = nextTicket_++;
+    ++waiting_;
     turn_.wait(lock, [&] { return serving_ == ticket; });
+    --waiting_;
     owner_ = me;
     depth_ = 1;
 }
@@ -28,6 +30,11 @@ void CriticalSection::Leave() {
         ++serving_;
     }
     turn_.notify_all();
+}
+
+int CriticalSection::Waiting() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return waiting_;
 }
 
 bool StartThread(void (*fn)(void*), void* arg) {

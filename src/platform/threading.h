@@ -14,6 +14,8 @@ class CriticalSection {
 public:
     void Enter();
     void Leave();
+    // Threads blocked in Enter, waiting for their turn.
+    int Waiting();
 
 private:
     std::mutex mutex_;
@@ -22,6 +24,7 @@ private:
     int depth_ = 0;           // Enter calls of the owner not yet left
     uint64_t nextTicket_ = 0; // handed to the next thread that asks
     uint64_t serving_ = 0;    // the ticket whose turn it is
+    int waiting_ = 0;         // threads in Enter that have not got the lock yet
 };
 
 // Runs fn(arg) on a new detached thread. False when no thread could be made.

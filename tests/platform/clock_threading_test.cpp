@@ -66,16 +66,15 @@ TEST(PlatformThreading, StartedThreadsRunAndShareTheLock) {
 TEST(PlatformThreading, CriticalSectionGoesToTheThreadThatWaitedFirst) {
     platform::CriticalSection cs;
     for (int round = 0; round < 5; ++round) {
-        std::atomic<bool> asking{false}, inside{false};
+        std::atomic<bool> inside{false};
         cs.Enter();
+        EXPECT_EQ(cs.Waiting(), 0);
         std::thread waiter([&] {
-            asking = true;
             cs.Enter();
             inside = true;
             cs.Leave();
         });
-        while (!asking) std::this_thread::yield();
-        platform::SleepMs(100);  // the waiter is blocked in Enter by now
+        while (cs.Waiting() == 0) std::this_thread::yield();  // the waiter has asked
         cs.Leave();
         cs.Enter();
         EXPECT_TRUE(inside) << "round " << round << ": the lock was taken again before the waiter";

@@ -236,15 +236,22 @@ namespace {
 
 // Ending the back buffer's pass leaves its drawing to the present: a software
 // driver draws when flushed, and the loading pass ends that pass while it
-// holds the loader lock.
+// holds the loader lock. The scene's pass still hands its drawing over when
+// it ends, which also shows that the flushes are counted at all.
 TEST_F(OpenGlBackend, EndingTheBackBufferPassLeavesTheDrawingToThePresent) {
     const platform::TextureHandle picture =
         store.Create(8, 8, std::vector<uint32_t>(64, 0xFFFF0000u), false);
+    ASSERT_TRUE(gpu->BeginPass(platform::Target::Scene, scene, 0xFF000000u));
+    gpu->DrawQuad(kQuad, picture, true);
+    gFlushes = 0;
+    gpu->EndPass();
+    EXPECT_EQ(gFlushes, 1) << "the scene's pass";
+
     ASSERT_TRUE(gpu->BeginPass(platform::Target::BackBuffer, scene, 0xFF000000u));
     gpu->DrawQuad(kQuad, picture, true);
     gFlushes = 0;
     gpu->EndPass();
-    EXPECT_EQ(gFlushes, 0);
+    EXPECT_EQ(gFlushes, 0) << "the back buffer's pass";
     // The present still shows the drawing.
     gpu->SetCaptureOnPresent(true);
     gpu->Present();
