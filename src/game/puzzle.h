@@ -97,8 +97,9 @@ public:
     void DropBoard();
     // Deletes the help pop-up, if any, without reporting it closed.
     void DropHelp();
-    // Leaves play after the save question: the board and the question go,
-    // the trace is written and the mouse buttons are dropped.
+    // Leaves play after the save question: a win not yet recorded is
+    // recorded, the board and the question go, the trace is written and the
+    // mouse buttons are dropped.
     void LeavePlay(const char* trace);
     // A board solved in play whose level-complete dialog has not recorded
     // the win yet (the last piece joined under a question): records it as
