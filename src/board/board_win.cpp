@@ -88,6 +88,15 @@ void ApplyWinTrophies(PUZZLE_PLAYER_PROFILE& profile, const WIN_FACTS& facts, RE
 
 void PUZZLE_PIECES_SYSTEM::LevelWin() {
     PocketClose();
+    RecordWin();
+    OpenWinDialog();
+    winDialogOpened = true;
+    std::printf("Level win OK\n");
+}
+
+void PUZZLE_PIECES_SYSTEM::RecordWin() {
+    if (winRecorded) return;
+    winRecorded = true;
     REG rec;
     if (TROFEI_ENABLE && settings) {
         WIN_FACTS facts;
@@ -123,11 +132,7 @@ void PUZZLE_PIECES_SYSTEM::LevelWin() {
     rec.Rotation = rt ? 1 : 0;
     winRecord = rec;
 
-    OpenWinDialog();
-    winDialogOpened = true;
-
     if (!saveFile.empty()) VUZ::ifile.FileDel(saveFile.c_str());
-    std::printf("Level win OK\n");
 }
 
 }  // namespace GAME

@@ -198,6 +198,13 @@ public:
     bool TestFastCollector(int a);
     void DisablePieces(int a);
     void LevelWin();
+    // The win's lasting part, once per board: the trophy rules on the
+    // player's record, the record the level-complete dialog shows, and the
+    // deletion of the saved game the puzzle was resumed from. LevelWin runs
+    // it; leaving play on a solved board before the dialog runs it too.
+    void RecordWin();
+    // One unit left: the puzzle is solved (the win wave may still run).
+    bool Solved() const { return !grid.empty() && regF <= 1; }
     void TestZero();
     void GlueVstr();
     int WhoeTo(int group);
@@ -384,6 +391,8 @@ public:
     REG winRecord;
     // LevelWin has run (the dialog was opened once).
     bool winDialogOpened = false;
+    // RecordWin has run.
+    bool winRecorded = false;
 
 private:
     void MovePieceToFront(int index);

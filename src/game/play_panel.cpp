@@ -39,6 +39,9 @@ const TOOL_ROW* RowOf(int code) {
     return nullptr;
 }
 
+// A button swells while the pointer is closer than this, in button heights.
+constexpr float kSwellReach = 0.7f;
+
 // The order in which the buttons are polled.
 constexpr int kPollOrder[] = {PLAY_PANEL::TOOL_SETTINGS, PLAY_PANEL::TOOL_MAGNIFIER, PLAY_PANEL::TOOL_SORT,
                               PLAY_PANEL::TOOL_FLY,      PLAY_PANEL::TOOL_HINT,      PLAY_PANEL::TOOL_BORDER,
@@ -117,11 +120,14 @@ int PLAY_PANEL::Update(int, float) {
     if (input) input->GetMousePos(&mx, &my);
     Repos();
     if (input && input->Key(27) == 1) return TOOL_EXIT;
+    // The last position of a pointer that has left the window is near
+    // nothing: no button swells for it.
+    const bool pointerOut = input && !input->IsMouseInWindow();
     for (int code : kPollOrder) {
         BUTTONACT* b = Button(code);
         const TOOL_ROW* row = RowOf(code);
-        const float d = b->HowFarPsnt(mx, my);
-        if (d < 0.7f) {
+        const float d = pointerOut ? kSwellReach : b->HowFarPsnt(mx, my);
+        if (d < kSwellReach) {
             b->SetSize(1.4f - d);
             b->Move(0, static_cast<int>((0.7f - d) * -45.0f));
             const int push = static_cast<int>((0.7f - d) * 20.0f);

@@ -97,9 +97,17 @@ public:
     void DropBoard();
     // Deletes the help pop-up, if any, without reporting it closed.
     void DropHelp();
-    // Leaves play after the save question: the board and the question go,
-    // the trace is written and the mouse buttons are dropped.
+    // Leaves play after the save question: a win not yet recorded is
+    // recorded, the board and the question go, the trace is written and the
+    // mouse buttons are dropped.
     void LeavePlay(const char* trace);
+    // A board solved in play whose level-complete dialog has not recorded
+    // the win yet (the last piece joined under a question): records it as
+    // the dialog would, once. True when it recorded the win now.
+    bool RecordWinBeforeLeaving();
+    // A save asked for wrote nothing: traced, and the reason on standard
+    // error; the game goes on.
+    void ReportNotSaved();
     // A board that reports to this controller (its border-only button).
     PUZZLE_PIECES_SYSTEM* MakeBoard();
     // The side ratio of the catalogue thumbnail of that name (0: none): the

@@ -157,6 +157,13 @@ void PUZZLE::SaveComplitePuzzle() {
     if (profile) profile->SaveSettings();
 }
 
+bool PUZZLE::RecordWinBeforeLeaving() {
+    if (mode != MODE_PLAY || !board || !board->Solved() || board->winSaved) return false;
+    board->RecordWin();
+    SaveComplitePuzzle();
+    return true;
+}
+
 void PUZZLE::OnOffFAQ(int kind) {
     PUZZLE_PLAYER_PROFILE* r = profile ? profile->GetSettings() : nullptr;
     if (!r || !r->ShowHelp) return;
@@ -225,6 +232,12 @@ void PUZZLE::InitPlayPanel() {
     playPanel->SetPos(W / 2, static_cast<int>(0.97f * static_cast<float>(H)));
 }
 
+void PUZZLE::ReportNotSaved() {
+    Trace("Puzzle not saved: the game goes on");
+    std::fprintf(stderr, "Error: the puzzle was not saved (%s); the game goes on.\n",
+                 board ? board->saveFailure.c_str() : "");
+}
+
 void PUZZLE::GoodCloseGame() {
     // Ctrl+Q quits only once the game is kept. A failed save keeps the game
     // running, and the keys held on do not try again every pass.
@@ -232,11 +245,11 @@ void PUZZLE::GoodCloseGame() {
     if (board && profile && !board->NothingToSave() &&
         !board->SavePuzzleState(profile->GetPlayerDir(), screenCode)) {
         quitSaveFailed = true;
-        Trace("Puzzle not saved: the game goes on");
-        std::fprintf(stderr, "Error: the puzzle was not saved (%s); the game goes on.\n",
-                     board->saveFailure.c_str());
+        ReportNotSaved();
         return;
     }
+    // A solved board has nothing to save, but its win may not be recorded yet.
+    RecordWinBeforeLeaving();
     if (Game) Game->Off();
 }
 

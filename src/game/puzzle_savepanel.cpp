@@ -140,9 +140,12 @@ void PUZZLE_SAVEPANEL::Reset(int left, int top, int right, int bottom) {
     std::printf("Saves reset...\n");
     GAME::LayoutFramePages(saves, left, top, right, bottom);
     const float r = static_cast<float>(right), b = static_cast<float>(bottom);
-    next->SetPos(static_cast<int>(r * 0.65f), static_cast<int>(b * 0.98f));
-    prev->SetPos(static_cast<int>(r * 0.51f), static_cast<int>(b * 0.98f));
-    trash->SetPos(static_cast<int>(r * 0.95f), static_cast<int>(b * 0.9f));
+    // The page buttons and the delete button share the row under the grid:
+    // higher up, the delete button lay over the badge of the page's last slot.
+    const int row = static_cast<int>(b * 0.98f);
+    next->SetPos(static_cast<int>(r * 0.65f), row);
+    prev->SetPos(static_cast<int>(r * 0.51f), row);
+    trash->SetPos(static_cast<int>(r * 0.95f), row);
 }
 
 int PUZZLE_SAVEPANEL::Update() {

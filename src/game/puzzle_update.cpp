@@ -42,11 +42,18 @@ void DropMouse() {
 }  // namespace
 
 void PUZZLE::LeavePlay(const char* trace) {
+    const bool won = RecordWinBeforeLeaving();
     DropBoard();
     delete saveQuest;
     saveQuest = nullptr;
     Trace(trace);
     DropMouse();
+    if (won) {
+        // As after the level-complete dialog: the saved game it was resumed
+        // from is gone, and the scores now have an entry.
+        ReloadSaves();
+        CheckScoreBoard();
+    }
 }
 
 void PUZZLE::ApplyCursor(bool own) {
@@ -208,7 +215,7 @@ int PUZZLE::UpdatePlay() {
         if (code == 1) {
             if (board->regCg != 0 && !board->SavePuzzleState(profile->GetPlayerDir(), screenCode)) {
                 // Nothing was written: the game goes on with its board.
-                Trace("Puzzle not saved: the game goes on");
+                ReportNotSaved();
                 delete saveQuest;
                 saveQuest = nullptr;
                 DropMouse();

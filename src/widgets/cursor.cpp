@@ -54,6 +54,8 @@ void JMOUSEB::PaintMargins() {
 
 int JMOUSEB::Render(int) {
     PaintMargins();
-    JSPRITE::Render(0);
+    // A pointer that has left the window is not drawn at its last place on
+    // the edge (while a button is held it still counts as inside).
+    if (!input || input->IsMouseInWindow()) JSPRITE::Render(0);
     return 1;
 }

@@ -17,7 +17,8 @@ public:
 
     // The position becomes the mouse position (design coordinates); 0.
     int Update(int, float) override;
-    // Paints the margins, then draws the cursor; 1.
+    // Paints the margins, then draws the cursor while the pointer is in the
+    // window; 1.
     int Render(int) override;
     using JSPRITE::Render;
 

@@ -16,6 +16,7 @@
 #include "config/resource_values.h"
 #include "controller_fixture.h"
 #include "engine/engine_globals.h"
+#include "engine/frame_timer.h"
 #include "engine/game.h"
 #include "game/faq_screen.h"
 #include "game/finished_puzzle_file.h"
@@ -965,6 +966,165 @@ TEST_F(ControllerTest, MenuButtonsAreLaidOutByTheirFactors) {
         EXPECT_EQ(r.b->pos.y, 718.0f);
     }
     EXPECT_FALSE(ctl->bScores->enabled);  // no finished puzzle yet
+}
+
+// The board of a new game with every piece but the last joined in one group
+// at its place (alpha 1, at rest), the last one loose one cell right of its
+// place; the counters as after those joins. A saved game the puzzle stands
+// for as resumed from is written. Returns the last piece.
+GAME::PUZZLE_PIECES* LastPieceAside(GAME::PUZZLE_PIECES_SYSTEM& board, const std::string& resumedFrom) {
+    std::ofstream(resumedFrom) << "<Save/>\n";
+    board.saveFile = resumedFrom;
+    GAME::PUZZLE_PIECES* first = board.grid.front();
+    GAME::PUZZLE_PIECES* last = board.grid.back();
+    const int group = ++board.cstr;
+    const JST::iPOINT cell = first->cellSize;
+    const float x0 = 512.0f - static_cast<float>(cell.x * board.cols) / 2.0f + static_cast<float>(cell.x) / 2.0f;
+    const float y0 = 330.0f - static_cast<float>(cell.y * board.rows) / 2.0f + static_cast<float>(cell.y) / 2.0f;
+    for (GAME::PUZZLE_PIECES* p : board.grid) {
+        const float x = x0 + static_cast<float>(p->col * cell.x) + (p == last ? static_cast<float>(cell.x) : 0.0f);
+        const float y = y0 + static_cast<float>(p->row * cell.y);
+        p->sprite->pos = JST::fPOINT(x, y);
+        p->dest = JST::iPOINT(static_cast<int>(x), static_cast<int>(y));
+        p->velocity = JST::iPOINT(0, 0);
+        p->alpha = 1.0f;
+        p->lift = 0.0f;
+        p->liftDir = 0;
+        p->nstr = p == last ? 0 : group;
+    }
+    // The loose piece on top, the group behind it.
+    board.drawOrder.erase(std::find(board.drawOrder.begin(), board.drawOrder.end(), last));
+    board.drawOrder.insert(board.drawOrder.begin(), last);
+    board.regF = 2;
+    board.regBr = 2;  // the group's border pieces and the last one, a corner
+    board.regCg = static_cast<int>(board.grid.size()) - 2;
+    board.regSc = 200;
+    return last;
+}
+
+// The press that a question ends can join the last piece: the puzzle is
+// solved under the quit question. Every way out of play from there records
+// the win as the level-complete dialog does (the finished puzzle, the
+// trophy counts, the saved game it was resumed from deleted); where the game
+// goes on, the dialog records it. Either way once, also when the board is
+// then played on to its dialog.
+TEST_F(ControllerTest, AWinCompletedUnderTheQuitQuestionIsRecordedOnceWhicheverWayThePlayerLeaves) {
+    struct Case {
+        const char* name;
+        std::vector<int> quitAnswer;  // keys; empty: Ctrl+Q under the quit question
+        std::vector<int> saveAnswer;  // keys; empty: Ctrl+Q under the save question
+        bool leaves;                  // play ends with the answers
+    };
+    const Case cases[] = {
+        {"the quit question's OK, then No to saving", {kEnter}, {kEsc}, true},
+        {"Ctrl+Q under the quit question", {}, {}, true},
+        {"the quit question's OK, then Ctrl+Q under the save question", {kEnter}, {}, true},
+        {"the quit question's OK, then OK to saving: nothing to save, play goes on", {kEnter}, {kEnter}, false},
+        {"the quit question cancelled: play goes on", {kEsc}, {}, false},
+    };
+    const bool trophiesWere = TROFEI_ENABLE;
+    TROFEI_ENABLE = true;
+    WriteCatalogue(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make();
+        Step();
+        StartPlay();
+        for (int i = 0; i < 3; ++i) Step();
+        ASSERT_NE(ctl->board, nullptr);
+        const std::string progress = GAME::FinishedPuzzleFilePath(PlayerDir());
+        const size_t finishedBefore = GAME::ReadFinishedPuzzles(progress).size();
+        const int32_t puzzlesBefore = ctl->profile->GetSettings()->TotalPuzzles;
+        const std::string resumed = PlayerDir() + "5.pzl";
+        GAME::PUZZLE_PIECES* last = LastPieceAside(*ctl->board, resumed);
+        const JST::fPOINT from = last->sprite->pos;
+        const int cellW = last->cellSize.x;
+
+        // Picked up and brought to its place; Esc opens the quit question
+        // with the button still down, and the press it ends joins the piece.
+        MoveTo(static_cast<int>(from.x), static_cast<int>(from.y));
+        LeftDown();
+        Step();
+        ASSERT_NE(ctl->board->held, 0);
+        MoveTo(static_cast<int>(from.x) - cellW, static_cast<int>(from.y));
+        Step();
+        Tap(kEsc);
+        ASSERT_NE(ctl->quitQuest, nullptr);
+        LeftUp();
+        Step();
+        ASSERT_TRUE(ctl->board->Solved());
+        ASSERT_FALSE(ctl->board->winDialogOpened);
+        ASSERT_EQ(GAME::ReadFinishedPuzzles(progress).size(), finishedBefore);
+        const int score = ctl->board->regSc;
+
+        Game->running = 1;
+        if (c.quitAnswer.empty()) {
+            PressCtrlQ();
+            EndFrame();
+        } else {
+            for (int k : c.quitAnswer) Tap(k);
+        }
+        if (ctl->saveQuest) {
+            if (c.saveAnswer.empty()) {
+                PressCtrlQ();
+                EndFrame();
+            } else {
+                for (int k : c.saveAnswer) Tap(k);
+            }
+        }
+        const bool left = ctl->board == nullptr || !Game->IsRunning();
+        EXPECT_EQ(left, c.leaves);
+        if (c.leaves) {
+            EXPECT_EQ(GAME::ReadFinishedPuzzles(progress).size(), finishedBefore + 1);
+            EXPECT_EQ(ctl->profile->GetSettings()->TotalPuzzles, puzzlesBefore + 1);
+            EXPECT_FALSE(fs::exists(resumed));
+        }
+
+        // Whatever is still open goes, and a board still there plays on to
+        // its level-complete dialog, which is closed.
+        const float step = Game->GetTimer()->step;
+        Game->GetTimer()->step = 0.1f;
+        if (ctl->quitQuest) Tap(kEsc);
+        if (ctl->saveQuest) Tap(kEsc);
+        for (int i = 0; i < 1000 && ctl->board && !ctl->board->winDialogOpened; ++i) Step();
+        if (ctl->board) {
+            EXPECT_TRUE(ctl->board->winDialogOpened);
+            Tap(kEnter);
+        }
+        EXPECT_EQ(ctl->board, nullptr);
+        EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
+        const auto finished = GAME::ReadFinishedPuzzles(progress);
+        EXPECT_EQ(finished.size(), finishedBefore + 1);
+        if (!finished.empty()) {
+            EXPECT_EQ(finished.back().score, score);
+            EXPECT_EQ(finished.back().count, 12);
+        }
+        EXPECT_EQ(ctl->profile->GetSettings()->TotalPuzzles, puzzlesBefore + 1);
+        EXPECT_FALSE(fs::exists(resumed));
+        EXPECT_TRUE(ctl->bScores->enabled);
+        Game->GetTimer()->step = step;
+    }
+    TROFEI_ENABLE = trophiesWere;
+}
+
+// OK in the save question when the game cannot be written: the reason goes
+// to standard error, as for Ctrl+Q, and the game goes on.
+TEST_F(ControllerTest, AFailedSaveFromTheSaveQuestionSaysWhyOnStandardError) {
+    MakeWithoutSavedGames(GAME::PUZZLE::MODE_PLAY);
+    ctl->board->regSc = 40;
+    ctl->board->regCg = 2;
+    ctl->board->saveFile = (fs::current_path() / "missing" / "folder" / "1.pzl").string();
+    ctl->OnPuzzleExit();
+    Tap(kEnter);
+    ASSERT_NE(ctl->saveQuest, nullptr);
+    testing::internal::CaptureStderr();
+    Tap(kEnter);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Count(err, "Error: the puzzle was not saved ("), 1) << err;
+    EXPECT_EQ(Count(err, "); the game goes on.\n"), 1) << err;
+    EXPECT_NE(err.find(ctl->board ? ctl->board->saveFailure : std::string("?")), std::string::npos) << err;
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
+    EXPECT_EQ(ctl->saveQuest, nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "controller_fixture.h"
 #include "engine/file_system.h"
 #include "game/play_panel.h"
+#include "platform/window.h"
 #include "widgets/button_act.h"
 
 namespace controller_test {
@@ -105,6 +106,48 @@ TEST_F(PlayPanelTest, TheSettingsToolIsNeverShownSwitchedOn) {
     EXPECT_FALSE(panel->settings->enabled);
     panel->DropButtons();
     EXPECT_TRUE(panel->settings->enabled);
+}
+
+// The pointer leaves the window while it rests on a tool: the tool is back
+// at its place and size at once, and swells again when the pointer comes
+// back. A button held down keeps the pointer in: a tool pressed and dragged
+// past the edge stays swollen and held until the button is let go.
+TEST_F(PlayPanelTest, NoToolSwellsForAPointerOutsideTheWindowUnlessAButtonIsHeld) {
+    auto pointer = [this](platform::WindowEvent::Type type) {
+        platform::WindowEvent e;
+        e.type = type;
+        engine.WindowEvent(e);
+    };
+    auto rests = [this] {
+        EXPECT_FLOAT_EQ(panel->hint->scale.y, 0.7f);
+        EXPECT_EQ(panel->hint->pos.y, static_cast<float>(kY));
+        EXPECT_EQ(panel->border->pos.x, 427.0f);
+        EXPECT_EQ(panel->sort->pos.x, 597.0f);
+    };
+    MoveTo(kX, kY - 20);  // on the hint button
+    engine.window().SetPointer(kX, kY - 20, 0);  // the window (1024 x 768) says the same
+    Poll();
+    const float swollen = panel->hint->scale.y;
+    ASSERT_GT(swollen, 0.8f);
+
+    pointer(platform::WindowEvent::Type::MouseLeave);
+    EXPECT_EQ(Poll(), 0);
+    rests();
+    EXPECT_EQ(Poll(), 0);
+    rests();
+    pointer(platform::WindowEvent::Type::MouseEnter);
+    Poll();
+    EXPECT_FLOAT_EQ(panel->hint->scale.y, swollen);
+
+    LeftDown();
+    EXPECT_EQ(Poll(), PLAY_PANEL::kHeld);
+    pointer(platform::WindowEvent::Type::MouseLeave);
+    EXPECT_EQ(Poll(), PLAY_PANEL::kHeld);
+    EXPECT_FLOAT_EQ(panel->hint->scale.y, swollen);
+    LeftUp();
+    Poll();
+    Poll();
+    rests();
 }
 
 }  // namespace

@@ -186,6 +186,55 @@ TEST_F(SavePanelBadge, TheProgressIsDarkTextOnALightPlateAtThePhotosRightTopCorn
     }
 }
 
+// A full page: the delete button stays clear of every badge (the count's
+// plate with its rotation icon, and the progress's) and of the page buttons,
+// whatever the thumbnails' shape, at the design sizes of a window and of full
+// screen. Before, it lay over the count plate of the page's last slot.
+TEST_F(SavePanelBadge, TheDeleteButtonCoversNoBadgeOfAFullPage) {
+    AddImage("square.png", 300, 300);
+    AddImage("tall.png", 300, 400);
+    struct Size {
+        int w, h;
+    };
+    for (const char* thumb : {"land.png", "square.png", "tall.png"}) {
+        for (const Size size : {Size{1024, 768}, Size{1440, 900}, Size{1920, 1080}}) {
+            SCOPED_TRACE(std::string(thumb) + " at " + std::to_string(size.w) + "x" + std::to_string(size.h));
+            fs::remove_all(kFolder);
+            fs::create_directories(kFolder);
+            for (int i = 1; i <= GAME::kFramesPerPage; ++i)
+                WriteSave(std::to_string(i) + ".pzl", SaveXml(thumb, 3, 6, 12));
+            PUZZLE_SAVEPANEL panel;
+            ASSERT_EQ(panel.Fill(kFolder), GAME::kFramesPerPage);
+            panel.SetPos(size.w, size.h);
+            engine.OpenOverlay();
+            engine.ClearDraws();
+            panel.Render();
+            engine.CloseOverlay();
+
+            std::vector<Box> plates;
+            Box trash, next, prev;
+            for (const platform::DrawCall& d : engine.draws()) {
+                const auto t = static_cast<unsigned long>(d.texture);
+                if (t == plate->GetTexture()) plates.emplace_back().Add(d);
+                if (t == panel.trash->GetTexture()) trash.Add(d);
+                if (t == panel.next->GetTexture()) next.Add(d);
+                if (t == panel.prev->GetTexture()) prev.Add(d);
+            }
+            ASSERT_EQ(plates.size(), 2u * GAME::kFramesPerPage);
+            ASSERT_LT(trash.l, trash.r);
+            auto overlap = [](const Box& a, const Box& b) {
+                return a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b;
+            };
+            for (size_t i = 0; i < plates.size(); ++i)
+                EXPECT_FALSE(overlap(trash, plates[i]))
+                    << "plate " << i << ": " << plates[i].l << "," << plates[i].t << " - " << plates[i].r << ","
+                    << plates[i].b << "; button " << trash.l << "," << trash.t << " - " << trash.r << "," << trash.b;
+            EXPECT_FALSE(overlap(trash, next));
+            EXPECT_FALSE(overlap(trash, prev));
+        }
+    }
+}
+
 TEST(SavedGamePercent, StaysWithinTheScaleWhateverTheFileSays) {
     EXPECT_EQ(GAME::SavedGamePercent(0, 12), 0);
     EXPECT_EQ(GAME::SavedGamePercent(11, 12), 100);

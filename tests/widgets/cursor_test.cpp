@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/renderer.h"
+#include "platform/window.h"
 #include "sprite_test_files.h"
 #include "support/draw_log.h"
 #include "support/fake_engine.h"
@@ -123,6 +124,42 @@ TEST(Cursor, MarginsStayBlackWhenTheCursorIsHidden) {
     EXPECT_EQ(q[0].vertices[0].color, 0xFFFFFFFFu);
     EXPECT_GT(Area(q[0]), 0.0f);
     EXPECT_EQ(q[4].vertices[0].color, 0u);
+}
+
+// A pointer that left the window is not drawn at its last place on the
+// edge; the letterbox margins still are. While a button is held (a drag past
+// the edge) it still counts as inside and is drawn; it is drawn again when it
+// comes back.
+TEST(Cursor, IsNotDrawnWhileThePointerIsOutsideTheWindowUnlessAButtonIsHeld) {
+    testsupport::FakeEngine engine(Mode(1920, 1080, true));
+    spritetest::WritePng("arrow.png", 32, 32);
+    JMOUSEB cursor("arrow.png");
+    engine.MouseMove(1000, 400);
+    cursor.Update(0, 0.0f);
+    auto pointer = [&engine](platform::WindowEvent::Type type) {
+        platform::WindowEvent e;
+        e.type = type;
+        engine.WindowEvent(e);
+    };
+    auto cursorsDrawn = [&] {
+        const auto q = DrawCursor(engine, cursor);
+        EXPECT_GE(q.size(), 4u);  // the margins, always
+        int n = 0;
+        for (const DrawCall& d : q)
+            if (d.texture == cursor.GetTexture()) ++n;
+        return n;
+    };
+    EXPECT_EQ(cursorsDrawn(), 1);
+    pointer(platform::WindowEvent::Type::MouseLeave);
+    EXPECT_EQ(cursorsDrawn(), 0);
+    engine.MouseButton(1, true);
+    EXPECT_EQ(cursorsDrawn(), 1);
+    engine.MouseButton(1, false);
+    engine.AgeInput();
+    engine.AgeInput();
+    EXPECT_EQ(cursorsDrawn(), 0);
+    pointer(platform::WindowEvent::Type::MouseEnter);
+    EXPECT_EQ(cursorsDrawn(), 1);
 }
 
 }  // namespace

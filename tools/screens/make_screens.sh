@@ -200,7 +200,17 @@ second_run() {
     { print }' "$save" >"$WORK/probe.pzl"
   cp "$WORK/probe.pzl" "$save"
 
+  # A full page of saved games (the first start's game and seven copies; the
+  # names list last first, so 1.pzl takes the last slot), then the one game.
   echo " saved games"
+  for n in 2 3 4 5 6 7 8; do cp "$save" "$DRV_USER/$PLAYER/$n.pzl"; done
+  drv_start
+  drv_menu_ready
+  drv_click 140 546
+  shot "saved-games-full-page"
+  drv_mark
+  drv_quit_save
+  for n in 2 3 4 5 6 7 8; do rm -f "$DRV_USER/$PLAYER/$n.pzl"; done
   drv_start
   drv_menu_ready
   drv_click 140 546
