@@ -8,12 +8,13 @@
 #include <thread>
 
 #include "platform/clock.h"
-#include "platform/focus_settle.h"
+#include "platform/focus_tracker.h"
 #include "platform/fs.h"
 #include "platform/image.h"
 #include "platform/present_pacer.h"
 #include "platform/sdl_keys.h"
 #include "platform/window.h"
+#include "platform/x11_input_focus.h"
 #include "platform/x11_refresh_rate.h"
 #include "platform/x11_window_watch.h"
 
@@ -186,10 +187,12 @@ public:
                         pointerFocusPending_ = pointer;
                     }
                     if (!(e.active.state & SDL_APPINPUTFOCUS)) break;
-                    if (!focus_.Deliver(e.active.gain != 0, NowMs())) break;
-                    out.type = e.active.gain ? WindowEvent::Type::Activate
+                    if (const int focus = focus_.Message(e.active.gain != 0, NowMs(), XHasInputFocus)) {
+                        out.type = focus > 0 ? WindowEvent::Type::Activate
                                              : WindowEvent::Type::Deactivate;
-                    return true;
+                        return true;
+                    }
+                    break;
                 case SDL_KEYDOWN:
                 case SDL_KEYUP:
                     if (KeyEventFromSdl(e.type == SDL_KEYDOWN, e.key.keysym.sym,
@@ -220,10 +223,12 @@ public:
                     break;
             }
         }
-        // A focus change dropped while a mode switch settled is told now, as
-        // the X server sees it: SDL misses changes made while it remade the
-        // window.
-        const int focus = focus_.Check(NowMs(), XHasInputFocus);
+        // A focus change dropped while a mode switch settled, or one that
+        // SDL's messages leave out (they only report changes against SDL's
+        // own idea of the focus, which may differ from what the game was
+        // told), is told now as the X server sees it.
+        const int focus = focus_.Check(NowMs(), (SDL_GetAppState() & SDL_APPINPUTFOCUS) != 0,
+                                       XHasInputFocus);
         if (focus != 0) {
             out = WindowEvent();
             out.type = focus > 0 ? WindowEvent::Type::Activate : WindowEvent::Type::Deactivate;
@@ -294,7 +299,7 @@ private:
     bool full_ = false;
     bool cursor_ = true;
     unsigned generation_ = 0;
-    FocusSettle focus_;
+    FocusTracker focus_;
     bool lostReported_ = false;
     WindowEvent::Type pointerFocusPending_ = WindowEvent::Type::None;
     std::string title_;

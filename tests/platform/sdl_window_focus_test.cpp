@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/focus_settle.h"
+#include "platform/focus_tracker.h"
 
 // After our headers: Xlib's macros would clash with their names.
 #include <X11/Xlib.h>
@@ -81,7 +81,7 @@ std::vector<Type> FocusHeard(platform::Window& w, uint32_t ms) {
     return heard;
 }
 
-constexpr uint32_t kPastSettleMs = platform::FocusSettle::kSettleMs + 300;
+constexpr uint32_t kPastSettleMs = platform::FocusTracker::kSettleMs + 300;
 
 TEST(SdlWindowFocus, FocusTakenByAnotherProgramWhileAModeChangeSettlesIsToldOnceAfterIt) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
