@@ -2,6 +2,7 @@
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include "platform/x11_window_watch.h"
@@ -51,6 +52,24 @@ std::optional<bool> Inside(Display* d, ::Window w, ::Window top, ::Window root) 
     return std::nullopt;
 }
 
+// The window manager's own window (EWMH _NET_SUPPORTING_WM_CHECK on the
+// root), where some managers park the focus while no program holds it, for
+// instance while a window is remade; None without a manager.
+::Window WindowManagersWindow(Display* d, ::Window root) {
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    ::Window w = None;
+    if (XGetWindowProperty(d, root, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && type == XA_WINDOW && format == 32 && count == 1)
+        w = *reinterpret_cast<::Window*>(data);
+    if (data) XFree(data);
+    return w;
+}
+
 std::optional<bool> FocusOf(Display* d, ::Window ours) {
     ::Window focus = None;
     int revertTo = 0;
@@ -58,6 +77,8 @@ std::optional<bool> FocusOf(Display* d, ::Window ours) {
     ::Window root = None;
     const ::Window top = TopLevelOf(d, ours, &root);
     if (top == None || focus == None) return std::nullopt;
+    if (focus != PointerRoot && focus != root && focus == WindowManagersWindow(d, root))
+        return std::nullopt;
     if (focus == PointerRoot) {
         // The focus follows the pointer: the top-level window under it.
         ::Window rootUnder = None, child = None;
