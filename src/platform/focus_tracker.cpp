@@ -20,12 +20,16 @@ int FocusTracker::Found(bool focused) {
     return -1;
 }
 
-int FocusTracker::Message(bool gained, uint32_t nowMs, const RealFocus& realFocus) {
+int FocusTracker::Message(bool /*gained*/, uint32_t nowMs, const RealFocus& realFocus) {
     if (Settling(nowMs)) return 0;
     checkPending_ = false;
     askedAt_ = nowMs;
+    // The message only says that something changed: the window system's own
+    // account decides (a window manager may park the focus on a window of
+    // its own for a moment while it remakes ours, and a message of that is
+    // no loss).
     const std::optional<bool> real = realFocus ? realFocus() : std::nullopt;
-    return Found(real.value_or(gained));
+    return real ? Found(*real) : 0;
 }
 
 int FocusTracker::Check(uint32_t nowMs, bool messagesSayFocused, const RealFocus& realFocus) {

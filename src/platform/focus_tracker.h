@@ -26,7 +26,7 @@ public:
     // Who holds the input focus by the window system's own account: true our
     // window (or a window manager's frame around it), false another
     // program's; empty when no window holds it or the window system cannot
-    // tell (a message is then taken at its word, a poll tells nothing).
+    // tell (nothing is told then).
     using RealFocus = std::function<std::optional<bool>()>;
 
     explicit FocusTracker(uint32_t settleMs = kSettleMs, uint32_t pollMs = kPollMs)
@@ -37,7 +37,8 @@ public:
 
     // A focus message (gained or lost) from the window system at nowMs: +1
     // (tell the game it gained the focus), -1 (lost) or 0 (nothing to tell).
-    // Dropped while a switch settles; else the window system is asked.
+    // Dropped while a switch settles; else the window system is asked, and
+    // its answer decides.
     int Message(bool gained, uint32_t nowMs, const RealFocus& realFocus);
 
     // Called when the window has no more messages. messagesSayFocused: the
