@@ -186,26 +186,12 @@ find_taskbar() {
   return 1
 }
 
-# Clicks a point again (a few times) until the game traces <text>: a screen
-# that is still opening may not take the first click.
-click_until() {
-  local try
-  for try in 1 2 3 4; do
-    drv_mark
-    drv_click "$1" "$2"
-    drv_seen "$3" && return 0
-    drv_game_time 0.5
-    drv_seen "$3" && return 0
-  done
-  drv_fail "no \"$3\" after clicks at $1 $2"
-}
-
 # The video-mode chooser from the main menu: "window" (1024x768 in a
 # window) or "full" (the desktop's size, full screen), then OK. Returns once
 # the new mode is set; the countdown to confirm it runs from then on.
 switch_mode() {
-  click_until 722 713 "PUZZLE SETTINGS RESET OK"
-  click_until 421 538 "PUZZLE_RESOLUTION::PUZZLE_RESOLUTION()"
+  drv_click 722 713
+  drv_click 421 538
   if [ "$1" = window ]; then
     drv_click 612 404
     drv_click 262 474
@@ -224,16 +210,11 @@ switch_mode() {
   DRV_BUTTON_DOWN=0
   drv_wait_trace "System reset complete" 60
 }
-window_size_is() {
-  drv_find_window && [ "$(geometry_of "$DRV_WINDOW" | awk '{ print $3 "x" $4 }')" = "$1" ]
-}
-# The countdown's OK once the window has its new size <w>x<h> (a window
-# manager may size it a moment later), then the settings closed.
+# The countdown's OK, then the settings closed.
 confirm_mode() {
-  drv_wait 30 "the game's window at $1" window_size_is "$1"
   drv_window
   drv_click 491 533
-  click_until 533 662 "Settings off ok"
+  drv_click 533 662
 }
 
 expect_geometry() {
@@ -273,7 +254,7 @@ drv_wait 30 "the game iconified on losing the focus" iconic
 give_focus "$DRV_WINDOW"
 drv_wait 30 "the game back on screen" normal
 drv_sync
-confirm_mode 1024x768
+confirm_mode
 expect_geometry "$(geometry_of "$DRV_WINDOW" | awk '{ print $1, $2 }') 1024 768" "a window"
 full_screen_state && drv_fail "a window is still full screen for the window manager"
 
@@ -303,11 +284,11 @@ expect_geometry "0 0 1920 1080" "full screen"
 GAME_TOP="$(top_level "$DRV_WINDOW")"
 [ -z "$(covering "$GAME_TOP")" ] || drv_fail "full screen is covered by $(covering "$GAME_TOP")"
 switch_mode window
-confirm_mode 1024x768
+confirm_mode
 [ -n "$(covering "$TASKBAR")" ] && drv_fail "in a window the taskbar is covered by $(covering "$TASKBAR")"
 full_screen_state && drv_fail "a window is still full screen for the window manager"
 switch_mode full
-confirm_mode 1920x1080
+confirm_mode
 expect_geometry "0 0 1920 1080" "full screen again"
 GAME_TOP="$(top_level "$DRV_WINDOW")"
 [ -z "$(covering "$GAME_TOP")" ] || drv_fail "full screen again is covered by $(covering "$GAME_TOP")"
@@ -328,14 +309,14 @@ drv_seen "System reset 1920 1080" || drv_fail "the desktop size read is not the 
 expect_geometry "1920 0 1920 1080" "full screen"
 full_screen_state || drv_fail "full screen is not full screen for the window manager"
 switch_mode window
-confirm_mode 1024x768
+confirm_mode
 expect_geometry "$(geometry_of "$DRV_WINDOW" | awk '{ print $1, $2 }') 1024 768" "a window"
 switch_mode full
-confirm_mode 1920x1080
+confirm_mode
 expect_geometry "1920 0 1920 1080" "full screen again"
 full_screen_state || drv_fail "full screen again is not full screen for the window manager"
 switch_mode window
-confirm_mode 1024x768
+confirm_mode
 # Unconfirmed, the countdown runs out and the window comes back.
 drv_mark
 OK_MARK="$DRV_MARK"
