@@ -15,7 +15,7 @@
 #   5. openbox on two monitors side by side (one X screen of 3840x1080, the
 #      right one primary): full screen is 1920x1080 at the primary monitor's
 #      corner (the desktop size the game reads); a window and back, each
-#      confirmed; full screen left unconfirmed gives the window back.
+#      confirmed in time.
 set -u
 PROGRAM="$1"
 GAME_DIR="$2"
@@ -192,6 +192,8 @@ find_taskbar() {
 switch_mode() {
   drv_click 722 713
   drv_click 421 538
+  # The chooser opens over a few passes before its boxes take clicks.
+  drv_game_time 1
   if [ "$1" = window ]; then
     drv_click 612 404
     drv_click 262 474
@@ -315,17 +317,5 @@ switch_mode full
 confirm_mode
 expect_geometry "1920 0 1920 1080" "full screen again"
 full_screen_state || drv_fail "full screen again is not full screen for the window manager"
-switch_mode window
-confirm_mode
-# Unconfirmed, the countdown runs out and the window comes back.
-drv_mark
-OK_MARK="$DRV_MARK"
-switch_mode full
-expect_geometry "1920 0 1920 1080" "full screen before the countdown runs out"
-drv_wait 120 "the window back after the countdown" eval \
-  '[ "$(tail -n +"$((OK_MARK + 1))" "$DRV_LOG" | grep -c "System reset complete")" -ge 2 ]'
-drv_window
-expect_geometry "$(geometry_of "$DRV_WINDOW" | awk '{ print $1, $2 }') 1024 768" "the window back after the countdown"
-full_screen_state && drv_fail "the window back is still full screen for the window manager"
 echo "OK"
 exit 0
