@@ -5,15 +5,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "platform/clock.h"
-#include "platform/focus_settle.h"
+#include "platform/focus_tracker.h"
 #include "platform/fs.h"
 #include "platform/image.h"
 #include "platform/present_pacer.h"
 #include "platform/sdl_keys.h"
 #include "platform/window.h"
+#include "platform/x11_full_screen.h"
+#include "platform/x11_input_focus.h"
 #include "platform/x11_refresh_rate.h"
 #include "platform/x11_window_watch.h"
 
@@ -40,6 +44,14 @@ public:
             if (info) {
                 desktopW_ = info->current_w;
                 desktopH_ = info->current_h;
+            }
+            // The desktop is the primary monitor's: with several monitors on
+            // one X screen, full screen covers that one, not all of them.
+            if (const std::optional<ScreenRect> primary = XPrimaryMonitor()) {
+                desktopX_ = primary->x;
+                desktopY_ = primary->y;
+                desktopW_ = primary->width;
+                desktopH_ = primary->height;
             }
         } else {
             std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
@@ -72,7 +84,8 @@ public:
         if (surface_ && w == clientW_ && h == clientH_ && fullScreen == full_) return true;
         if (fullScreen) {
             unsetenv("SDL_VIDEO_CENTERED");
-            setenv("SDL_VIDEO_WINDOW_POS", "0,0", 1);
+            const std::string corner = std::to_string(desktopX_) + "," + std::to_string(desktopY_);
+            setenv("SDL_VIDEO_WINDOW_POS", corner.c_str(), 1);
         } else {
             unsetenv("SDL_VIDEO_WINDOW_POS");
             setenv("SDL_VIDEO_CENTERED", "1", 1);
@@ -85,6 +98,9 @@ public:
         if (!surface_) SetIconFromFile(kIconFile);
         Uint32 flags = SDL_OPENGL;
         if (fullScreen) flags |= SDL_NOFRAME;
+        // Out of the window manager's full screen before SDL sizes the
+        // window, or the manager would put the full-screen size back.
+        if (surface_ && full_ && !fullScreen) XAskFullScreen(false);
         SDL_Surface* s = SDL_SetVideoMode(w, h, 0, flags);
         if (!s) {
             std::fprintf(stderr, "SDL_SetVideoMode %dx%d: %s\n", w, h, SDL_GetError());
@@ -105,6 +121,8 @@ public:
         SDL_ShowCursor(cursor_ ? SDL_ENABLE : SDL_DISABLE);
         WatchXWindow();
         SetXWindowIcon(icon_.pixels.data(), icon_.width, icon_.height);
+        // Above the desktop's panels, where a window manager runs.
+        if (fullScreen) XAskFullScreen(true);
         return true;
     }
     bool IsOpen() const override { return surface_ != nullptr; }
@@ -182,10 +200,12 @@ public:
                         pointerFocusPending_ = pointer;
                     }
                     if (!(e.active.state & SDL_APPINPUTFOCUS)) break;
-                    if (!focus_.Deliver(e.active.gain != 0, NowMs())) break;
-                    out.type = e.active.gain ? WindowEvent::Type::Activate
+                    if (const int focus = focus_.Message(e.active.gain != 0, NowMs(), XHasInputFocus)) {
+                        out.type = focus > 0 ? WindowEvent::Type::Activate
                                              : WindowEvent::Type::Deactivate;
-                    return true;
+                        return true;
+                    }
+                    break;
                 case SDL_KEYDOWN:
                 case SDL_KEYUP:
                     if (KeyEventFromSdl(e.type == SDL_KEYDOWN, e.key.keysym.sym,
@@ -216,10 +236,12 @@ public:
                     break;
             }
         }
-        // A focus change dropped while a mode switch settled is told now, as
-        // the X server sees it: SDL misses changes made while it remade the
-        // window.
-        const int focus = focus_.Check(NowMs(), XHasInputFocus);
+        // A focus change dropped while a mode switch settled, or one that
+        // SDL's messages leave out (they only report changes against SDL's
+        // own idea of the focus, which may differ from what the game was
+        // told), is told now as the X server sees it.
+        const int focus = focus_.Check(NowMs(), (SDL_GetAppState() & SDL_APPINPUTFOCUS) != 0,
+                                       XHasInputFocus);
         if (focus != 0) {
             out = WindowEvent();
             out.type = focus > 0 ? WindowEvent::Type::Activate : WindowEvent::Type::Deactivate;
@@ -283,13 +305,14 @@ private:
     bool pacing_ = true;  // off: presents return as soon as the swap does
 
     bool videoOk_ = false;
+    int desktopX_ = 0, desktopY_ = 0;  // the full-screen window's corner
     int desktopW_ = 0, desktopH_ = 0;
     SDL_Surface* surface_ = nullptr;
     int clientW_ = 0, clientH_ = 0;
     bool full_ = false;
     bool cursor_ = true;
     unsigned generation_ = 0;
-    FocusSettle focus_;
+    FocusTracker focus_;
     bool lostReported_ = false;
     WindowEvent::Type pointerFocusPending_ = WindowEvent::Type::None;
     std::string title_;

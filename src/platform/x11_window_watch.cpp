@@ -62,22 +62,6 @@ int OnXIoError(Display*) {
     ::_exit(1);
 }
 
-// Whether target is top or a window inside it; *root is top's root window.
-bool InTree(Display* d, ::Window top, ::Window target, ::Window* root) {
-    if (top == target) return true;
-    ::Window parent = 0;
-    ::Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(d, top, root, &parent, &children, &count)) return false;
-    bool found = false;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        ::Window ignored = 0;
-        found = InTree(d, children[i], target, &ignored);
-    }
-    if (children) XFree(children);
-    return found;
-}
-
 }  // namespace
 
 void WatchXWindow() {
@@ -123,27 +107,6 @@ bool XPointerPosition(int* x, int* y) {
     if (x) *x = winX;
     if (y) *y = winY;
     return true;
-}
-
-std::optional<bool> XHasInputFocus() {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (gLost || SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
-    if (info.info.x11.lock_func) info.info.x11.lock_func();
-    Display* d = info.info.x11.display;
-    ::Window focus = None;
-    int revertTo = 0;
-    XGetInputFocus(d, &focus, &revertTo);
-    // Only our own windows are queried: another program's may vanish at any
-    // moment, and an error about it would end the process.
-    ::Window root = None;
-    const bool ours = focus != None && focus != PointerRoot &&
-                      InTree(d, info.info.x11.wmwindow, focus, &root);
-    if (info.info.x11.unlock_func) info.info.x11.unlock_func();
-    if (ours) return true;
-    if (focus == None || focus == PointerRoot || root == None || focus == root || gLost)
-        return std::nullopt;
-    return false;
 }
 
 void SetXWindowIcon(const uint32_t* argb, int width, int height) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 
 // The SDL window's X11 side. Another program (a window manager's "kill",
 // xkill, a stray tool) may destroy our window or close our display
@@ -24,13 +23,6 @@ bool XWindowLost();
 // The pointer's position relative to the game's drawing window; false when
 // it is on another screen or the window is unknown.
 bool XPointerPosition(int* x, int* y);
-
-// Who holds the keyboard focus by the X server's own account: true the
-// game's window (or one inside it), false another program's window; empty
-// when no window holds it (the focus is nowhere, on the root window or
-// follows the pointer) or the game's window is unknown. A few round trips to
-// the server: ask once in a while, not every frame.
-std::optional<bool> XHasInputFocus();
 
 // Gives the window its icon in the form today's desktops read
 // (_NET_WM_ICON: width, height, then 0xAARRGGBB words, top row first).

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/focus_settle.h"
+#include "platform/focus_tracker.h"
 
 // After our headers: Xlib's macros would clash with their names.
 #include <X11/Xlib.h>
@@ -81,7 +81,21 @@ std::vector<Type> FocusHeard(platform::Window& w, uint32_t ms) {
     return heard;
 }
 
-constexpr uint32_t kPastSettleMs = platform::FocusSettle::kSettleMs + 300;
+// The focus messages the game hears until it hears `last` (at most 10 s).
+std::vector<Type> FocusHeardUntil(platform::Window& w, Type last) {
+    std::vector<Type> heard;
+    const uint32_t start = platform::NowMs();
+    while (platform::NowMs() - start < 10000 && (heard.empty() || heard.back() != last)) {
+        w.SwapBuffers();
+        platform::WindowEvent e;
+        while (w.PollEvent(e))
+            if (e.type == Type::Activate || e.type == Type::Deactivate) heard.push_back(e.type);
+        platform::SleepMs(5);
+    }
+    return heard;
+}
+
+constexpr uint32_t kPastSettleMs = platform::FocusTracker::kSettleMs + 300;
 
 TEST(SdlWindowFocus, FocusTakenByAnotherProgramWhileAModeChangeSettlesIsToldOnceAfterIt) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
@@ -101,6 +115,32 @@ TEST(SdlWindowFocus, FocusTakenByAnotherProgramWhileAModeChangeSettlesIsToldOnce
     // The game hears of it once, and goes on hearing nothing more.
     EXPECT_EQ(FocusHeard(*w, kPastSettleMs), std::vector<Type>{Type::Deactivate});
     EXPECT_EQ(FocusHeard(*w, 200), std::vector<Type>{});
+    // The focus back is told too, although SDL never saw it go: it dropped
+    // the focus-out that remaking the window caused.
+    other.Focus(ManagedWindow());
+    EXPECT_EQ(FocusHeardUntil(*w, Type::Activate), std::vector<Type>{Type::Activate});
+}
+
+TEST(SdlWindowFocus, AWindowThatNeverHadTheFocusIsNotToldItLostIt) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    OtherProgram other;
+    ASSERT_TRUE(other.Ok());
+    other.OpenWindow();
+    // Another program holds the focus before the game's window appears and
+    // keeps it through the game's first mode switches.
+    other.ClickOwnWindow();
+    auto w = platform::MakeSdlWindow();
+    ASSERT_TRUE(w->SetMode(1024, 768, false));
+    ASSERT_TRUE(w->SetMode(w->DesktopWidth(), w->DesktopHeight(), true));
+    EXPECT_EQ(FocusHeard(*w, kPastSettleMs), std::vector<Type>{});
+    // Given the focus, it still has nothing to hear; losing it, it hears so,
+    // and the focus coming back after that.
+    other.Focus(ManagedWindow());
+    EXPECT_EQ(FocusHeard(*w, kPastSettleMs), std::vector<Type>{});
+    other.ClickOwnWindow();
+    EXPECT_EQ(FocusHeardUntil(*w, Type::Deactivate), std::vector<Type>{Type::Deactivate});
+    other.Focus(ManagedWindow());
+    EXPECT_EQ(FocusHeardUntil(*w, Type::Activate), std::vector<Type>{Type::Activate});
 }
 
 TEST(SdlWindowFocus, FocusKeptThroughAModeChangeTellsNothing) {

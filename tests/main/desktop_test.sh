@@ -1,0 +1,321 @@
+#!/usr/bin/env bash
+# desktop_test.sh <jigsaw program> <game folder>
+# The real program on the desktops players run, each on an X server of its
+# own (Xvfb) started here, driven with X events:
+#   1. openbox that does not focus new windows, another program in front: the
+#      first start stays on screen, reaches the menu and runs on; given the
+#      focus it takes input;
+#   2. openbox that focuses new windows: the first start stays on screen;
+#      after a mode switch the focus moved to another program pauses the game
+#      and iconifies it, and coming back resumes it;
+#   3. a bare X server, another program in front: the game reaches the menu,
+#      and given the focus it goes on;
+#   4. icewm: full screen covers the taskbar, a window shows it again, and
+#      full screen covers it once more (each switch confirmed in time);
+#   5. openbox on two monitors side by side (one X screen of 3840x1080, the
+#      right one primary): full screen is 1920x1080 at the primary monitor's
+#      corner (the desktop size the game reads); a window and back, each
+#      confirmed in time.
+set -u
+PROGRAM="$1"
+GAME_DIR="$2"
+HERE="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=game_driver.sh
+source "$HERE/game_driver.sh"
+# shellcheck source=../../scripts/common.sh
+source "$HERE/../../scripts/common.sh"
+
+for tool in Xvfb xdotool xprop xwininfo xrandr xmessage openbox icewm; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing (scripts/common.sh installs it)"; exit 1; }
+done
+[ -f "$GAME_DIR/pzls.xml" ] || { echo "FAIL: no game data in $GAME_DIR"; exit 1; }
+
+WORK="$(mktemp -d "${TMPDIR:-/tmp}/jigsaw-desktop-XXXXXX")"
+WM_PID=""
+OTHER_PID=""
+OTHER_WINDOW=""
+unset DISPLAY
+
+desktop_stop() {
+  drv_stop
+  local p
+  for p in $OTHER_PID $WM_PID $XVFB_PID; do
+    kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
+  done
+  OTHER_PID=""
+  WM_PID=""
+  XVFB_PID=""
+}
+trap 'desktop_stop; [ -n "${JIGSAW_KEEP_WORK:-}" ] || rm -rf "$WORK"' EXIT
+
+step() { echo "---- $*"; }
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+# desktop <name> <geometry> <window manager: none|openbox-focus-new|openbox-no-focus-new|icewm>
+# A new X server with that window manager, and a fresh copy of the game.
+desktop() {
+  desktop_stop
+  start_xvfb 200 260 "$2" || { echo "FAIL: no X server"; exit 1; }
+  local home="$WORK/$1/home"
+  mkdir -p "$home"
+  case "$3" in
+    openbox-*)
+      local focus_new=yes
+      [ "$3" = openbox-no-focus-new ] && focus_new=no
+      sed "s#<focusNew>yes</focusNew>#<focusNew>$focus_new</focusNew>#" /etc/xdg/openbox/rc.xml >"$home/rc.xml"
+      grep -q "<focusNew>$focus_new</focusNew>" "$home/rc.xml" || { echo "FAIL: openbox's rc.xml not as expected"; exit 1; }
+      HOME="$home" XDG_CONFIG_HOME="$home" XDG_CACHE_HOME="$home" \
+        openbox --config-file "$home/rc.xml" >"$home/wm.log" 2>&1 &
+      WM_PID=$!
+      ;;
+    icewm)
+      HOME="$home" icewm >"$home/wm.log" 2>&1 &
+      WM_PID=$!
+      ;;
+  esac
+  drv_init "$PROGRAM" "$GAME_DIR" "$WORK/$1"
+  [ -z "$WM_PID" ] || drv_wait 30 "the window manager" wm_running
+}
+
+other_visible() {
+  OTHER_WINDOW="$(xdotool search --onlyvisible --class Xmessage 2>/dev/null | head -1)"
+  [ -n "$OTHER_WINDOW" ]
+}
+# Another program's window, in front with the focus.
+other_program() {
+  xmessage -geometry +40+40 "another program" &
+  OTHER_PID=$!
+  drv_wait 30 "the other program's window" other_visible
+  give_focus "$OTHER_WINDOW"
+}
+
+focused_on() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(printf '%d' "$1")" ]; }
+# As a user's click would: raised and focused (a window manager is asked).
+give_focus() {
+  if [ -n "$WM_PID" ]; then xdotool windowactivate "$1" 2>/dev/null; else xdotool windowfocus "$1" 2>/dev/null; fi
+  drv_wait 30 "the focus on $1" focused_on "$1"
+}
+
+wm_state() { xprop -id "$DRV_WINDOW" WM_STATE 2>/dev/null | sed -n 's/.*window state: *//p'; }
+iconic() { [ "$(wm_state)" = Iconic ]; }
+normal() { [ "$(wm_state)" = Normal ]; }
+full_screen_state() { xprop -id "$DRV_WINDOW" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; }
+
+# The game's window (the SDL window) without giving it the focus.
+game_window() {
+  drv_wait 60 "the game window" drv_find_window
+}
+
+# A sync sent to the game's window without giving it the focus: answered
+# only while the game runs its passes (a paused game reads no keys).
+sync_unfocused() {
+  local mark="$DRV_MARK" deadline resend
+  drv_mark
+  xdotool key --window "$DRV_WINDOW" Insert
+  deadline=$((SECONDS + 30 * DRV_SLOW))
+  resend=$((SECONDS + 2))
+  until drv_seen "isSystemKey: 45"; do
+    drv_alive || drv_fail "the game ended"
+    [ "$SECONDS" -lt "$deadline" ] || drv_fail "the game, unfocused, took no input for 30 s"
+    if [ "$SECONDS" -ge "$resend" ]; then
+      xdotool key --window "$DRV_WINDOW" Insert
+      resend=$((SECONDS + 2))
+    fi
+    sleep 0.02
+  done
+  DRV_MARK="$mark"
+}
+
+# The game runs on for well past the settle time of its last mode switch
+# (the focus question is asked in the first pass after it): every sync in
+# that time is answered, and the window stays on screen.
+runs_on_unfocused() {
+  local until_ms=$(($(date +%s%3N) + 1500))
+  while [ "$(date +%s%3N)" -lt "$until_ms" ]; do
+    sync_unfocused
+    normal || drv_fail "the game's window is $(wm_state), not on screen"
+  done
+  sync_unfocused
+  normal || drv_fail "the game's window is $(wm_state), not on screen"
+}
+
+# Where a window lies on the screen: x y width height.
+geometry_of() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
+}
+# The child of the root window that holds a window: its frame, or itself.
+top_level() {
+  local w="$1" line
+  while :; do
+    line="$(xwininfo -id "$w" -children 2>/dev/null | grep "Parent window id:")" || return 1
+    case "$line" in *"(the root window)"*) echo "$w"; return 0 ;; esac
+    w="$(sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$line")"
+  done
+}
+# The shown top-level windows above a top-level window that overlap it.
+covering() {
+  local top="$1" x y w h id ox oy ow oh
+  read -r x y w h <<<"$(geometry_of "$top")"
+  # xwininfo lists the root's children topmost first.
+  for id in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
+    [ "$((id))" -eq "$((top))" ] && return 0
+    # Drawn windows only: an input-only one (a window manager's screen-edge
+    # sensor) shows nothing.
+    xwininfo -id "$id" | grep -q "Map State: IsViewable" || continue
+    xwininfo -id "$id" | grep -q "Class: InputOutput" || continue
+    read -r ox oy ow oh <<<"$(geometry_of "$id")"
+    if [ "$ox" -lt $((x + w)) ] && [ $((ox + ow)) -gt "$x" ] && [ "$oy" -lt $((y + h)) ] && [ $((oy + oh)) -gt "$y" ]; then
+      echo "$id"
+    fi
+  done
+}
+# icewm's taskbar: its frame along the bottom edge, all across.
+TASKBAR=""
+find_taskbar() {
+  local id x y w h
+  TASKBAR=""
+  for id in $(xdotool search --onlyvisible --class TaskBar 2>/dev/null); do
+    read -r x y w h <<<"$(geometry_of "$id")"
+    if [ "$w" -eq 1920 ] && [ $((y + h)) -eq 1080 ] && [ "$h" -lt 100 ]; then
+      TASKBAR="$(top_level "$id")"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# The video-mode chooser from the main menu: "window" (1024x768 in a
+# window) or "full" (the desktop's size, full screen), then OK. Returns once
+# the new mode is set; the countdown to confirm it runs from then on.
+switch_mode() {
+  drv_click 722 713
+  drv_click 421 538
+  # The chooser opens over a few passes before its boxes take clicks.
+  drv_game_time 1
+  if [ "$1" = window ]; then
+    drv_click 612 404
+    drv_click 262 474
+    # Full screen off takes effect at once: the window may have changed.
+    drv_window
+  else
+    drv_click 612 474
+  fi
+  drv_mark
+  drv_move 489 662
+  drv_sync
+  xdotool mousedown 1
+  DRV_BUTTON_DOWN=1
+  drv_sync
+  xdotool mouseup 1
+  DRV_BUTTON_DOWN=0
+  drv_wait_trace "System reset complete" 60
+}
+# The countdown's OK, then the settings closed.
+confirm_mode() {
+  drv_window
+  drv_click 491 533
+  drv_click 533 662
+}
+
+expect_geometry() {
+  local got
+  got="$(geometry_of "$DRV_WINDOW")"
+  [ "$got" = "$1" ] || drv_fail "$2: the game's window is at $got, not $1 (x y width height)"
+}
+
+# ---- 1.
+step "openbox that does not focus new windows, another program in front"
+desktop no-focus-new 1920x1080x24 openbox-no-focus-new
+other_program
+drv_start
+drv_wait_trace "Settings off ok" 120
+game_window
+runs_on_unfocused
+give_focus "$DRV_WINDOW"
+drv_sync
+normal || drv_fail "the game's window is $(wm_state) with the focus"
+
+# ---- 2.
+step "openbox that focuses new windows: a mode switch, the focus away and back"
+desktop focus-new 1920x1080x24 openbox-focus-new
+drv_start
+drv_wait_trace "Settings off ok" 120
+game_window
+runs_on_unfocused
+drv_menu_ready
+other_program
+give_focus "$DRV_WINDOW"
+drv_sync
+switch_mode window
+# At once, within the settle time of the switch where the machine allows.
+give_focus "$OTHER_WINDOW"
+# The same X window as before the switch (SDL keeps its outer window).
+drv_wait 30 "the game iconified on losing the focus" iconic
+give_focus "$DRV_WINDOW"
+drv_wait 30 "the game back on screen" normal
+drv_sync
+confirm_mode
+expect_geometry "$(geometry_of "$DRV_WINDOW" | awk '{ print $1, $2 }') 1024 768" "a window"
+full_screen_state && drv_fail "a window is still full screen for the window manager"
+
+# ---- 3.
+step "a bare X server, another program in front"
+desktop bare 1920x1080x24 none
+other_program
+drv_start
+drv_wait_trace "Settings off ok" 120
+game_window
+focused_on "$OTHER_WINDOW" || drv_fail "the focus left the other program by itself (to $(xdotool getwindowfocus getwindowname 2>&1))"
+sync_unfocused
+give_focus "$DRV_WINDOW"
+drv_sync
+drv_game_time 1
+give_focus "$OTHER_WINDOW"
+give_focus "$DRV_WINDOW"
+drv_sync
+
+# ---- 4.
+step "icewm: full screen over the taskbar, a window below it"
+desktop icewm 1920x1080x24 icewm
+drv_wait 30 "icewm's taskbar" find_taskbar
+drv_start
+drv_menu_ready
+expect_geometry "0 0 1920 1080" "full screen"
+GAME_TOP="$(top_level "$DRV_WINDOW")"
+[ -z "$(covering "$GAME_TOP")" ] || drv_fail "full screen is covered by $(covering "$GAME_TOP")"
+switch_mode window
+confirm_mode
+[ -n "$(covering "$TASKBAR")" ] && drv_fail "in a window the taskbar is covered by $(covering "$TASKBAR")"
+full_screen_state && drv_fail "a window is still full screen for the window manager"
+switch_mode full
+confirm_mode
+expect_geometry "0 0 1920 1080" "full screen again"
+GAME_TOP="$(top_level "$DRV_WINDOW")"
+[ -z "$(covering "$GAME_TOP")" ] || drv_fail "full screen again is covered by $(covering "$GAME_TOP")"
+
+# ---- 5.
+step "openbox on two monitors, the right one primary"
+desktop monitors 3840x1080x24 none
+xrandr --setmonitor L 1920/508x1080/286+0+0 screen >/dev/null &&
+  xrandr --setmonitor '*R' 1920/508x1080/286+1920+0 none >/dev/null ||
+  drv_fail "the monitors could not be set"
+HOME="$WORK/monitors/home" XDG_CONFIG_HOME="$WORK/monitors/home" XDG_CACHE_HOME="$WORK/monitors/home" \
+  openbox --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
+WM_PID=$!
+drv_wait 30 "the window manager" wm_running
+drv_start
+drv_menu_ready
+drv_seen "System reset 1920 1080" || drv_fail "the desktop size read is not the primary monitor's"
+expect_geometry "1920 0 1920 1080" "full screen"
+full_screen_state || drv_fail "full screen is not full screen for the window manager"
+switch_mode window
+confirm_mode
+expect_geometry "$(geometry_of "$DRV_WINDOW" | awk '{ print $1, $2 }') 1024 768" "a window"
+switch_mode full
+confirm_mode
+expect_geometry "1920 0 1920 1080" "full screen again"
+full_screen_state || drv_fail "full screen again is not full screen for the window manager"
+echo "OK"
+exit 0
