@@ -78,4 +78,20 @@ TEST(FileLock, ReadOnlyFileLocksAndAFolderDoesNot) {
     EXPECT_FALSE(dir.Held());
 }
 
+// A link in the lock file's place is never followed, dangling or not:
+// nothing is made or locked where it leads.
+TEST(FileLock, ALinkInItsPlaceIsNeverFollowed) {
+    { std::ofstream("target") << "kept"; }
+    fs::create_symlink("target", "to-file");
+    fs::create_symlink("made-by-the-lock", "dangling");
+    for (const char* link : {"to-file", "dangling"}) {
+        SCOPED_TRACE(link);
+        platform::FileLock lock;
+        EXPECT_EQ(lock.Take(link), Result::Failed);
+        EXPECT_FALSE(lock.Held());
+        EXPECT_EQ(lock.Error(), "a link, not a plain file");
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status("made-by-the-lock")));
+}
+
 }  // namespace
