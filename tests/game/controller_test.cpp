@@ -33,6 +33,8 @@
 #include "game/puzzle_quests.h"
 #include "game/puzzle_savepanel.h"
 #include "game/puzzle_setup_screen.h"
+#include "platform/fake_window.h"
+#include "platform/recording_gpu.h"
 #include "platform/sdl_keys.h"
 #include "players/lider_board.h"
 #include "players/profile.h"
@@ -629,22 +631,21 @@ TEST_F(ControllerTest, CtrlQKeepsTheGameRunningWhenItCannotBeSaved) {
 // Ctrl+Q under a file-size limit of one byte (ulimit -f 1), in a child
 // process that starts with the limit's signal at its default action as any
 // new process does: the game keeps running, says why, and leaves no
-// temporary file; it is not ended by the signal with the play lost.
+// temporary file; it is not ended by the signal with the play lost. (The
+// board is cut before the fork: a child starts no threads.)
 TEST_F(ControllerTest, CtrlQPastTheFileSizeLimitKeepsTheGameRunning) {
+    MakeWithoutSavedGames(GAME::PUZZLE::MODE_PLAY);
+    ctl->board->regCg = 2;
     std::fflush(nullptr);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_DFL);
-        // A fresh game in the child; the fixture's one is set aside, not
-        // ended: its threads are not in a fork. Its lock, shared with this
-        // child, stays on a file of its own.
-        fs::remove(std::string(Game->GetGameProfileDirg()) + ".lock");
-        static VUZ::ST_GAME* const fixtureGame = std::exchange(VUZ::JGAMENAME, nullptr);
-        (void)fixtureGame;
-        engine.Restart();
-        MakeWithoutSavedGames(GAME::PUZZLE::MODE_PLAY);
-        ctl->board->regCg = 2;
+        // The game object is made as at start-up (and kept to the end).
+        static VUZ::ST_GAME* const startUp =
+            new VUZ::ST_GAME(std::make_unique<platform::FakeWindow>(1920, 1080),
+                             std::make_unique<platform::RecordingGpu>());
+        (void)startUp;
         struct rlimit limit;
         if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
         limit.rlim_cur = 1;
