@@ -30,9 +30,6 @@ namespace {
 
 void Trace(const char* text) { std::printf("%s\n", text); }
 
-// In the per-user game folder: held locked by the running copy of the game.
-constexpr const char* kUserFolderLockFile = ".lock";
-
 std::unique_ptr<platform::Window> gPendingWindow;
 std::unique_ptr<platform::GpuBackend> gPendingGpu;
 
@@ -96,6 +93,10 @@ ST_GAME::ST_GAME(std::unique_ptr<platform::Window> w, std::unique_ptr<platform::
       input(std::make_unique<ST_INPUT>()),
       gfx(std::make_unique<JINGFX>(ownGpu.get(), ownWindow.get())),
       sound(std::make_unique<ST_SS>()) {
+    // Made before anything is written: a write past the file-size limit
+    // (ulimit -f) must fail like any other write, which the game reports and
+    // plays on after, instead of ending the game with the play lost.
+    platform::IgnoreFileSizeSignal();
     desktop = JST::iPOINT(window.desktopW, window.desktopH);
 }
 
@@ -122,11 +123,18 @@ int ST_GAME::Init(const char* company, const char* product) {
     if (firstStart) MakeGameFolders(platform::DocumentsFolder(), GetProfileDirg(), GetGameProfileDirg());
     LockUserFolder();
     if (firstStart) CreateDefaultConfig();
-    if (!platform::IsWritableFolder(GetGameProfileDirg())) {
-        // The game still plays; the player should know that nothing is kept.
+    // The game still plays; the player should know what is not kept.
+    if (!platform::IsDirectory(GetGameProfileDirg())) {
         std::fprintf(stderr,
                      "Warning: the folder %s cannot be made or written: settings, players and "
                      "saved games will not be kept.\n",
+                     GetGameProfileDirg());
+    } else if (!platform::IsWritableFolder(GetGameProfileDirg())) {
+        // What lives in this folder itself; a player's own folder inside it
+        // may still be written, and the player's profile says when not.
+        std::fprintf(stderr,
+                     "Warning: the folder %s cannot be written: new players, the choice of "
+                     "player and the display mode will not be kept.\n",
                      GetGameProfileDirg());
     }
     LoadGameConfig();
@@ -148,7 +156,7 @@ int ST_GAME::Init(const char* company, const char* product) {
 void ST_GAME::LockUserFolder() {
     if (!userFolderLock) userFolderLock = std::make_unique<platform::FileLock>();
     const std::string folder = GetGameProfileDirg();
-    const std::string path = folder + kUserFolderLockFile;
+    const std::string path = folder + kUserFolderLockName;
     switch (userFolderLock->Take(path)) {
         case platform::FileLock::Result::Taken:
             return;
@@ -162,9 +170,10 @@ void ST_GAME::LockUserFolder() {
         case platform::FileLock::Result::Failed:
             break;
     }
-    // A folder that cannot be written is reported below; nothing can be
-    // overwritten there. Otherwise the player should know.
-    if (platform::IsWritableFolder(folder))
+    // A folder that cannot be made is reported below; nothing can be
+    // overwritten there. Otherwise the player should know: the player folders
+    // inside may be written also when this folder cannot.
+    if (platform::IsDirectory(folder))
         std::fprintf(stderr, "Warning: cannot lock %s (%s): a second copy of the game would not be stopped.\n",
                      path.c_str(), userFolderLock->Error().c_str());
 }

@@ -3,6 +3,10 @@
 
 namespace VUZ {
 
+// In the per-user game folder: the file the running copy of the game holds
+// locked. It is the game's own; no player folder takes its name.
+inline constexpr const char* kUserFolderLockName = ".lock";
+
 // A company or product name becomes a folder name: it must be one plain path
 // component (non-empty, no '/', '\', NUL or control character, not "." or
 // ".."), otherwise the fallback is used.

@@ -19,14 +19,22 @@ FileLock::~FileLock() {
 FileLock::Result FileLock::Take(const std::string& path) {
     if (fd_ >= 0) return Result::Taken;
     error_.clear();
-    // Never waits on what is not a plain file (a FIFO in its place), and is
-    // not handed on to programs the game starts.
-    const int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    // Never follows a link in its place (nothing is made or locked where
+    // one leads), never waits on what is not a plain file (a FIFO in its
+    // place), and is not handed on to programs the game starts.
+    const int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW;
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | flags, 0644);
-    // A lock file that may be read only locks just as well.
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | flags);
+    int err = errno;
+    // A lock file that may be read only locks just as well. When there is
+    // none, the reason is why none could be made.
+    if (fd < 0 && (err == EACCES || err == EROFS)) {
+        fd = ::open(path.c_str(), O_RDONLY | flags);
+        if (fd < 0 && errno != ENOENT) err = errno;
+    }
     if (fd < 0) {
-        error_ = std::strerror(errno);
+        struct stat st;
+        const bool link = err == ELOOP && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+        error_ = link ? std::string("a link, not a plain file") : std::string(std::strerror(err));
         return Result::Failed;
     }
     struct stat st;

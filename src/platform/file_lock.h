@@ -20,7 +20,8 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     // Opens the file (made empty when missing) and takes the lock without
-    // waiting. A lock held already is kept; Taken again.
+    // waiting. Anything but a plain file at the path, a link included (never
+    // followed), fails. A lock held already is kept; Taken again.
     Result Take(const std::string& path);
     bool Held() const { return fd_ >= 0; }
     // The reason of the last Failed, for a message.

@@ -14,6 +14,11 @@ long PhysicalMemoryMiB();
 // Asks for a higher scheduling priority for the process; false when refused.
 bool RaisePriority();
 
+// A write past the process's file-size limit (ulimit -f) then fails with
+// EFBIG like any failed write, instead of ending the process by SIGXFSZ.
+// Programs started by SpawnDetached get the signal's default back.
+void IgnoreFileSizeSignal();
+
 // Ends the process at once with the status, without running static
 // destructors or exit handlers (standard output is flushed first).
 [[noreturn]] void QuickExit(int status);

@@ -103,7 +103,21 @@ void PROFILE::Construct() {
         LoadSettings();
         if (!platform::IsDirectory(GetPlayerDir())) CreateProfileDir();
     }
+    WarnWhenThePlayerIsNotKept();
     std::printf("PROFILE::PROFILE end%u\n", static_cast<unsigned>(settings->TotalPieces));
+}
+
+void PROFILE::WarnWhenThePlayerIsNotKept() {
+    // Without a game folder nothing at all is kept, which start-up has said;
+    // a folder put out of use was reported when it was.
+    const std::string folder = GetPlayerDir();
+    if (!platform::IsDirectory(GameFolder()) || platform::IsFenced(folder) ||
+        platform::IsWritableFolder(folder))
+        return;
+    std::fprintf(stderr,
+                 "Warning: the folder %s cannot be made or written: the settings and saved games "
+                 "of this player will not be kept.\n",
+                 folder.c_str());
 }
 
 std::string PROFILE::GameFolder() {

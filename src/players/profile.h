@@ -107,6 +107,9 @@ private:
     // The default player becomes current; when even its place holds no folder
     // and cannot, that place is put out of use (with the warning).
     void UseDefaultPlayer();
+    // At start, on standard error: the current player's folder cannot be
+    // made or written (while the game folder itself is there).
+    void WarnWhenThePlayerIsNotKept();
     std::string GameFolder();
     std::string CompanyFolder();
     std::string SettingsPath();

@@ -2,6 +2,12 @@
 // loop's passes, focus, the window procedure and the exit rules.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <atomic>
@@ -22,6 +28,7 @@
 #include "engine/safe_names.h"
 #include "platform/clock.h"
 #include "platform/fake_window.h"
+#include "platform/file_lock.h"
 #include "platform/fs.h"
 #include "platform/recording_gpu.h"
 #include "support/temp_folder.h"
@@ -215,6 +222,35 @@ TEST_F(GameTest, FailedGameXmlWriteIsNotReportedAsCreated) {
     EXPECT_TRUE(std::filesystem::is_directory(GameFolder() + "game.xml"));
 }
 
+// Under a file-size limit of nothing (ulimit -f 0) the first start's
+// "game.xml" cannot be written: the write fails as any other does, the game
+// starts on its default and leaves no temporary file; the process is not
+// ended by the limit's signal. Run in a child process, which starts with the
+// signal's default action as a new process does.
+TEST_F(GameTest, FirstStartUnderAFileSizeLimitOfNothingGoesOn) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        struct rlimit limit;
+        if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+        limit.rlim_cur = 0;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+        VUZ::ST_GAME* g = Make(1920, 1080);
+        const bool started = g->Init("Co", "Puzzles") == 0 && g->resX == 1920 && g->FullScreen;
+        ::_exit(started ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(std::filesystem::is_directory(GameFolder()));
+    EXPECT_FALSE(std::filesystem::exists(GameFolder() + "game.xml"));
+    for (const auto& e : std::filesystem::recursive_directory_iterator(CurrentTestFolder()))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+}
+
 TEST_F(GameTest, UnwritablePerUserFolderWarnsOnceAndStartsOnTheDefault) {
     // A plain file where the data folder should be: nothing can be made in it.
     const auto blocker = CurrentTestFolder() / "blocker";
@@ -309,6 +345,47 @@ TEST_F(GameTest, SecondCopyOnTheSameUserFolderEndsWithStatusOneWritingNothing) {
     VUZ::DestroyGameForTests();
     VUZ::ST_GAME* next = Make(1920, 1080);
     EXPECT_EQ(next->Init("Co", "Puzzles"), 0);
+}
+
+// The lock file is the game's own: whatever else stands in its place is
+// never followed (nothing is made or locked where a link leads) nor waited
+// on. The game warns that a second copy would not be stopped and plays on.
+TEST_F(GameTest, SomethingElseInTheLockFilesPlaceWarnsAndPlaysOn) {
+    const std::filesystem::path outside = CurrentTestFolder() / "outside";
+    WriteFile(outside / "file", "kept");
+    enum Kind { LINK_TO_FILE, DANGLING_LINK, FOLDER, FIFO };
+    const struct {
+        const char* name;
+        Kind kind;
+    } cases[] = {{"a link to a file elsewhere", LINK_TO_FILE},
+                 {"a link to nothing yet", DANGLING_LINK},
+                 {"a folder", FOLDER},
+                 {"a FIFO", FIFO}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(GameFolder());
+        const std::string lock = GameFolder() + ".lock";
+        std::filesystem::remove_all(lock);
+        if (c.kind == LINK_TO_FILE) std::filesystem::create_symlink(outside / "file", lock);
+        if (c.kind == DANGLING_LINK) std::filesystem::create_symlink(outside / "made", lock);
+        if (c.kind == FOLDER) std::filesystem::create_directory(lock);
+        if (c.kind == FIFO) {
+            ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0);
+        }
+
+        VUZ::ST_GAME* g = Make(1920, 1080);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(g->Init("Co", "Puzzles"), 0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("Warning: cannot lock " + lock + " ("), std::string::npos) << err;
+        EXPECT_NE(err.find("a second copy of the game would not be stopped"), std::string::npos) << err;
+        EXPECT_EQ(err.find("will not be kept"), std::string::npos) << err;
+        EXPECT_FALSE(std::filesystem::exists(outside / "made"));
+        platform::FileLock elsewhere;
+        EXPECT_EQ(elsewhere.Take((outside / "file").string()), platform::FileLock::Result::Taken);
+        EXPECT_EQ(ReadFile(outside / "file"), "kept");
+        VUZ::DestroyGameForTests();
+    }
 }
 
 // "game.xml" is one short line: a larger file is no file the game wrote and

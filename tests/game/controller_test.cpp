@@ -2,15 +2,22 @@
 // frame, starting, resuming, winning, leaving, Ctrl+Q and the magnifier rule.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <SDL/SDL_keysym.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include "board/puzzle_pieces_system.h"
 #include "config/resource_values.h"
@@ -27,6 +34,8 @@
 #include "game/puzzle_quests.h"
 #include "game/puzzle_savepanel.h"
 #include "game/puzzle_setup_screen.h"
+#include "platform/fake_window.h"
+#include "platform/recording_gpu.h"
 #include "platform/sdl_keys.h"
 #include "players/lider_board.h"
 #include "players/profile.h"
@@ -497,6 +506,49 @@ TEST_F(ControllerTest, CtrlQSavesWhatIsOnTheBoardAndEndsTheLoop) {
     }
 }
 
+// Standard error, while one of these lives, goes into a pipe and is read
+// back by Take(): a file-size limit binds regular files only (gtest's own
+// capture is one), so a limit set meanwhile cuts the saved game, never the
+// message about it.
+class StderrThroughPipe {
+public:
+    StderrThroughPipe() {
+        std::fflush(stderr);
+        int fds[2];
+        if (::pipe(fds) != 0) throw std::runtime_error("no pipe");
+        readEnd = fds[0];
+        savedStderr = ::dup(2);
+        ::dup2(fds[1], 2);
+        ::close(fds[1]);
+        reader = std::thread([this] {
+            char buffer[4096];
+            for (;;) {
+                const ssize_t n = ::read(readEnd, buffer, sizeof buffer);
+                if (n > 0) text.append(buffer, static_cast<size_t>(n));
+                else if (n == 0 || errno != EINTR) break;
+            }
+        });
+    }
+    ~StderrThroughPipe() { Take(); }
+    std::string Take() {
+        if (savedStderr >= 0) {
+            std::fflush(stderr);
+            ::dup2(savedStderr, 2);  // the pipe's last write end goes: the reader sees its end
+            ::close(savedStderr);
+            savedStderr = -1;
+            reader.join();
+            ::close(readEnd);
+        }
+        return text;
+    }
+
+private:
+    int readEnd = -1;
+    int savedStderr = -1;
+    std::thread reader;
+    std::string text;
+};
+
 // Ctrl+Q when the saved game cannot be written: the game goes on and the
 // reason goes to standard error, once for the press; a new press once the
 // folder can be written again saves and quits.
@@ -506,12 +558,11 @@ TEST_F(ControllerTest, CtrlQKeepsTheGameRunningWhenItCannotBeSaved) {
         const char* name;
         int mode;
         Obstacle obstacle;
-        const char* why;
     };
-    for (const Case& c : {Case{"play, a file where the player folder was", 6, FILE_FOR_FOLDER, "Not a directory"},
-                          Case{"set-up, a file where the player folder was", 1, FILE_FOR_FOLDER, "Not a directory"},
-                          Case{"play, a folder in the way of its file", 6, FOLDER_FOR_FILE, "Is a directory"},
-                          Case{"play, the disk fills up during the write", 6, DISK_FULL, "File too large"}}) {
+    for (const Case& c : {Case{"play, a file where the player folder was", 6, FILE_FOR_FOLDER},
+                          Case{"set-up, a file where the player folder was", 1, FILE_FOR_FOLDER},
+                          Case{"play, a folder in the way of its file", 6, FOLDER_FOR_FILE},
+                          Case{"play, the disk fills up during the write", 6, DISK_FULL}}) {
         SCOPED_TRACE(c.name);
         MakeWithoutSavedGames(c.mode);
         ASSERT_EQ(ctl->mode, c.mode);
@@ -527,31 +578,41 @@ TEST_F(ControllerTest, CtrlQKeepsTheGameRunningWhenItCannotBeSaved) {
             ctl->board->saveFile = resumed.string();
             fs::create_directories(resumed);
         }
-        // A file-size limit stands in for a full disk, also for root: the
-        // saved game is larger than this, the message on standard error not.
-        struct rlimit oldLimit;
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
-        void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-        if (c.obstacle == DISK_FULL) {
-            struct rlimit small = oldLimit;
-            small.rlim_cur = 400;
-            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        }
         Game->running = 1;
         KeyDown(kCtrl);
         KeyDown(kQ);
-        testing::internal::CaptureStderr();
-        Step();
-        Step();  // the keys held on
-        const std::string err = testing::internal::GetCapturedStderr();
-        setrlimit(RLIMIT_FSIZE, &oldLimit);
-        std::signal(SIGXFSZ, oldHandler);
+        std::string err;
+        {
+            StderrThroughPipe captured;
+            // A file-size limit stands in for a full disk, also for root: the
+            // saved game is larger than this.
+            struct rlimit oldLimit;
+            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+            void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+            if (c.obstacle == DISK_FULL) {
+                struct rlimit small = oldLimit;
+                small.rlim_cur = 400;
+                ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+            }
+            Step();
+            Step();  // the keys held on
+            setrlimit(RLIMIT_FSIZE, &oldLimit);
+            std::signal(SIGXFSZ, oldHandler);
+            err = captured.Take();
+        }
         EXPECT_TRUE(Game->IsRunning());
         EXPECT_EQ(ctl->mode, c.mode);
         ASSERT_NE(ctl->board, nullptr);
         EXPECT_EQ(ctl->board->regCg, 2);
-        EXPECT_EQ(Count(err, "Error: the puzzle was not saved (cannot write " + folder), 1) << err;
-        EXPECT_NE(err.find(std::string(": ") + c.why + "); the game goes on.\n"), std::string::npos) << err;
+        // One line naming the file and the system's reason, whose text
+        // depends on the locale.
+        const std::string head = "Error: the puzzle was not saved (cannot write " + folder;
+        const std::string tail = "); the game goes on.\n";
+        EXPECT_EQ(Count(err, head), 1) << err;
+        EXPECT_EQ(Count(err, "\n"), 1) << err;
+        ASSERT_TRUE(err.starts_with(head) && err.ends_with(tail)) << err;
+        const std::string file = err.substr(head.size(), err.size() - head.size() - tail.size());
+        EXPECT_TRUE(std::regex_match(file, std::regex("[0-9]+\\.pzl: .+"))) << err;
         KeyUp(kQ);
         KeyUp(kCtrl);
         Step();
@@ -566,6 +627,44 @@ TEST_F(ControllerTest, CtrlQKeepsTheGameRunningWhenItCannotBeSaved) {
         EXPECT_FALSE(Game->IsRunning());
         EXPECT_EQ(SavedGames(), 1);
     }
+}
+
+// Ctrl+Q under a file-size limit of one byte (ulimit -f 1), in a child
+// process that starts with the limit's signal at its default action as any
+// new process does: the game keeps running, says why, and leaves no
+// temporary file; it is not ended by the signal with the play lost. (The
+// board is cut before the fork: a child starts no threads.)
+TEST_F(ControllerTest, CtrlQPastTheFileSizeLimitKeepsTheGameRunning) {
+    MakeWithoutSavedGames(GAME::PUZZLE::MODE_PLAY);
+    ctl->board->regCg = 2;
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        // The game object is made as at start-up (and kept to the end).
+        static VUZ::ST_GAME* const startUp =
+            new VUZ::ST_GAME(std::make_unique<platform::FakeWindow>(1920, 1080),
+                             std::make_unique<platform::RecordingGpu>());
+        (void)startUp;
+        struct rlimit limit;
+        if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+        limit.rlim_cur = 1;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+        Game->running = 1;
+        PressCtrlQ();
+        if (!Game->IsRunning() || ctl->mode != GAME::PUZZLE::MODE_PLAY) ::_exit(3);
+        ::_exit(SavedGames() == 0 ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 3) << "the game stopped";
+    EXPECT_NE(WEXITSTATUS(status), 4) << "a saved game was written past the limit";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    for (const auto& e : fs::recursive_directory_iterator(testsupport::CurrentTestFolder()))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 }
 
 // After Ctrl+Q failed to save, the quit question still leaves play without

@@ -5,12 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "platform/file_lock.h"
+#include "support/permissions_bind.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -76,6 +79,37 @@ TEST(FileLock, ReadOnlyFileLocksAndAFolderDoesNot) {
     EXPECT_EQ(dir.Take("dir"), Result::Failed);
     EXPECT_FALSE(dir.Error().empty());
     EXPECT_FALSE(dir.Held());
+}
+
+// In a folder that cannot be written, a missing lock file cannot be made:
+// the reason says so.
+TEST(FileLock, NoneMadeInAReadOnlyFolderTellsWhy) {
+    fs::create_directory("ro");
+    fs::permissions("ro", fs::perms::owner_read | fs::perms::owner_exec);
+    platform::FileLock lock;
+    {
+        const testsupport::PermissionsBind bind;  // also for root
+        EXPECT_EQ(lock.Take("ro/lock"), Result::Failed);
+    }
+    fs::permissions("ro", fs::perms::owner_all);
+    EXPECT_EQ(lock.Error(), std::strerror(EACCES));
+    EXPECT_FALSE(fs::exists("ro/lock"));
+}
+
+// A link in the lock file's place is never followed, dangling or not:
+// nothing is made or locked where it leads.
+TEST(FileLock, ALinkInItsPlaceIsNeverFollowed) {
+    { std::ofstream("target") << "kept"; }
+    fs::create_symlink("target", "to-file");
+    fs::create_symlink("made-by-the-lock", "dangling");
+    for (const char* link : {"to-file", "dangling"}) {
+        SCOPED_TRACE(link);
+        platform::FileLock lock;
+        EXPECT_EQ(lock.Take(link), Result::Failed);
+        EXPECT_FALSE(lock.Held());
+        EXPECT_EQ(lock.Error(), "a link, not a plain file");
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status("made-by-the-lock")));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/fifo_guard.h"
+#include "support/permissions_bind.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -225,16 +226,20 @@ TEST(PlatformFs, StaleTemporariesOfOurOwnGoWhenTheFolderIsNextWritten) {
 }
 
 TEST(PlatformFs, FailedAtomicWriteKeepsOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     fs::create_directory("locked");
     WriteFile("locked/LC.pzl", "Player");
     fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
 
     testing::internal::CaptureStdout();
-    EXPECT_FALSE(platform::WriteFileAtomic("locked/LC.pzl", "Other"));
+    bool written;
+    {
+        const testsupport::PermissionsBind bind;  // also for root
+        written = platform::WriteFileAtomic("locked/LC.pzl", "Other");
+    }
     const std::string trace = testing::internal::GetCapturedStdout();
     fs::permissions("locked", fs::perms::owner_all);
 
+    EXPECT_FALSE(written);
     EXPECT_EQ(ReadFile("locked/LC.pzl"), "Player");
     EXPECT_NE(trace.find("locked/LC.pzl"), std::string::npos);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 1);

@@ -11,6 +11,7 @@
 #include "players/profile.h"
 #include "players/profile_manager.h"
 #include "profiles_fixture.h"
+#include "support/permissions_bind.h"
 #include "support/temp_folder.h"
 #include "widgets/button_map4.h"
 #include "widgets/list_box.h"
@@ -85,6 +86,9 @@ protected:
 
 TEST_F(ProfileDialogTest, DialogListsThePlayerFolders) {
     fs::create_directories(GameFolder() / "Carl");
+    // The lock file's place is never a player, even with a folder there.
+    fs::remove(GameFolder() / ".lock");
+    fs::create_directory(GameFolder() / ".lock");
     profile->AddProfile();
     ASSERT_NE(Dialog(), nullptr);
     // Shown newest on top: Anna, Bob, Carl; the last one added is selected.
@@ -216,12 +220,15 @@ TEST_F(ProfileDialogTest, LinkedPlayerFolderIsUsedAndDeletingRemovesOnlyTheLink)
 }
 
 TEST_F(ProfileDialogTest, FolderThatCannotGoKeepsThePlayer) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
     Write(GameFolder() / "Bob" / "locked" / "file", "x");
     fs::permissions(GameFolder() / "Bob" / "locked", fs::perms::owner_read | fs::perms::owner_exec);
     profile->AddProfile();
     Select("Bob");
-    EXPECT_EQ(Click(*Dialog()->del), (std::vector<int>{-6, -6}));
+    {
+        const testsupport::PermissionsBind bind;  // also for root
+        EXPECT_EQ(Click(*Dialog()->del), (std::vector<int>{-6, -6}));
+    }
+    EXPECT_TRUE(fs::exists(GameFolder() / "Bob" / "locked" / "file"));
     fs::permissions(GameFolder() / "Bob" / "locked", fs::perms::owner_all);
     EXPECT_STREQ(profile->GetPlayerName(), "Anna");
     EXPECT_EQ(Read(LastPlayerFile()), "Anna");

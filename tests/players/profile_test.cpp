@@ -1,7 +1,9 @@
 // Player profiles: first run, "LC.pzl", loading and saving "set.bin", the
 // running video mode, scores of other players and the greeting.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -13,14 +15,17 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/resource_values.h"
+#include "engine/engine_globals.h"
 #include "engine/game.h"
 #include "platform/fs.h"
 #include "players/profile.h"
 #include "players/profile_manager.h"
 #include "profiles_fixture.h"
+#include "support/permissions_bind.h"
 #include "support/temp_folder.h"
 #include "widgets/font.h"
 #include "widgets/sprite.h"
@@ -226,6 +231,63 @@ TEST_F(ProfileTest, DefaultPlayerPlaceThatIsNoFolderIsNotUsed) {
         fs::remove(GameFolder() / "Player");
         fs::remove(LastPlayerFile());
         platform::ClearFencesForTests();
+    }
+}
+
+// The game folder read only: start-up says what is really not kept and that
+// no lock could be taken. With the player's own folder writable, its settings
+// are written and nobody is told they are not; with that folder read only as
+// well, the player is told. Run in a child process that gives up root's pass
+// over permissions, so that the folder binds whoever runs the test.
+TEST_F(ProfileTest, ReadOnlyGameFolderTellsWhatIsNotKept) {
+    const fs::path errFile = testsupport::CurrentTestFolder() / "stderr.txt";
+    for (const bool playerWritable : {true, false}) {
+        SCOPED_TRACE(playerWritable ? "player folder writable" : "player folder read only");
+        Write(LastPlayerFile(), "Anna");
+        WriteSettings("Anna", PatternRecord());
+        const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+        if (!playerWritable) fs::permissions(GameFolder() / "Anna", readOnly);
+        // The running game's lock file goes: a new one cannot be made.
+        fs::remove(GameFolder() / ".lock");
+        fs::permissions(GameFolder(), readOnly);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (err < 0 || ::dup2(err, 2) < 0 || !testsupport::GiveUpPermissionOverride()) ::_exit(2);
+            // A fresh game in the child; the fixture's one is set aside, not
+            // ended: its threads are not in a fork.
+            static VUZ::ST_GAME* const fixtureGame = std::exchange(VUZ::JGAMENAME, nullptr);
+            (void)fixtureGame;
+            engine.Restart();
+            auto profile = Make();
+            if (std::string(profile->GetPlayerName()) != "Anna") ::_exit(3);
+            profile->GetSettings()->TotalScore = 4321;
+            const bool saved = profile->SaveSettings();
+            ::_exit(saved == playerWritable ? 0 : 4);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        fs::permissions(GameFolder(), fs::perms::owner_all);
+        fs::permissions(GameFolder() / "Anna", fs::perms::owner_all);
+        const std::string err = Read(errFile);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+        EXPECT_EQ(ReadSettings("Anna").TotalScore, playerWritable ? 4321u : PatternRecord().TotalScore);
+        EXPECT_NE(err.find("Warning: cannot lock " + (GameFolder() / ".lock").string()), std::string::npos) << err;
+        EXPECT_NE(err.find("a second copy of the game would not be stopped"), std::string::npos) << err;
+        EXPECT_NE(err.find("Warning: the folder " + GameFolder().string() +
+                           " cannot be written: new players, the choice of player and the display mode "
+                           "will not be kept.\n"),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(err.find("saved games will not be kept"), std::string::npos) << err;
+        EXPECT_EQ(err.find("Warning: the folder " + (GameFolder() / "Anna/").string() +
+                           " cannot be made or written: the settings and saved games of this player "
+                           "will not be kept.\n") != std::string::npos,
+                  !playerWritable)
+            << err;
     }
 }
 

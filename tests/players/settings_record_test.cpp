@@ -108,6 +108,8 @@ TEST(PlayerNames, OnlyOnePlainPathComponentIsUsable) {
         {"", false},
         {".", false},
         {"..", false},
+        {".lock", false},  // the lock file's place, even when a folder stands there
+        {".lock2", true},
         {"a/b", false},
         {"../x", false},
         {"a\\b", false},
