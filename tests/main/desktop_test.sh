@@ -109,23 +109,8 @@ game_window() {
 
 # A sync sent to the game's window without giving it the focus: answered
 # only while the game runs its passes (a paused game reads no keys).
-sync_unfocused() {
-  local mark="$DRV_MARK" deadline resend
-  drv_mark
-  xdotool key --window "$DRV_WINDOW" Insert
-  deadline=$((SECONDS + 30 * DRV_SLOW))
-  resend=$((SECONDS + 2))
-  until drv_seen "isSystemKey: 45"; do
-    drv_alive || drv_fail "the game ended"
-    [ "$SECONDS" -lt "$deadline" ] || drv_fail "the game, unfocused, took no input for 30 s"
-    if [ "$SECONDS" -ge "$resend" ]; then
-      xdotool key --window "$DRV_WINDOW" Insert
-      resend=$((SECONDS + 2))
-    fi
-    sleep 0.02
-  done
-  DRV_MARK="$mark"
-}
+send_unfocused() { xdotool key --window "$DRV_WINDOW" Insert; }
+sync_unfocused() { drv_sync_by send_unfocused; }
 
 # The game runs on for well past the settle time of its last mode switch
 # (the focus question is asked in the first pass after it): every sync in

@@ -152,21 +152,30 @@ drv_move() {
 # but traces ("isSystemKey: 45") as the pass that reads it takes it in. Once
 # that line is out, everything sent before is in the game, and what is sent
 # next comes in a later pass than what was sent before.
-drv_sync() {
-  local mark="$DRV_MARK" deadline resend
-  drv_mark
+drv_sync() { drv_sync_by drv_send_sync; }
+
+# The sync key as a player's keyboard sends it: to the game's window, given
+# the focus. "again": a video-mode change may have replaced the window the
+# key went to.
+drv_send_sync() {
+  [ "${1:-}" = again ] && drv_find_window
   xdotool windowfocus "$DRV_WINDOW" 2>/dev/null
   xdotool key Insert
+}
+
+# drv_sync_by <send>: sends the sync key with the function <send>, again
+# every 2 s (with the argument "again") until the game has taken it in.
+drv_sync_by() {
+  local send="$1" mark="$DRV_MARK" deadline resend
+  drv_mark
+  "$send"
   deadline=$((SECONDS + 30 * DRV_SLOW))
   resend=$((SECONDS + 2))
   until drv_seen "isSystemKey: 45"; do
     drv_alive || drv_fail "the game ended"
     [ "$SECONDS" -lt "$deadline" ] || drv_fail "the game took no input for 30 s"
     if [ "$SECONDS" -ge "$resend" ]; then
-      # A video-mode change may have replaced the window the key went to.
-      drv_find_window
-      xdotool windowfocus "$DRV_WINDOW" 2>/dev/null
-      xdotool key Insert
+      "$send" again
       resend=$((SECONDS + 2))
     fi
     sleep 0.02
