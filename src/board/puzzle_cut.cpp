@@ -1,3 +1,5 @@
+// Cutting the picture into its pieces: every piece's texture, turn, scatter
+// point and fly-in start, and the border pieces.
 #include "board/puzzle_cut.h"
 
 #include <atomic>
@@ -8,6 +10,7 @@
 #include <system_error>
 #include <thread>
 
+#include "board/puzzle_cut_internal.h"
 #include "engine/engine_globals.h"
 #include "engine/game.h"
 #include "engine/random.h"
@@ -15,15 +18,18 @@
 
 namespace GAME {
 
-namespace {
-
-using GAMETOOLS::AlphaOf;
-using GAMETOOLS::MinInt;
-using GAMETOOLS::PixelBuffer;
+namespace cut {
 
 VUZ::JINGFX* OrGameGfx(VUZ::JINGFX* gfx) { return gfx ? gfx : (Game ? Game->GetGfx() : nullptr); }
 
-inline void SetAlpha(uint32_t& px, uint32_t a) { px = (px & 0x00FFFFFFu) | (a << 24); }
+}  // namespace cut
+
+namespace {
+
+using cut::OrGameGfx;
+using cut::SetAlpha;
+using GAMETOOLS::AlphaOf;
+using GAMETOOLS::PixelBuffer;
 
 // Runs fn(i) once for every i in 0..count - 1, in any order and on up to
 // three helper threads, as soon as the caller has declared items ready (in
@@ -80,38 +86,7 @@ private:
     std::vector<std::thread> pool_;
     bool finished_ = false;
 };
-
-using Box = GAMETOOLS::PixelBox;
-
-// The smallest rectangle holding every pixel that passes the test; empty
-// (x0 > x1) when none does.
-template <class Test>
-Box BoundingBox(const PixelBuffer& buf, Test test) {
-    Box b{buf.width, buf.height, -1, -1};
-    for (int y = 0; y < buf.height; ++y) {
-        const uint32_t* row = &buf.At(0, y);
-        int first = 0;
-        while (first < buf.width && !test(row[first])) ++first;
-        if (first == buf.width) continue;
-        int last = buf.width - 1;
-        while (!test(row[last])) --last;
-        if (first < b.x0) b.x0 = first;
-        if (last > b.x1) b.x1 = last;
-        if (y < b.y0) b.y0 = y;
-        b.y1 = y;
-    }
-    return b;
-}
-
 }  // namespace
-
-int CutLongerCount(int m, float sideRatio) {
-    float ratio = sideRatio;
-    if (!(ratio > 0.0f) || !std::isfinite(ratio)) ratio = 1.0f;
-    const double v = static_cast<float>(m) / ratio + 0.5;
-    if (!(v < 1.0e6)) return 1000000;
-    return static_cast<int>(v);
-}
 
 GAMETOOLS::PixelBuffer LockPixels(VUZ::JINGFX* gfx, unsigned long texture) {
     if (!gfx || texture == 0) return PixelBuffer();
@@ -121,378 +96,6 @@ GAMETOOLS::PixelBuffer LockPixels(VUZ::JINGFX* gfx, unsigned long texture) {
     const int w = gfx->GetTextureW(texture), h = gfx->GetTextureH(texture);
     const int words = pitch >= 4 ? pitch / 4 : w;
     return PixelBuffer(p, w < 0 ? 0 : w, h < 0 ? 0 : h, words);
-}
-
-// ---------------------------------------------------------------------------
-// Grid values
-
-void PUZZLE_CUT::ComputeGrid(int W, int H) {
-    if (W < 1) W = 1;
-    if (H < 1) H = 1;
-    pictureSize = JST::iPOINT(W, H);
-    // At least 2 x 2 pieces, and no more pieces along a side than its pixels.
-    int m = Min < 2 ? 2 : Min;
-    const int shorter = W > H ? H : W, longer = W > H ? W : H;
-    if (m > shorter) m = shorter < 2 ? 2 : shorter;
-    int other = CutLongerCount(m, sideRatio);
-    if (other < 2) other = 2;
-    if (other > longer) other = longer < 2 ? 2 : longer;
-    if (W > H) {
-        rows = m;
-        cols = other;
-    } else {
-        cols = m;
-        rows = other;
-    }
-    cellSize.x = static_cast<int>(static_cast<double>(W) / cols + 0.5);
-    cellSize.y = static_cast<int>(static_cast<double>(H) / rows + 0.5);
-
-    float dist = distort;
-    if (!(dist > 0.0f)) dist = 0.0f;  // negative or not a number: no distortion
-    d = (dist < 1.0f ? dist : 1.0f) / 5.0f;
-
-    const int margin = 2 * static_cast<int>(static_cast<float>(cellSize.x) * d) +
-                       2 * static_cast<int>(cellSize.y * 0.3);
-    texSize = JST::iPOINT(cellSize.x + margin, cellSize.y + margin);
-
-    nodes.assign(static_cast<size_t>(cols + 1) * (rows + 1), JST::iPOINT(0, 0));
-    outline.assign(static_cast<size_t>(cols) * rows * kOutlinePoints, JST::iPOINT(0, 0));
-}
-
-JST::iPOINT PUZZLE_CUT::CellCentre(int col, int row) const {
-    return JST::iPOINT(col * cellSize.x + cellSize.x / 2, row * cellSize.y + cellSize.y / 2);
-}
-
-const JST::iPOINT* PUZZLE_CUT::PieceOutline(int col, int row) const {
-    return outline.data() + (static_cast<size_t>(row) * cols + col) * kOutlinePoints;
-}
-
-JST::iPOINT PUZZLE_CUT::Seed(int col, int row) const {
-    const JST::iPOINT* p = PieceOutline(col, row);
-    const JST::iPOINT c = CellCentre(col, row);
-    return JST::iPOINT((p[23].x + p[7].x) / 2 + c.x, (p[1].y + p[13].y) / 2 + c.y);
-}
-
-// ---------------------------------------------------------------------------
-// Tabs and lines
-
-void PUZZLE_CUT::InitPuzzleEar(JST::iPOINT* p) {
-    static const int ear[kEarPoints][2] = {{25, -3}, {48, 0}, {35, 16}, {50, 25}, {65, 16}, {52, 0}, {75, -3}};
-    for (int i = 0; i < kEarPoints; ++i) p[i] = JST::iPOINT(ear[i][0], ear[i][1]);
-}
-
-void PUZZLE_CUT::ChangeCoordFromVector(int x0, int y0, int x1, int y1, JST::iPOINT* p, bool flip) {
-    const int dx = x1 - x0, dy = y1 - y0;
-    // The edge vector turned by 1.57 rad: a quarter turn clockwise on screen.
-    const float a = static_cast<float>(dx * 0.0007963267107332633 - dy * 0.9999996829318346);
-    const float b = static_cast<float>(dx * 0.9999996829318346 + dy * 0.0007963267107332633);
-    for (int i = 0; i < kEarPoints; ++i) {
-        const int u = p[i].x;
-        const int v = flip ? -p[i].y : p[i].y;
-        const float ax = static_cast<float>(a * (v / 100.0));
-        const float by = static_cast<float>(b * (v / 100.0));
-        const float x = static_cast<float>(ax + dx * u / 100.0);
-        const float y = static_cast<float>(by + dy * u / 100.0);
-        p[i] = JST::iPOINT(static_cast<int>(x + static_cast<float>(x0)), static_cast<int>(y + static_cast<float>(y0)));
-    }
-}
-
-void PUZZLE_CUT::WriteOutlines(int, bool vertical, int c, int r, JST::iPOINT start, JST::iPOINT end,
-                               const JST::iPOINT* ear) {
-    auto put = [this](int col, int row, int idx, JST::iPOINT pt) {
-        const JST::iPOINT cc = CellCentre(col, row);
-        outline[(static_cast<size_t>(row) * cols + col) * kOutlinePoints + idx] = JST::iPOINT(pt.x - cc.x, pt.y - cc.y);
-    };
-    if (vertical) {
-        // Right side of (c - 1, r - 1), left side of (c, r - 1).
-        const int lc = c - 1, rc = c, rr = r - 1;
-        put(lc, rr, 6, start);
-        for (int i = 1; i <= 5; ++i) put(lc, rr, 6 + i, ear[i]);
-        put(lc, rr, 12, end);
-        put(rc, rr, 0, start);
-        for (int i = 1; i <= 5; ++i) put(rc, rr, 24 - i, ear[i]);
-        put(rc, rr, 18, end);
-    } else {
-        // Bottom side of (c - 1, r - 1), top side of (c - 1, r).
-        const int cc = c - 1, tr = r - 1, br = r;
-        put(cc, tr, 18, start);
-        for (int i = 1; i <= 5; ++i) put(cc, tr, 18 - i, ear[i]);
-        put(cc, tr, 12, end);
-        put(cc, br, 0, start);
-        for (int i = 1; i <= 5; ++i) put(cc, br, i, ear[i]);
-        put(cc, br, 6, end);
-    }
-}
-
-void PUZZLE_CUT::WriteBorderSides() {
-    const int hw = cellSize.x / 2, hh = cellSize.y / 2;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            if (r != 0 && c != 0 && r != rows - 1 && c != cols - 1) continue;
-            JST::iPOINT* p = outline.data() + (static_cast<size_t>(r) * cols + c) * kOutlinePoints;
-            const JST::iPOINT cc = CellCentre(c, r);
-            auto rel = [&](JST::iPOINT n) { return JST::iPOINT(n.x - cc.x, n.y - cc.y); };
-            // Corners from the nodes (the inner edges write the same values).
-            p[0] = rel(Node(c, r));
-            p[6] = rel(Node(c + 1, r));
-            p[12] = rel(Node(c + 1, r + 1));
-            p[18] = rel(Node(c, r + 1));
-            if (r == 0)
-                for (int i = 1; i <= 5; ++i) p[i] = JST::iPOINT(0, -hh);
-            if (c == cols - 1)
-                for (int i = 7; i <= 11; ++i) p[i] = JST::iPOINT(hw, 0);
-            if (r == rows - 1)
-                for (int i = 13; i <= 17; ++i) p[i] = JST::iPOINT(0, hh);
-            if (c == 0)
-                for (int i = 19; i <= 23; ++i) p[i] = JST::iPOINT(-hw, 0);
-            if (c == 0) p[0].x = p[18].x = -hw;
-            if (c == cols - 1) p[6].x = p[12].x = hw;
-        }
-    }
-}
-
-void PUZZLE_CUT::DrawGrid(unsigned long colour, int thick, const PixelBuffer& buf) {
-    ComputeGrid(buf.width, buf.height);
-    const int W = pictureSize.x, H = pictureSize.y;
-    const int cw = cellSize.x, ch = cellSize.y;
-
-    for (int r = 0; r <= rows; ++r) {
-        for (int c = 0; c <= cols; ++c) {
-            const int k = r * (cols + 1) + c;
-            float j = 0.0f;
-            if (d != 0.0f) {
-                const float j1 = static_cast<float>((VUZ::ST_RANDOM::Rand(k) % 10000) * 0.0001);
-                j = static_cast<float>(cw) * d * j1;
-            }
-            int x, y;
-            if (VUZ::ST_RANDOM::RandB(k)) {
-                x = static_cast<int>(static_cast<float>(cw * c) - j);
-                y = static_cast<int>(static_cast<float>(ch * r) - j);
-            } else {
-                x = static_cast<int>(static_cast<float>(cw * c) + j);
-                y = static_cast<int>(static_cast<float>(ch * r) + j);
-            }
-            if (c == cols) x = W;
-            if (r == rows) y = H;
-            if (c == 0) x = 0;
-            if (r == 0) y = 0;
-            Node(c, r) = JST::iPOINT(x, y);
-        }
-    }
-
-    const int density = Min < 2 ? 2 : Min;
-    int e = 0;
-    JST::iPOINT ear[kEarPoints];
-    auto edge = [&](bool vertical, int c, int r, JST::iPOINT s, JST::iPOINT t) {
-        InitPuzzleEar(ear);
-        ChangeCoordFromVector(s.x, s.y, t.x, t.y, ear, !VUZ::ST_RANDOM::RandB(e));
-        if (buf.pixels) GAMETOOLS::DrawBezier7(s, t, ear, buf, colour, density);
-        WriteOutlines(e, vertical, c, r, s, t, ear);
-        ++e;
-    };
-    for (int c = 1; c <= cols - 1; ++c)
-        for (int r = 1; r <= rows; ++r) edge(true, c, r, Node(c, r - 1), Node(c, r));
-    for (int r = 1; r <= rows - 1; ++r)
-        for (int c = 1; c <= cols; ++c) edge(false, c, r, Node(c - 1, r), Node(c, r));
-    WriteBorderSides();
-
-    if (thick == 1 && buf.pixels) DrawGrid3px(colour, buf);
-}
-
-void PUZZLE_CUT::DrawGrid(unsigned long colour, int thick, unsigned long texture, VUZ::JINGFX* gfx) {
-    gfx = OrGameGfx(gfx);
-    PixelBuffer buf = LockPixels(gfx, texture);
-    if (!buf.pixels) return;
-    DrawGrid(colour, thick, buf);
-    gfx->TextureUnlock(texture);
-}
-
-void PUZZLE_CUT::DrawGrid3px(unsigned long key, const PixelBuffer& buf) {
-    const uint32_t k = static_cast<uint32_t>(key);
-    for (int y = 0; y < buf.height; ++y) {
-        for (int x = 0; x < buf.width; ++x) {
-            if (buf.At(x, y) != k) continue;
-            const int n[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
-            for (const auto& q : n)
-                if (buf.Inside(q[0], q[1]) && buf.At(q[0], q[1]) != k) buf.At(q[0], q[1]) = 0x77FFFFFFu;
-        }
-    }
-}
-
-// ---------------------------------------------------------------------------
-// Emboss and feathering
-
-void PUZZLE_CUT::DrawBeauty(const PixelBuffer& buf) {
-    DrawBeauty(buf, BoundingBox(buf, [](uint32_t p) { return p != 0; }));
-}
-
-void PUZZLE_CUT::DrawBeauty(const PixelBuffer& bufIn, Box box) {
-    const PixelBuffer buf = bufIn;  // a local copy: pixel stores cannot alias its sizes
-    const int w = buf.width, h = buf.height;
-    int n = static_cast<int>(w * 0.02);
-    int s = 6 * n;
-    if (n < 2) {
-        n = 2;
-        s = 20;
-    }
-    if (n > 5) {
-        n = 5;
-        s = 30;
-    }
-    auto isPiece = [](uint32_t p) { return (p & 0x00FFFFFFu) != 0 || AlphaOf(p) != 0; };
-
-    // Only pixels that are not 0 take part, and the steps below make no
-    // pixel outside them non-zero: the passes can skip the empty border of the
-    // texture. A run ends on the first empty pixel after it, so each pass goes
-    // one pixel past the box in its own direction.
-    box.x0 = box.x0 < 0 ? 0 : box.x0;
-    box.y0 = box.y0 < 0 ? 0 : box.y0;
-    box.x1 = box.x1 > w - 1 ? w - 1 : box.x1;
-    box.y1 = box.y1 > h - 1 ? h - 1 : box.y1;
-    if (box.Empty()) return;
-
-    // Columns, top to bottom. Each column only touches its own pixels, so the
-    // columns are walked side by side, row by row (same result, cache friendly).
-    if (w >= 2) {
-        const int xEnd = MinInt(box.x1, w - 2), yEnd = MinInt(box.y1 + 1, h - 2);
-        std::vector<uint8_t> in(static_cast<size_t>(w - 1), 0);
-        for (int y = box.y0; y <= yEnd; ++y) {
-            for (int x = box.x0; x <= xEnd; ++x) {
-                uint32_t& p = buf.At(x, y);
-                if (isPiece(p)) {
-                    if (AlphaOf(p) == 0) SetAlpha(p, 255);
-                    if (!in[static_cast<size_t>(x)]) {
-                        in[static_cast<size_t>(x)] = 1;
-                        for (int i = 0; i < n; ++i) GAMETOOLS::DrawPointInTex(x, y + i, buf, std::abs(s - i * n));
-                    }
-                } else if (in[static_cast<size_t>(x)]) {
-                    in[static_cast<size_t>(x)] = 0;
-                    for (int i = 1; i <= n; ++i)
-                        GAMETOOLS::DrawPointInTex(x, y - i, buf, -std::abs(s - (n - 1) * i));
-                }
-            }
-        }
-    }
-    // Rows, left to right.
-    const int xEnd = MinInt(box.x1 + 1, w - 2);
-    for (int y = box.y0; y <= box.y1; ++y) {
-        bool in = false;
-        for (int x = box.x0; x <= xEnd; ++x) {
-            uint32_t& p = buf.At(x, y);
-            if (isPiece(p)) {
-                if (!in) {
-                    in = true;
-                    for (int i = 0; i < n; ++i) GAMETOOLS::DrawPointInTex(x + i, y, buf, std::abs(s - i * n));
-                }
-                if (AlphaOf(p) == 0) SetAlpha(p, 254);
-            } else if (in) {
-                in = false;
-                for (int i = 1; i <= n; ++i) GAMETOOLS::DrawPointInTex(x - i, y, buf, -std::abs(s - (n - 1) * i));
-            }
-        }
-    }
-}
-
-void PUZZLE_CUT::DrawBeauty(unsigned long texture, JST::iPOINT size, VUZ::JINGFX* gfx) {
-    gfx = OrGameGfx(gfx);
-    PixelBuffer buf = LockPixels(gfx, texture);
-    if (!buf.pixels) return;
-    // Never beyond the texture itself.
-    if (size.x < buf.width) buf.width = size.x < 0 ? 0 : size.x;
-    if (size.y < buf.height) buf.height = size.y < 0 ? 0 : size.y;
-    DrawBeauty(buf);
-    gfx->TextureUnlock(texture);
-}
-
-int PUZZLE_CUT::GetPowerPixel(const PixelBuffer& buf, int x, int y, unsigned char alpha) {
-    if (x > 0 && y > 0 && x < buf.width - 1 && y < buf.height - 1) {
-        const uint32_t* p = &buf.At(x, y);
-        return (AlphaOf(p[-1]) == alpha) + (AlphaOf(p[1]) == alpha) + (AlphaOf(p[-buf.pitch]) == alpha) +
-               (AlphaOf(p[buf.pitch]) == alpha);
-    }
-    int n = 0;
-    const int q[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-    for (const auto& p : q)
-        if (buf.Inside(p[0], p[1]) && AlphaOf(buf.At(p[0], p[1])) == alpha) ++n;
-    return n;
-}
-
-uint32_t PUZZLE_CUT::GetAnyPix(const PixelBuffer& buf, int x, int y) {
-    uint32_t c = 0;
-    const int q[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-    for (const auto& p : q)
-        if (buf.Inside(p[0], p[1]) && AlphaOf(buf.At(p[0], p[1])) == 255) c = buf.At(p[0], p[1]);
-    return c;
-}
-
-void PUZZLE_CUT::SmoothAlpha(const PixelBuffer& buf) {
-    SmoothAlpha(buf, BoundingBox(buf, [](uint32_t p) { return AlphaOf(p) == 255; }));
-}
-
-void PUZZLE_CUT::SmoothAlpha(const PixelBuffer& bufIn, Box box) {
-    const PixelBuffer buf = bufIn;  // a local copy: pixel stores cannot alias its sizes
-    std::vector<JST::iPOINT> lonely;
-    lonely.reserve(512);
-    const int w = buf.width, h = buf.height;
-    // Only pixels next to an opaque one change. Those on the ring around the
-    // opaque pixels' box never become opaque themselves (each has at most one
-    // opaque neighbour inside the box, and its ring neighbours are only set
-    // later in the scan or set to less), so nothing beyond the ring changes.
-    box.x0 = box.x0 < 0 ? 0 : box.x0;
-    box.y0 = box.y0 < 0 ? 0 : box.y0;
-    box.x1 = box.x1 > w - 1 ? w - 1 : box.x1;
-    box.y1 = box.y1 > h - 1 ? h - 1 : box.y1;
-    if (box.Empty()) return;
-    const int xBegin = box.x0 > 0 ? box.x0 - 1 : 0, xEnd = box.x1 < w - 1 ? box.x1 + 1 : w - 1;
-    const int yBegin = box.y0 > 0 ? box.y0 - 1 : 0, yEnd = box.y1 < h - 1 ? box.y1 + 1 : h - 1;
-    for (int y = yBegin; y <= yEnd; ++y) {
-        const bool innerRow = y > 0 && y < h - 1;
-        for (int x = xBegin; x <= xEnd; ++x) {
-            uint32_t& p = buf.At(x, y);
-            if (AlphaOf(p) != 0) continue;
-            int n;
-            if (innerRow && x > 0 && x < w - 1) {
-                const uint32_t* q = &p;
-                n = (AlphaOf(q[-1]) == 255) + (AlphaOf(q[1]) == 255) + (AlphaOf(q[-buf.pitch]) == 255) +
-                    (AlphaOf(q[buf.pitch]) == 255);
-            } else {
-                n = GetPowerPixel(buf, x, y, 255);
-            }
-            if (n == 0) continue;
-            if (n == 1) {
-                lonely.push_back(JST::iPOINT(x, y));
-            } else if (n == 2) {
-                p = (GetAnyPix(buf, x, y) & 0x00FFFFFFu) | (230u << 24);
-            } else {
-                p = GetAnyPix(buf, x, y) | 0xFF000000u;
-            }
-        }
-    }
-    for (int level = 210; level >= 30; level -= 20) {
-        const uint32_t want = static_cast<uint32_t>(level + 20);
-        for (const JST::iPOINT& q : lonely) {
-            uint32_t& p = buf.At(q.x, q.y);
-            if (AlphaOf(p) != 0) continue;
-            bool found;
-            if (q.x > 0 && q.y > 0 && q.x < w - 1 && q.y < h - 1) {
-                const uint32_t* c = &p;
-                found = AlphaOf(c[-1]) == want || AlphaOf(c[1]) == want || AlphaOf(c[-buf.pitch]) == want ||
-                        AlphaOf(c[buf.pitch]) == want;
-            } else {
-                found = GetPowerPixel(buf, q.x, q.y, static_cast<unsigned char>(want)) != 0;
-            }
-            if (!found) continue;
-            p = (GetAnyPix(buf, q.x, q.y) & 0x00FFFFFFu) | (static_cast<uint32_t>(level) << 24);
-        }
-    }
-}
-
-void PUZZLE_CUT::SmoothAlpha(unsigned long texture, VUZ::JINGFX* gfx) {
-    gfx = OrGameGfx(gfx);
-    PixelBuffer buf = LockPixels(gfx, texture);
-    if (!buf.pixels) return;
-    SmoothAlpha(buf);
-    gfx->TextureUnlock(texture);
 }
 
 // ---------------------------------------------------------------------------
