@@ -18,7 +18,7 @@
 #include "platform/window.h"
 #include "platform/x11_full_screen.h"
 #include "platform/x11_input_focus.h"
-#include "platform/x11_refresh_rate.h"
+#include "platform/x11_monitors.h"
 #include "platform/x11_window_watch.h"
 
 namespace platform {
@@ -47,11 +47,12 @@ public:
             }
             // The desktop is the primary monitor's: with several monitors on
             // one X screen, full screen covers that one, not all of them.
-            if (const std::optional<ScreenRect> primary = XPrimaryMonitor()) {
-                desktopX_ = primary->x;
-                desktopY_ = primary->y;
-                desktopW_ = primary->width;
-                desktopH_ = primary->height;
+            if (const std::optional<PrimaryDisplay> primary = XPrimaryMonitor()) {
+                desktopX_ = primary->rect.x;
+                desktopY_ = primary->rect.y;
+                desktopW_ = primary->rect.width;
+                desktopH_ = primary->rect.height;
+                refreshHz_ = primary->refreshHz;
             }
         } else {
             std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
@@ -107,8 +108,8 @@ public:
             return false;
         }
         surface_ = s;
-        // Presents are paced at the display's own rate.
-        pacer_.SetRefreshHz(XDisplayRefreshHz());
+        // Presents are paced at the primary monitor's rate, read with the desktop.
+        pacer_.SetRefreshHz(refreshHz_);
         clientW_ = s->w;
         clientH_ = s->h;
         full_ = fullScreen;
@@ -307,6 +308,7 @@ private:
     bool videoOk_ = false;
     int desktopX_ = 0, desktopY_ = 0;  // the full-screen window's corner
     int desktopW_ = 0, desktopH_ = 0;
+    int refreshHz_ = 0;  // the primary monitor's; 0 when X cannot tell
     SDL_Surface* surface_ = nullptr;
     int clientW_ = 0, clientH_ = 0;
     bool full_ = false;
