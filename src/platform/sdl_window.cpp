@@ -46,7 +46,8 @@ public:
                 desktopH_ = info->current_h;
             }
             // The desktop is the primary monitor's: with several monitors on
-            // one X screen, full screen covers that one, not all of them.
+            // one X screen, full screen covers that one, not all of them, and
+            // a window is centred on it.
             if (const std::optional<PrimaryDisplay> primary = XPrimaryMonitor()) {
                 desktopX_ = primary->rect.x;
                 desktopY_ = primary->rect.y;
@@ -83,14 +84,14 @@ public:
     bool SetMode(int w, int h, bool fullScreen) override {
         if (!videoOk_ || w <= 0 || h <= 0) return false;
         if (surface_ && w == clientW_ && h == clientH_ && fullScreen == full_) return true;
-        if (fullScreen) {
-            unsetenv("SDL_VIDEO_CENTERED");
-            const std::string corner = std::to_string(desktopX_) + "," + std::to_string(desktopY_);
-            setenv("SDL_VIDEO_WINDOW_POS", corner.c_str(), 1);
-        } else {
-            unsetenv("SDL_VIDEO_WINDOW_POS");
-            setenv("SDL_VIDEO_CENTERED", "1", 1);
-        }
+        // Full screen at the desktop's corner, a window centred on the
+        // desktop: SDL's own centring uses the whole X screen, which spans
+        // every monitor.
+        int x = desktopX_, y = desktopY_;
+        if (!fullScreen) CentredCorner({desktopX_, desktopY_, desktopW_, desktopH_}, w, h, &x, &y);
+        unsetenv("SDL_VIDEO_CENTERED");
+        const std::string corner = std::to_string(x) + "," + std::to_string(y);
+        setenv("SDL_VIDEO_WINDOW_POS", corner.c_str(), 1);
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -306,7 +307,7 @@ private:
     bool pacing_ = true;  // off: presents return as soon as the swap does
 
     bool videoOk_ = false;
-    int desktopX_ = 0, desktopY_ = 0;  // the full-screen window's corner
+    int desktopX_ = 0, desktopY_ = 0;  // the primary monitor's corner
     int desktopW_ = 0, desktopH_ = 0;
     int refreshHz_ = 0;  // the primary monitor's; 0 when X cannot tell
     SDL_Surface* surface_ = nullptr;

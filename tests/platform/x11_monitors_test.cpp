@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/screen_rect.h"
+
 namespace {
 
 using platform::CrtcInfo;
@@ -97,6 +99,28 @@ TEST(ModeRefreshHz, FromTheModesTimings) {
         EXPECT_NEAR(platform::ModeRefreshHz(c.dotClock, c.hTotal, c.vTotal, c.doubleScan, c.interlace),
                     c.hz, 0.01)
             << c.what;
+}
+
+// A window is centred on the desktop, the primary monitor, not on the whole
+// X screen across every monitor.
+TEST(CentredCorner, CentresTheWindowOnTheArea) {
+    const struct Case {
+        const char* what;
+        ScreenRect area;
+        int w, h, x, y;
+    } cases[] = {
+        {"one 1920x1080 monitor", {0, 0, 1920, 1080}, 1024, 768, 448, 156},
+        {"the right one of two, primary", {1920, 0, 1920, 1080}, 1024, 768, 2368, 156},
+        {"a monitor below another", {0, 1080, 1280, 1024}, 1024, 768, 128, 1208},
+        {"odd sizes round down", {0, 0, 1365, 767}, 1024, 600, 170, 83},
+        {"a window larger than the monitor", {1920, 0, 800, 600}, 1024, 768, 1808, -84},
+    };
+    for (const Case& c : cases) {
+        int x = 0, y = 0;
+        platform::CentredCorner(c.area, c.w, c.h, &x, &y);
+        EXPECT_EQ(x, c.x) << c.what;
+        EXPECT_EQ(y, c.y) << c.what;
+    }
 }
 
 }  // namespace
