@@ -201,8 +201,10 @@ public:
                         }
                         pointerFocusPending_ = pointer;
                     }
-                    if (!(e.active.state & SDL_APPINPUTFOCUS)) break;
-                    if (const int focus = focus_.Message(e.active.gain != 0, NowMs(), XHasInputFocus)) {
+                    // The window hidden (iconified, unmapped) or shown again
+                    // comes with SDL_APPACTIVE.
+                    if (!(e.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE))) break;
+                    if (const int focus = focus_.Message(NowMs(), Shown(), XHasInputFocus)) {
                         out.type = focus > 0 ? WindowEvent::Type::Activate
                                              : WindowEvent::Type::Deactivate;
                         return true;
@@ -243,7 +245,7 @@ public:
         // own idea of the focus, which may differ from what the game was
         // told), is told now as the X server sees it.
         const int focus = focus_.Check(NowMs(), (SDL_GetAppState() & SDL_APPINPUTFOCUS) != 0,
-                                       XHasInputFocus);
+                                       Shown(), XHasInputFocus);
         if (focus != 0) {
             out = WindowEvent();
             out.type = focus > 0 ? WindowEvent::Type::Activate : WindowEvent::Type::Deactivate;
@@ -295,6 +297,9 @@ private:
         SDL_FreeSurface(s);
         icon_ = std::move(icon);
     }
+
+    // Neither iconified nor unmapped, as SDL's messages left it.
+    static bool Shown() { return (SDL_GetAppState() & SDL_APPACTIVE) != 0; }
 
     static int64_t MonotonicUs() {
         return std::chrono::duration_cast<std::chrono::microseconds>(
