@@ -1,49 +1,72 @@
 #include "platform/focus_tracker.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void FocusTracker::ModeSwitched(uint32_t nowMs) {
     switched_ = true;
     switchedAt_ = nowMs;
     checkPending_ = true;
+    interval_ = pollMs_;
 }
 
-int FocusTracker::Found(bool focused) {
-    if (focused) {
-        had_ = true;
-        if (told_) return 0;
-        told_ = true;
-        return 1;
+int FocusTracker::Decide(bool shown, std::optional<bool> real) {
+    // No window holding the focus changes nothing: a window manager parks it
+    // on its own window while it remakes ours, or while no program's window
+    // is shown. Another program's window takes it from a window that had it.
+    if (real) {
+        if (*real) had_ = true;
+        if (had_) away_ = !*real;
     }
-    if (!told_ || !had_) return 0;
-    told_ = false;
-    return -1;
+    shownAtLast_ = shown;
+    const bool focused = shown && !away_;
+    if (focused == told_) return 0;
+    told_ = focused;
+    interval_ = pollMs_;
+    return focused ? 1 : -1;
 }
 
-int FocusTracker::Message(bool /*gained*/, uint32_t nowMs, const RealFocus& realFocus) {
-    if (Settling(nowMs)) return 0;
+int FocusTracker::Ask(uint32_t nowMs, const RealFocus& realFocus) {
     checkPending_ = false;
     askedAt_ = nowMs;
+    return Decide(true, realFocus ? realFocus() : std::nullopt);
+}
+
+int FocusTracker::Message(uint32_t nowMs, bool shown, const RealFocus& realFocus) {
+    if (Settling(nowMs)) return 0;
+    interval_ = pollMs_;
     // The message only says that something changed: the window system's own
     // account decides (a window manager may park the focus on a window of
     // its own for a moment while it remakes ours, and a message of that is
     // no loss).
-    const std::optional<bool> real = realFocus ? realFocus() : std::nullopt;
-    return real ? Found(*real) : 0;
+    if (!shown) {
+        checkPending_ = false;
+        return Decide(false, std::nullopt);
+    }
+    return Ask(nowMs, realFocus);
 }
 
-int FocusTracker::Check(uint32_t nowMs, bool messagesSayFocused, const RealFocus& realFocus) {
+int FocusTracker::Check(uint32_t nowMs, bool messagesSayFocused, bool shown,
+                        const RealFocus& realFocus) {
     if (Settling(nowMs)) return 0;
-    if (!checkPending_) {
+    if (!shown) {
+        // Nothing to ask: hidden is lost, whoever holds the focus. Shown
+        // again, the window system is asked at once.
+        checkPending_ = false;
+        return Decide(false, std::nullopt);
+    }
+    if (!checkPending_ && shownAtLast_) {
         // The messages tell the next change the game must hear by
         // themselves: nothing to ask.
-        if (messagesSayFocused == (had_ && told_)) return 0;
-        if (nowMs - askedAt_ < pollMs_) return 0;
+        if (messagesSayFocused == (had_ && told_)) {
+            interval_ = pollMs_;
+            return 0;
+        }
+        if (nowMs - askedAt_ < interval_) return 0;
+        interval_ = std::min(interval_ * 2, maxPollMs_);
     }
-    checkPending_ = false;
-    askedAt_ = nowMs;
-    const std::optional<bool> real = realFocus ? realFocus() : std::nullopt;
-    return real ? Found(*real) : 0;
+    return Ask(nowMs, realFocus);
 }
 
 }  // namespace platform

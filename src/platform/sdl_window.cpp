@@ -18,7 +18,7 @@
 #include "platform/window.h"
 #include "platform/x11_full_screen.h"
 #include "platform/x11_input_focus.h"
-#include "platform/x11_refresh_rate.h"
+#include "platform/x11_monitors.h"
 #include "platform/x11_window_watch.h"
 
 namespace platform {
@@ -46,12 +46,14 @@ public:
                 desktopH_ = info->current_h;
             }
             // The desktop is the primary monitor's: with several monitors on
-            // one X screen, full screen covers that one, not all of them.
-            if (const std::optional<ScreenRect> primary = XPrimaryMonitor()) {
-                desktopX_ = primary->x;
-                desktopY_ = primary->y;
-                desktopW_ = primary->width;
-                desktopH_ = primary->height;
+            // one X screen, full screen covers that one, not all of them, and
+            // a window is centred on it.
+            if (const std::optional<PrimaryDisplay> primary = XPrimaryMonitor()) {
+                desktopX_ = primary->rect.x;
+                desktopY_ = primary->rect.y;
+                desktopW_ = primary->rect.width;
+                desktopH_ = primary->rect.height;
+                refreshHz_ = primary->refreshHz;
             }
         } else {
             std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
@@ -82,14 +84,14 @@ public:
     bool SetMode(int w, int h, bool fullScreen) override {
         if (!videoOk_ || w <= 0 || h <= 0) return false;
         if (surface_ && w == clientW_ && h == clientH_ && fullScreen == full_) return true;
-        if (fullScreen) {
-            unsetenv("SDL_VIDEO_CENTERED");
-            const std::string corner = std::to_string(desktopX_) + "," + std::to_string(desktopY_);
-            setenv("SDL_VIDEO_WINDOW_POS", corner.c_str(), 1);
-        } else {
-            unsetenv("SDL_VIDEO_WINDOW_POS");
-            setenv("SDL_VIDEO_CENTERED", "1", 1);
-        }
+        // Full screen at the desktop's corner, a window centred on the
+        // desktop: SDL's own centring uses the whole X screen, which spans
+        // every monitor.
+        int x = desktopX_, y = desktopY_;
+        if (!fullScreen) CentredCorner({desktopX_, desktopY_, desktopW_, desktopH_}, w, h, &x, &y);
+        unsetenv("SDL_VIDEO_CENTERED");
+        const std::string corner = std::to_string(x) + "," + std::to_string(y);
+        setenv("SDL_VIDEO_WINDOW_POS", corner.c_str(), 1);
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -107,8 +109,8 @@ public:
             return false;
         }
         surface_ = s;
-        // Presents are paced at the display's own rate.
-        pacer_.SetRefreshHz(XDisplayRefreshHz());
+        // Presents are paced at the primary monitor's rate, read with the desktop.
+        pacer_.SetRefreshHz(refreshHz_);
         clientW_ = s->w;
         clientH_ = s->h;
         full_ = fullScreen;
@@ -199,8 +201,10 @@ public:
                         }
                         pointerFocusPending_ = pointer;
                     }
-                    if (!(e.active.state & SDL_APPINPUTFOCUS)) break;
-                    if (const int focus = focus_.Message(e.active.gain != 0, NowMs(), XHasInputFocus)) {
+                    // The window hidden (iconified, unmapped) or shown again
+                    // comes with SDL_APPACTIVE.
+                    if (!(e.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE))) break;
+                    if (const int focus = focus_.Message(NowMs(), Shown(), XHasInputFocus)) {
                         out.type = focus > 0 ? WindowEvent::Type::Activate
                                              : WindowEvent::Type::Deactivate;
                         return true;
@@ -241,7 +245,7 @@ public:
         // own idea of the focus, which may differ from what the game was
         // told), is told now as the X server sees it.
         const int focus = focus_.Check(NowMs(), (SDL_GetAppState() & SDL_APPINPUTFOCUS) != 0,
-                                       XHasInputFocus);
+                                       Shown(), XHasInputFocus);
         if (focus != 0) {
             out = WindowEvent();
             out.type = focus > 0 ? WindowEvent::Type::Activate : WindowEvent::Type::Deactivate;
@@ -294,6 +298,9 @@ private:
         icon_ = std::move(icon);
     }
 
+    // Neither iconified nor unmapped, as SDL's messages left it.
+    static bool Shown() { return (SDL_GetAppState() & SDL_APPACTIVE) != 0; }
+
     static int64_t MonotonicUs() {
         return std::chrono::duration_cast<std::chrono::microseconds>(
                    std::chrono::steady_clock::now().time_since_epoch())
@@ -305,8 +312,9 @@ private:
     bool pacing_ = true;  // off: presents return as soon as the swap does
 
     bool videoOk_ = false;
-    int desktopX_ = 0, desktopY_ = 0;  // the full-screen window's corner
+    int desktopX_ = 0, desktopY_ = 0;  // the primary monitor's corner
     int desktopW_ = 0, desktopH_ = 0;
+    int refreshHz_ = 0;  // the primary monitor's; 0 when X cannot tell
     SDL_Surface* surface_ = nullptr;
     int clientW_ = 0, clientH_ = 0;
     bool full_ = false;

@@ -1,10 +1,9 @@
 #include "platform/x11_input_focus.h"
 
-#include <SDL/SDL.h>
-#include <SDL/SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include "platform/x11_sdl_connection.h"
 #include "platform/x11_window_watch.h"
 
 namespace platform {
@@ -13,11 +12,6 @@ namespace {
 
 // Window trees are shallow; a longer walk means something is wrong.
 constexpr int kMaxDepth = 64;
-
-// The window manager's and other programs' windows may vanish at any moment:
-// an error about one while the focus is asked means only "cannot tell", never
-// the end of the process that Xlib's default handler would make of it.
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 // w's parent and root; false when w is gone.
 bool ParentOf(Display* d, ::Window w, ::Window* parent, ::Window* root) {
@@ -96,21 +90,13 @@ std::optional<bool> FocusOf(Display* d, ::Window ours) {
 }  // namespace
 
 std::optional<bool> XHasInputFocus() {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (XWindowLost() || SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11 ||
-        !info.info.x11.wmwindow)
-        return std::nullopt;
-    if (info.info.x11.lock_func) info.info.x11.lock_func();
-    Display* d = info.info.x11.display;
-    // Errors of requests sent before go to the usual handler first.
-    XSync(d, False);
-    const XErrorHandler previous = XSetErrorHandler(IgnoreXError);
-    const std::optional<bool> ours = FocusOf(d, info.info.x11.wmwindow);
-    XSync(d, False);
-    XSetErrorHandler(previous);
-    if (info.info.x11.unlock_func) info.info.x11.unlock_func();
-    return ours;
+    if (XWindowLost()) return std::nullopt;
+    const SdlXConnection x;
+    if (!x || !x.ManagedWindow()) return std::nullopt;
+    // The window manager's and other programs' windows may vanish at any
+    // moment: asking about one that did means only "cannot tell".
+    const XQuestionAboutOthers question(x);
+    return FocusOf(x.Connection(), x.ManagedWindow());
 }
 
 }  // namespace platform

@@ -2,14 +2,14 @@
 // the names of our own window interface).
 #include "platform/x11_window_watch.h"
 
-#include <SDL/SDL.h>
-#include <SDL/SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
 #include <vector>
+
+#include "platform/x11_sdl_connection.h"
 
 namespace platform {
 
@@ -18,6 +18,8 @@ namespace {
 std::atomic<bool> gLost{false};
 std::atomic<unsigned long> gWindow{0};
 std::atomic<unsigned long> gWmWindow{0};
+// A question about other programs' windows runs (XQuestionAboutOthers).
+std::atomic<bool> gAskingAboutOthers{false};
 XErrorHandler gPrevious = nullptr;
 
 bool IsOurs(unsigned long id) { return id != 0 && (id == gWindow || id == gWmWindow); }
@@ -49,6 +51,9 @@ int OnXError(Display* display, XErrorEvent* e) {
         return 0;
     }
     if (vanished && WasOurs(e->resourceid)) return 0;
+    // Another program's window (or the window manager's) that vanished
+    // while we asked about it: the request reports failure, nothing more.
+    if (gAskingAboutOthers && !IsOurs(e->resourceid)) return 0;
     return gPrevious ? gPrevious(display, e) : 0;
 }
 
@@ -62,25 +67,26 @@ int OnXIoError(Display*) {
     ::_exit(1);
 }
 
-}  // namespace
-
-void WatchXWindow() {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11) return;
-    if (info.info.x11.lock_func) info.info.x11.lock_func();
-    // A new window (the video started again) is not the one that was lost.
-    if (info.info.x11.wmwindow != gWmWindow) gLost = false;
-    if (info.info.x11.window != gWindow) Remember(gWindow);
-    if (info.info.x11.wmwindow != gWmWindow) Remember(gWmWindow);
-    gWindow = info.info.x11.window;
-    gWmWindow = info.info.x11.wmwindow;
-    // SDL puts its own handler in place whenever its video starts again:
-    // take the place back each time, chaining to whatever was there.
+// SDL puts its own handler in place whenever its video starts again: take
+// the place back, chaining to whatever was there.
+void HandleXErrors() {
     const XErrorHandler previous = XSetErrorHandler(OnXError);
     if (previous != OnXError) gPrevious = previous;
     XSetIOErrorHandler(OnXIoError);
-    if (info.info.x11.unlock_func) info.info.x11.unlock_func();
+}
+
+}  // namespace
+
+void WatchXWindow() {
+    const SdlXConnection x;
+    if (!x) return;
+    // A new window (the video started again) is not the one that was lost.
+    if (x.ManagedWindow() != gWmWindow) gLost = false;
+    if (x.DrawingWindow() != gWindow) Remember(gWindow);
+    if (x.ManagedWindow() != gWmWindow) Remember(gWmWindow);
+    gWindow = x.DrawingWindow();
+    gWmWindow = x.ManagedWindow();
+    HandleXErrors();
 }
 
 void ForgetXWindows() {
@@ -92,17 +98,30 @@ void ForgetXWindows() {
 
 bool XWindowLost() { return gLost; }
 
+XQuestionAboutOthers::XQuestionAboutOthers(const SdlXConnection& x) : x_(x) {
+    if (!x_) return;
+    // Asked before the first window is made (the screen's monitors), when
+    // SDL's handler still stands.
+    HandleXErrors();
+    XSync(x_.Connection(), False);
+    gAskingAboutOthers = true;
+}
+
+XQuestionAboutOthers::~XQuestionAboutOthers() {
+    if (!x_) return;
+    XSync(x_.Connection(), False);
+    gAskingAboutOthers = false;
+}
+
 bool XPointerPosition(int* x, int* y) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (gLost || SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11) return false;
-    if (info.info.x11.lock_func) info.info.x11.lock_func();
+    if (gLost) return false;
+    const SdlXConnection xc;
+    if (!xc) return false;
     ::Window root = 0, child = 0;
     int rootX = 0, rootY = 0, winX = 0, winY = 0;
     unsigned mask = 0;
-    const Bool sameScreen = XQueryPointer(info.info.x11.display, info.info.x11.window, &root, &child,
+    const Bool sameScreen = XQueryPointer(xc.Connection(), xc.DrawingWindow(), &root, &child,
                                           &rootX, &rootY, &winX, &winY, &mask);
-    if (info.info.x11.unlock_func) info.info.x11.unlock_func();
     if (!sameScreen) return false;
     if (x) *x = winX;
     if (y) *y = winY;
@@ -111,9 +130,6 @@ bool XPointerPosition(int* x, int* y) {
 
 void SetXWindowIcon(const uint32_t* argb, int width, int height) {
     if (!argb || width <= 0 || height <= 0) return;
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11) return;
     // Format 32 properties travel as longs, whatever their width.
     std::vector<unsigned long> data;
     data.reserve(2 + static_cast<size_t>(width) * static_cast<size_t>(height));
@@ -121,15 +137,15 @@ void SetXWindowIcon(const uint32_t* argb, int width, int height) {
     data.push_back(static_cast<unsigned long>(height));
     for (size_t i = 0; i < static_cast<size_t>(width) * static_cast<size_t>(height); ++i)
         data.push_back(argb[i]);
-    if (info.info.x11.lock_func) info.info.x11.lock_func();
-    Display* d = info.info.x11.display;
+    const SdlXConnection x;
+    if (!x) return;
+    Display* d = x.Connection();
     const Atom netIcon = XInternAtom(d, "_NET_WM_ICON", False);
     const Atom cardinal = XInternAtom(d, "CARDINAL", False);
-    XChangeProperty(d, info.info.x11.wmwindow, netIcon, cardinal, 32, PropModeReplace,
+    XChangeProperty(d, x.ManagedWindow(), netIcon, cardinal, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(data.data()),
                     static_cast<int>(data.size()));
     XFlush(d);
-    if (info.info.x11.unlock_func) info.info.x11.unlock_func();
 }
 
 }  // namespace platform

@@ -6,8 +6,11 @@
 // connection under us; Xlib's default reaction is to print a protocol dump
 // and end the process with status 1. Instead a destroyed window reads as the
 // user closing it, so the game runs its ordinary exit, and a lost connection
-// ends the process with one clear line.
+// ends the process with one clear line. One error handler does it all, for
+// the whole process.
 namespace platform {
+
+class SdlXConnection;
 
 // Call after every SDL_SetVideoMode: notes the ids of the game's X windows
 // and puts the error handlers in place.
@@ -19,6 +22,25 @@ void ForgetXWindows();
 
 // True once an X request failed because our window no longer exists.
 bool XWindowLost();
+
+// A question about windows that are not the game's own (the window
+// manager's, other programs'), asked on SDL's connection while it is held:
+// those windows may vanish at any moment, and an error about one while the
+// question runs only means "cannot tell" (the request that met it reports
+// failure), never the end of the process. Errors about the game's own
+// windows are handled as always, as are errors of requests sent before the
+// question (they are waited for first).
+class XQuestionAboutOthers {
+public:
+    explicit XQuestionAboutOthers(const SdlXConnection& x);
+    // Waits for the answers, then errors go their usual way again.
+    ~XQuestionAboutOthers();
+    XQuestionAboutOthers(const XQuestionAboutOthers&) = delete;
+    XQuestionAboutOthers& operator=(const XQuestionAboutOthers&) = delete;
+
+private:
+    const SdlXConnection& x_;
+};
 
 // The pointer's position relative to the game's drawing window; false when
 // it is on another screen or the window is unknown.

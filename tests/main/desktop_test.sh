@@ -6,16 +6,21 @@
 #      first start stays on screen, reaches the menu and runs on; given the
 #      focus it takes input;
 #   2. openbox that focuses new windows: the first start stays on screen;
-#      after a mode switch the focus moved to another program pauses the game
-#      and iconifies it, and coming back resumes it;
+#      minimised with no other window the game pauses (next to no processor
+#      time) and goes on when restored; after a mode switch the focus moved
+#      to another program pauses the game and iconifies it, and coming back
+#      resumes it; the window is centred on the screen;
 #   3. a bare X server, another program in front: the game reaches the menu,
 #      and given the focus it goes on;
-#   4. icewm: full screen covers the taskbar, a window shows it again, and
-#      full screen covers it once more (each switch confirmed in time);
+#   4. icewm: full screen covers the taskbar; minimised, the game pauses and
+#      goes on when restored; a window shows the taskbar again, and full
+#      screen covers it once more (each switch confirmed in time);
 #   5. openbox on two monitors side by side (one X screen of 3840x1080, the
 #      right one primary): full screen is 1920x1080 at the primary monitor's
-#      corner (the desktop size the game reads); a window and back, each
-#      confirmed in time.
+#      corner (the desktop size the game reads); a window is centred on the
+#      primary monitor; a window and back, each confirmed in time;
+#   6. metacity: minimised, the game pauses and goes on when restored; a
+#      window is centred on the screen.
 set -u
 PROGRAM="$1"
 GAME_DIR="$2"
@@ -25,7 +30,7 @@ source "$HERE/game_driver.sh"
 # shellcheck source=../../scripts/common.sh
 source "$HERE/../../scripts/common.sh"
 
-for tool in Xvfb xdotool xprop xwininfo xrandr xmessage openbox icewm; do
+for tool in Xvfb xdotool xprop xwininfo xrandr xmessage openbox icewm metacity; do
   command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing (scripts/common.sh installs it)"; exit 1; }
 done
 [ -f "$GAME_DIR/pzls.xml" ] || { echo "FAIL: no game data in $GAME_DIR"; exit 1; }
@@ -52,7 +57,7 @@ step() { echo "---- $*"; }
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
-# desktop <name> <geometry> <window manager: none|openbox-focus-new|openbox-no-focus-new|icewm>
+# desktop <name> <geometry> <window manager: none|openbox-focus-new|openbox-no-focus-new|icewm|metacity>
 # A new X server with that window manager, and a fresh copy of the game.
 desktop() {
   desktop_stop
@@ -71,6 +76,11 @@ desktop() {
       ;;
     icewm)
       HOME="$home" icewm >"$home/wm.log" 2>&1 &
+      WM_PID=$!
+      ;;
+    metacity)
+      HOME="$home" XDG_CONFIG_HOME="$home" XDG_CACHE_HOME="$home" XDG_DATA_HOME="$home" \
+        metacity >"$home/wm.log" 2>&1 &
       WM_PID=$!
       ;;
   esac
@@ -188,13 +198,7 @@ switch_mode() {
     drv_click 612 474
   fi
   drv_mark
-  drv_move 489 662
-  drv_sync
-  xdotool mousedown 1
-  DRV_BUTTON_DOWN=1
-  drv_sync
-  xdotool mouseup 1
-  DRV_BUTTON_DOWN=0
+  drv_click 489 662
   drv_wait_trace "System reset complete" 60
 }
 # The countdown's OK, then the settings closed.
@@ -208,6 +212,54 @@ expect_geometry() {
   local got
   got="$(geometry_of "$DRV_WINDOW")"
   [ "$got" = "$1" ] || drv_fail "$2: the game's window is at $got, not $1 (x y width height)"
+}
+
+# expect_centred_window <monitor: x y width height>: the game's 1024x768
+# window lies inside the monitor, centred on it (give or take the window
+# manager's frame, which SDL's position leaves out).
+expect_centred_window() {
+  local mx my mw mh x y w h dx dy
+  read -r mx my mw mh <<<"$1"
+  read -r x y w h <<<"$(geometry_of "$DRV_WINDOW")"
+  [ "$w $h" = "1024 768" ] || drv_fail "a window is ${w}x$h, not 1024x768"
+  if [ "$x" -lt "$mx" ] || [ $((x + w)) -gt $((mx + mw)) ] || [ "$y" -lt "$my" ] || [ $((y + h)) -gt $((my + mh)) ]; then
+    drv_fail "the window at $x $y is not inside the monitor at $1 (x y width height)"
+  fi
+  dx=$((x + w / 2 - mx - mw / 2))
+  dy=$((y + h / 2 - my - mh / 2))
+  [ "${dx#-}" -le 40 ] && [ "${dy#-}" -le 40 ] ||
+    drv_fail "the window at $x $y is not centred on the monitor at $1 (off by $dx $dy)"
+}
+
+# The game's processor time so far (all its threads), in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$DRV_PID/stat"; }
+CPU_PERCENT=""
+# The share of one core the game took over the next 2 s, in per cent.
+measure_cpu() {
+  local t0 t1 w0 w1
+  t0="$(cpu_ticks)"
+  w0="$(date +%s%3N)"
+  sleep 2
+  t1="$(cpu_ticks)"
+  w1="$(date +%s%3N)"
+  CPU_PERCENT=$(((t1 - t0) * 100000 / $(getconf CLK_TCK) / (w1 - w0)))
+}
+paused() {
+  measure_cpu
+  echo "minimised: $CPU_PERCENT % of a core"
+  [ "$CPU_PERCENT" -le 5 ]
+}
+
+# Minimised as a player does it, the game pauses: it takes next to no
+# processor time (a running game draws on hidden). Restored, it has the
+# focus again; that it goes on the next clicks show.
+minimised_pauses() {
+  xdotool windowminimize "$DRV_WINDOW"
+  drv_wait 30 "the game minimised" iconic
+  drv_wait 20 "the minimised game paused" paused
+  give_focus "$DRV_WINDOW"
+  drv_wait 30 "the game restored" normal
+  drv_sync
 }
 
 # ---- 1.
@@ -230,6 +282,7 @@ drv_wait_trace "Settings off ok" 120
 game_window
 runs_on_unfocused
 drv_menu_ready
+minimised_pauses
 other_program
 give_focus "$DRV_WINDOW"
 drv_sync
@@ -242,7 +295,7 @@ give_focus "$DRV_WINDOW"
 drv_wait 30 "the game back on screen" normal
 drv_sync
 confirm_mode
-expect_geometry "$(geometry_of "$DRV_WINDOW" | awk '{ print $1, $2 }') 1024 768" "a window"
+expect_centred_window "0 0 1920 1080"
 full_screen_state && drv_fail "a window is still full screen for the window manager"
 
 # ---- 3.
@@ -270,6 +323,8 @@ drv_menu_ready
 expect_geometry "0 0 1920 1080" "full screen"
 GAME_TOP="$(top_level "$DRV_WINDOW")"
 [ -z "$(covering "$GAME_TOP")" ] || drv_fail "full screen is covered by $(covering "$GAME_TOP")"
+minimised_pauses
+expect_geometry "0 0 1920 1080" "full screen restored"
 switch_mode window
 confirm_mode
 [ -n "$(covering "$TASKBAR")" ] && drv_fail "in a window the taskbar is covered by $(covering "$TASKBAR")"
@@ -297,10 +352,20 @@ expect_geometry "1920 0 1920 1080" "full screen"
 full_screen_state || drv_fail "full screen is not full screen for the window manager"
 switch_mode window
 confirm_mode
-expect_geometry "$(geometry_of "$DRV_WINDOW" | awk '{ print $1, $2 }') 1024 768" "a window"
+expect_centred_window "1920 0 1920 1080"
 switch_mode full
 confirm_mode
 expect_geometry "1920 0 1920 1080" "full screen again"
 full_screen_state || drv_fail "full screen again is not full screen for the window manager"
+
+# ---- 6.
+step "metacity: minimised and restored, a window"
+desktop metacity 1920x1080x24 metacity
+drv_start
+drv_menu_ready
+minimised_pauses
+switch_mode window
+confirm_mode
+expect_centred_window "0 0 1920 1080"
 echo "OK"
 exit 0

@@ -54,6 +54,15 @@ public:
         XSetInputFocus(d_, w, RevertToParent, CurrentTime);
         XSync(d_, False);
     }
+    // What a window manager does to minimise a window and to restore it.
+    void Unmap(::Window w) {
+        XUnmapWindow(d_, w);
+        XSync(d_, False);
+    }
+    void Map(::Window w) {
+        XMapWindow(d_, w);
+        XSync(d_, False);
+    }
     // What a user's click on it does: the window comes to the top, under
     // the pointer, and takes the focus.
     void ClickOwnWindow() {
@@ -158,6 +167,25 @@ TEST(SdlWindowFocus, FocusKeptThroughAModeChangeTellsNothing) {
     ASSERT_GT(SDL_GetWMInfo(&info), 0);
     other.Focus(info.info.x11.window);
     EXPECT_EQ(FocusHeard(*w, kPastSettleMs), std::vector<Type>{});
+}
+
+// Minimised with no other window, the focus goes nowhere (to the root window
+// here, to a window manager's own window on a desktop): the game must still
+// hear that it lost the focus, and the gain when it is shown again.
+TEST(SdlWindowFocus, AHiddenWindowIsToldItLostTheFocusWhereverTheFocusWent) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    OtherProgram other;
+    ASSERT_TRUE(other.Ok());
+    auto w = platform::MakeSdlWindow();
+    ASSERT_TRUE(w->SetMode(1024, 768, false));
+    other.Focus(ManagedWindow());
+    EXPECT_EQ(FocusHeard(*w, kPastSettleMs), std::vector<Type>{});
+    // Unmapped, the window loses the focus to the root window: no program's.
+    other.Unmap(ManagedWindow());
+    EXPECT_EQ(FocusHeardUntil(*w, Type::Deactivate), std::vector<Type>{Type::Deactivate});
+    EXPECT_EQ(FocusHeard(*w, 300), std::vector<Type>{});
+    other.Map(ManagedWindow());
+    EXPECT_EQ(FocusHeardUntil(*w, Type::Activate), std::vector<Type>{Type::Activate});
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include <cstdlib>
 
 #include "platform/clock.h"
+#include "platform/x11_input_focus.h"
+#include "platform/x11_sdl_connection.h"
+#include "platform/x11_window_watch.h"
 
 namespace {
 
@@ -86,6 +89,52 @@ TEST(SdlWindowLost, ErrorsAboutWindowsAModeChangeReplacedAreHarmless) {
     while (w->PollEvent(e))
         if (e.type == platform::WindowEvent::Type::Close) ++closes;
     EXPECT_EQ(closes, 0);
+}
+
+// One X error handler for the whole process. While the focus is asked, an
+// error about another program's window (it may vanish at any moment) only
+// means "cannot tell"; one about the game's own window is the window lost,
+// there as everywhere else.
+TEST(SdlWindowLost, WhileTheFocusIsAskedOnlyErrorsAboutOtherProgramsWindowsAreIgnored) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    const struct Case {
+        const char* what;
+        bool ours;  // the window destroyed is the game's own
+    } cases[] = {
+        {"the game's window destroyed under it: lost, and a close message at once", true},
+        {"another program's window gone: nothing lost, the program goes on", false},
+    };
+    for (const Case& c : cases) {
+        auto w = platform::MakeSdlWindow();
+        ASSERT_TRUE(w->SetMode(1024, 768, false)) << c.what;
+        Display* other = XOpenDisplay(nullptr);
+        ASSERT_NE(other, nullptr) << c.what;
+        const ::Window gone =
+            c.ours ? ManagedWindowId()
+                   : XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 10, 10, 0, 0, 0);
+        ASSERT_NE(gone, 0u) << c.what;
+        XDestroyWindow(other, gone);
+        XSync(other, False);
+        XCloseDisplay(other);
+
+        if (c.ours) {
+            EXPECT_EQ(platform::XHasInputFocus(), std::nullopt) << c.what;
+        } else {
+            // What the focus question does when the window holding the
+            // focus vanishes under it.
+            const platform::SdlXConnection x;
+            ASSERT_TRUE(x) << c.what;
+            const platform::XQuestionAboutOthers question(x);
+            XWindowAttributes a;
+            EXPECT_EQ(XGetWindowAttributes(x.Connection(), gone, &a), 0) << c.what;
+        }
+        EXPECT_EQ(platform::XWindowLost(), c.ours) << c.what;
+        bool closed = false;
+        platform::WindowEvent e;
+        for (int guard = 0; guard < 1000 && w->PollEvent(e); ++guard)
+            if (e.type == platform::WindowEvent::Type::Close) closed = true;
+        EXPECT_EQ(closed, c.ours) << c.what;
+    }
 }
 
 }  // namespace
