@@ -392,7 +392,7 @@ ST_A* ST_GAME::GetSound(const char* name) {
         f.ZipCloze();
         if (*name)
             ReportDataFile(pack, "lacks sounds the game names", std::string("such as \"") + name + "\"",
-                       "those sounds are not played");
+                           "those sounds are not played");
         return nullptr;
     }
     if (f.ZipReadFile(ifile.curPass ? ifile.curPass : "") != 1) {
