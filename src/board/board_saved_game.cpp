@@ -14,6 +14,7 @@
 
 #include <pugixml.hpp>
 
+#include "board/picture_check.h"
 #include "board/puzzle_message_resolution.h"
 #include "board/puzzle_pieces_system.h"
 #include "config/config_tables.h"
@@ -21,7 +22,6 @@
 #include "config/value_parse.h"
 #include "engine/file_system.h"
 #include "platform/fs.h"
-#include "platform/image.h"
 #include "widgets/sprite.h"
 
 namespace GAME {
@@ -65,15 +65,6 @@ const char* ConfiguredPack(const std::string& path) {
     for (const char* p : packs)
         if (p && path == p) return p;
     return nullptr;
-}
-
-// The picture is in the selected pack and is an image.
-bool PictureInPack(const char* name) {
-    if (VUZ::ifile.ZipLoadSelected(name) != 1) return false;
-    int w = 0, h = 0;
-    const bool image = platform::ImageInfoFromMemory(VUZ::ifile.ZipData(), VUZ::ifile.ZipDataSize(), &w, &h);
-    VUZ::ifile.ZipClearData();
-    return image && w > 0 && h > 0;
 }
 
 int CountElements(pugi::xml_node root) {
@@ -260,7 +251,7 @@ int PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* pathText, PUZZLE_PLAYER_PR
     VUZ::ifile.ZipClearSelection();
     VUZ::ifile.ZipSetCurrentPack(packPath);
     VUZ::ifile.ZipSetCurrentPass(C_PAS_LEVEL);
-    if (!PictureInPack(picture.c_str())) return refuse("picture not loaded");
+    if (!PictureReadable(picture, "the saved game is refused and the game stays in the menu")) return refuse("picture not loaded");
     std::printf("initialisation\n");
     sideRatio = ratio;
     smallPicName = thumbnail;

@@ -9,6 +9,7 @@
 #include "config/resource_values.h"
 #include "config/text_store.h"
 #include "config/value_parse.h"
+#include "engine/data_file_report.h"
 #include "platform/fs.h"
 
 namespace config {
@@ -18,13 +19,15 @@ const char* kDefaultPackPassword = "trab7";
 const char* kDefaultMusicPackPassword = "song.flac";
 
 void Parse(pugi::xml_document& doc, const std::string& bytes) {
-    // Default options and automatic encoding detection; the result is not
-    // examined: whatever the parser delivered is read, the rest is missing.
+    // Default options and automatic encoding detection, as for the files.
     doc.load_buffer(bytes.data(), bytes.size());
 }
 
 // Reads a configuration file into `doc`. When it does not exist it is first
 // written with its defaults; when that fails the default text itself is read.
+// A file that is there but cannot be read or parsed is read as if it were
+// missing and could not be written: the default text, the file left as it
+// is, and the player told.
 void OpenConfigFile(const char* file, bool (*saveDefault)(), const std::string& defaultText,
                     pugi::xml_document& doc) {
     if (!platform::FileExists(file)) {
@@ -34,9 +37,12 @@ void OpenConfigFile(const char* file, bool (*saveDefault)(), const std::string& 
             return;
         }
     }
-    std::string bytes;
-    if (!platform::ReadWholeFile(file, bytes, platform::kMaxXmlFileBytes)) bytes.clear();
-    Parse(doc, bytes);
+    VUZ::DataFileProblem why;
+    if (VUZ::ReadXmlDataFile(file, doc, &why)) return;
+    Trace(std::string("Can't read ") + file + ", using the built-in defaults");
+    VUZ::ReportDataFile(file, why.problem, why.detail,
+                        "the built-in defaults are used, and the file is left as it is");
+    Parse(doc, defaultText);
 }
 
 const char* VarText(pugi::xml_node node) { return node.attribute("var").value(); }

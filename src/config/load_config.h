@@ -7,9 +7,10 @@
 // "strings.xml" in the working directory, in that order. A missing file is
 // first written with its defaults (atomically); when that write fails, its
 // values come from the built-in default text instead, read exactly as the
-// written file would be. A file that exists but cannot be parsed is not
-// replaced: its values read as missing. Called once at start-up before the
-// game object is initialised.
+// written file would be. A file that exists but cannot be read or parsed is
+// read the same way, from the built-in text, and is not replaced; it is named
+// on standard error. Called once at start-up before the game object is
+// initialised.
 void LoadConfig();
 
 // Each writes its default document to its file in the working directory,

@@ -8,17 +8,37 @@
 
 namespace config {
 
-const char* StoreText(std::string_view text) {
+namespace {
+
+struct Store {
+    std::mutex lock;
+    std::vector<std::unique_ptr<char[]>> texts;
+};
+
+Store& TheStore() {
     // Deliberately never destroyed: readers on any thread may hold these
     // pointers until the process ends.
-    static auto* pool = new std::vector<std::unique_ptr<char[]>>();
-    static auto* lock = new std::mutex();
+    static auto* store = new Store();
+    return *store;
+}
+
+}  // namespace
+
+const char* StoreText(std::string_view text) {
     auto buffer = std::make_unique<char[]>(text.size() + 1);
     if (!text.empty()) std::memcpy(buffer.get(), text.data(), text.size());
     buffer[text.size()] = '\0';
-    std::lock_guard<std::mutex> guard(*lock);
-    pool->push_back(std::move(buffer));
-    return pool->back().get();
+    Store& store = TheStore();
+    std::lock_guard<std::mutex> guard(store.lock);
+    store.texts.push_back(std::move(buffer));
+    return store.texts.back().get();
+}
+
+void ClearStoredTexts() {
+    Store& store = TheStore();
+    std::lock_guard<std::mutex> guard(store.lock);
+    // The list's own buffer goes too, so nothing of the readings is left.
+    std::vector<std::unique_ptr<char[]>>().swap(store.texts);
 }
 
 void Trace(std::string_view line) {

@@ -8,6 +8,11 @@ namespace config {
 
 const char* StoreText(std::string_view text);
 
+// Frees every stored text: every pointer StoreText handed out dangles after
+// it. For a harness that reads the configuration again and again, between
+// two readings; the game itself never calls it.
+void ClearStoredTexts();
+
 // Writes one trace line (the text and a line feed) to standard output.
 void Trace(std::string_view line);
 

@@ -36,10 +36,24 @@ iFile::~iFile() {
 
 int iFile::ZipOpen(const char* path) {
     ZipCloze();
-    if (!path || !*path || !platform::IsRegularFile(path)) return -1;
+    if (!path || !*path) {
+        zipError = "no pack name";
+        return -1;
+    }
+    if (!platform::IsRegularFile(path)) {
+        zipError = platform::WhyNotReadable(path);
+        if (zipError.empty()) zipError = "it is not a plain file";
+        return -1;
+    }
     int error = 0;
     zip_t* za = zip_open(path, ZIP_RDONLY, &error);
-    if (!za) return -1;
+    if (!za) {
+        zip_error_t why;
+        zip_error_init_with_code(&why, error);
+        zipError = zip_error_strerror(&why);
+        zip_error_fini(&why);
+        return -1;
+    }
     archive = za;
     entryIndex = -1;
     entrySize = 0;
@@ -49,15 +63,24 @@ int iFile::ZipOpen(const char* path) {
 int iFile::FindEntry(const char* name) {
     entryIndex = -1;
     entrySize = 0;
-    if (!archive || !name) return -1;
+    if (!archive || !name) {
+        zipError = "no pack open";
+        return -1;
+    }
     const zip_int64_t count = zip_get_num_entries(Archive(archive), 0);
-    if (count <= 0) return -1;
+    if (count <= 0) {
+        zipError = "the pack holds nothing";
+        return -1;
+    }
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(Archive(archive), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW, &st) != 0 ||
             !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE)) {
-            if (i == 0) return -1;
+            if (i == 0) {
+                zipError = zip_strerror(Archive(archive));
+                return -1;
+            }
             continue;
         }
         entryName = st.name;
@@ -67,6 +90,7 @@ int iFile::FindEntry(const char* name) {
             return 1;
         }
     }
+    zipError = std::string("no entry ") + name;
     return -2;
 }
 
@@ -77,14 +101,21 @@ int iFile::ZipFindFile(const char* name) {
 }
 
 int iFile::ReadEntry(const char* pass, bool trace) {
-    if (!archive || entryIndex < 0) return -1;
+    if (!archive || entryIndex < 0) {
+        zipError = "no entry found";
+        return -1;
+    }
     if (entrySize > kMaxEntrySize) {
+        zipError = entryName + " is larger than 256 MiB";
         if (trace) std::printf("ReadError\n");
         return -1;
     }
     zip_file_t* zf = zip_fopen_index_encrypted(Archive(archive), static_cast<zip_uint64_t>(entryIndex),
                                                0, pass);
-    if (!zf) return -1;
+    if (!zf) {
+        zipError = entryName + ": " + zip_strerror(Archive(archive));
+        return -1;
+    }
     const size_t size = static_cast<size_t>(entrySize);
     char* buffer = new char[size + 1];
     // Ask for one byte more than declared: the read must end exactly at the
@@ -94,6 +125,7 @@ int iFile::ReadEntry(const char* pass, bool trace) {
     while (got < size + 1) {
         const zip_int64_t n = zip_fread(zf, buffer + got, size + 1 - got);
         if (n < 0) {
+            zipError = entryName + ": " + zip_file_strerror(zf);
             failed = true;
             break;
         }
@@ -102,6 +134,7 @@ int iFile::ReadEntry(const char* pass, bool trace) {
     }
     zip_fclose(zf);
     if (failed || got != size) {
+        if (!failed) zipError = entryName + ": not of its declared size";
         delete[] buffer;
         if (trace) std::printf("ReadError\n");
         return -1;

@@ -56,6 +56,9 @@ public:
     char* ZipData() const { return data; }
     size_t ZipDataSize() const { return dataSize; }
     const char* ZipEntryName() const { return entryName.c_str(); }
+    // Why the last pack call that failed did so, in a few words ("Not a zip
+    // archive", "no such file", "Wrong password provided", ...).
+    const std::string& ZipError() const { return zipError; }
 
     static constexpr uint64_t kMaxEntrySize = 256ull * 1024 * 1024;
 
@@ -141,6 +144,7 @@ private:
     std::string logName;
     std::string logDir;
     std::string entryName;
+    std::string zipError;
     char* data = nullptr;
     size_t dataSize = 0;
     void* archive = nullptr;       // the open pack (libzip's zip_t)

@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/data_file_report.h"
 #include "engine/engine_globals.h"
 #include "engine/file_system.h"
 #include "engine/frame_timer.h"
@@ -380,18 +381,24 @@ ST_A* ST_GAME::GetSound(const char* name) {
     if (!name) return nullptr;
     if (!ifile.curPack) return sound->GetSound(name);
     iFile f;  // entry state of our own; the selection is the shared one
-    if (f.ZipOpen(ifile.curPack) != 1) {
+    const char* pack = ifile.curPack;
+    if (f.ZipOpen(pack) != 1) {
         Trace("\n\n ZipSound error open sound");
+        if (*pack) ReportDataFile(pack, "cannot be opened", f.ZipError(), "its sounds are not played");
         return nullptr;
     }
     if (f.ZipFindFile(name) != 1) {
         Trace("\n\n ZIP ERROR FIND FILE");
         f.ZipCloze();
+        if (*name)
+            ReportDataFile(pack, "lacks sounds the game names", std::string("such as \"") + name + "\"",
+                           "those sounds are not played");
         return nullptr;
     }
     if (f.ZipReadFile(ifile.curPass ? ifile.curPass : "") != 1) {
         Trace("\n\n ZIP error read file");
         f.ZipCloze();
+        ReportDataFile(pack, "holds sounds that cannot be read", f.ZipError(), "those sounds are not played");
         return nullptr;
     }
     ST_A* s = sound->GetSound(f.ZipData(), static_cast<unsigned int>(f.ZipDataSize()));

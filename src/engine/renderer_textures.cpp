@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/data_file_report.h"
 #include "engine/file_system.h"
 #include "platform/image.h"
 #include "platform/window.h"
@@ -46,6 +47,12 @@ unsigned long JINGFX::LoadDecoded(const void* data, size_t size, const char* nam
     return tex;
 }
 
+namespace {
+
+const char* const kImagesInstead = "those images are drawn plain white";
+
+}  // namespace
+
 unsigned long JINGFX::TextureLoadZip(const char* pack, const char* name, const char* password) {
     // A file object of our own, so the shared one's entry state is untouched.
     iFile f;
@@ -55,6 +62,7 @@ unsigned long JINGFX::TextureLoadZip(const char* pack, const char* name, const c
         // The password is never written out.
         std::printf("Zip open failed zip %s ! name %s\n", p, n);
         std::printf("Zip textue not load 1 %s\n", n);
+        if (*p) ReportDataFile(p, "cannot be opened", f.ZipError(), "its images are drawn plain white");
         return defaultTex;
     }
     if (!name || f.ZipFindFile(name) != 1) {
@@ -62,13 +70,19 @@ unsigned long JINGFX::TextureLoadZip(const char* pack, const char* name, const c
         f.ZipClearData();
         f.ZipCloze();
         std::printf("Zip textue not load 3 %s\n", n);
+        if (*n)
+            ReportDataFile(p, "lacks images the game names", std::string("such as \"") + n + "\"", kImagesInstead);
         return defaultTex;
     }
     if (f.ZipReadFile(password ? password : "") != 1) {
         f.ZipCloze();
+        ReportDataFile(p, "holds images that cannot be read", f.ZipError(), kImagesInstead);
         return defaultTex;
     }
     const unsigned long tex = LoadDecoded(f.ZipData(), f.ZipDataSize(), n, true);
+    if (tex == defaultTex)
+        ReportDataFile(p, "holds images that cannot be read", std::string(n) + ": no image the game can read",
+                       kImagesInstead);
     f.ZipClearData();
     f.ZipCloze();
     return tex;

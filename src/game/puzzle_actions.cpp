@@ -1,7 +1,9 @@
 // The controller's actions: applying the player's settings, opening and
 // closing screens, the saved games, and starting a puzzle.
 #include <cstdio>
+#include <string>
 
+#include "board/picture_check.h"
 #include "board/puzzle_pieces_system.h"
 #include "config/resource_values.h"
 #include "engine/engine_globals.h"
@@ -48,6 +50,17 @@ struct PICTURE_PACK {
     }
     ~PICTURE_PACK() { VUZ::ifile.ZipClearSelection(); }
 };
+
+// A puzzle whose picture cannot be read would start as a board of blank
+// pieces (and save a game that cannot be resumed): it is refused, traced
+// and named on standard error, and the game stays in the menu.
+bool PictureCanStart(const std::string& picture) {
+    PICTURE_PACK pack;
+    std::string why;
+    if (PictureReadable(picture, "the puzzle is refused and the game stays in the menu", &why)) return true;
+    std::printf("Puzzle refused (%s): %s\n", why.c_str(), picture.c_str());
+    return false;
+}
 
 }  // namespace
 
@@ -280,6 +293,7 @@ void PUZZLE::StartNow() {
     }
     Trace("Starting");
     if (start.kind != PUZZLE_START::NEW_GAME) return;
+    if (!PictureCanStart(start.picture)) return;
     currentGroup = groups[static_cast<size_t>(page - 1)];
     pictureName = start.picture;
     if (board) {
@@ -312,6 +326,7 @@ void PUZZLE::SetPzlOpt() {
     Play(eButton);
     const PUZZLE_START start = ChoosePuzzleSetUp(groups, page);
     if (start.kind != PUZZLE_START::NEW_GAME) return;
+    if (!PictureCanStart(start.picture)) return;
     PUZZLE_PLAYER_PROFILE* r = profile->GetSettings();
     mode = MODE_SETUP;
     delete setup;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "config/resource_values.h"
+#include "engine/data_file_report.h"
 #include "engine/file_system.h"
 #include "game/frame_choise_group.h"
 #include "platform/fs.h"
@@ -35,13 +36,11 @@ std::vector<CATALOGUE_PACK> ReadCatalogue(const char* path) {
     return packs;
 }
 
-bool ReadCatalogue(const char* path, std::vector<CATALOGUE_PACK>& packs) {
+bool ReadCatalogue(const char* path, std::vector<CATALOGUE_PACK>& packs, VUZ::DataFileProblem* why) {
     packs.clear();
     pugi::xml_document doc;
-    std::string bytes;
-    if (!path || !platform::ReadWholeFile(path, bytes, platform::kMaxXmlFileBytes) ||
-        !doc.load_buffer(bytes.data(), bytes.size()))
-        return false;
+    if (!path) return false;
+    if (!VUZ::ReadXmlDataFile(path, doc, why)) return false;
     const pugi::xml_node root = doc.document_element();
     int skipped = 0;
     for (pugi::xml_node p = root.first_child(); p; p = p.next_sibling()) {
@@ -60,7 +59,11 @@ bool ReadCatalogue(const char* path, std::vector<CATALOGUE_PACK>& packs) {
 void LoadFramesList(std::vector<FRAME_CHOISE_GROUP*>& groups, int cx, const char* path) {
     PUZZLE_PACK_COUNT = 0;
     std::vector<CATALOGUE_PACK> packs;
-    if (!ReadCatalogue(path, packs)) return;
+    VUZ::DataFileProblem why;
+    if (!ReadCatalogue(path, packs, &why)) {
+        VUZ::ReportDataFile(path ? path : "", why.problem, why.detail, "the book has no puzzle packs");
+        return;
+    }
     for (const CATALOGUE_PACK& pack : packs) {
         VUZ::ifile.ZipSetCurrentPack(C_NAME_PACK_IMAGE_PREV);
         VUZ::ifile.ZipSetCurrentPass(C_PAS_IMAGE);

@@ -8,6 +8,10 @@
 
 class FRAME_CHOISE_GROUP;
 
+namespace VUZ {
+struct DataFileProblem;
+}
+
 namespace GAME {
 
 // Number of packs read from the catalogue: book pages 1 to this count are
@@ -36,13 +40,15 @@ CATALOGUE_PACK ReadCataloguePack(pugi::xml_node pack);
 // The whole file: the root's child elements, at most nine (the rest are
 // traced and left out). Empty when the file is missing or unreadable.
 std::vector<CATALOGUE_PACK> ReadCatalogue(const char* path = "pzls.xml");
-// The same; false when the file is missing or unreadable.
-bool ReadCatalogue(const char* path, std::vector<CATALOGUE_PACK>& packs);
+// The same; false when the file is missing or unreadable, `why` (when
+// given) then saying what is wrong with it.
+bool ReadCatalogue(const char* path, std::vector<CATALOGUE_PACK>& packs, VUZ::DataFileProblem* why = nullptr);
 
 // Reads the catalogue into one thumbnail group per pack (appended to
 // `groups`, laid out for a screen centred at (cx, cx)) and sets
 // PUZZLE_PACK_COUNT. The thumbnails load from the preview pack. A missing or
-// unreadable catalogue leaves the count 0 without a trace.
+// unreadable catalogue leaves the count 0 without a trace; standard error
+// names it.
 void LoadFramesList(std::vector<FRAME_CHOISE_GROUP*>& groups, int cx, const char* path = "pzls.xml");
 
 }  // namespace GAME

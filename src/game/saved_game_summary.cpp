@@ -1,5 +1,7 @@
 #include "game/saved_game_summary.h"
 
+#include <string_view>
+
 #include <pugixml.hpp>
 
 #include "platform/fs.h"
@@ -14,7 +16,8 @@ bool ReadSavedGameSummary(const std::string& path, SAVED_GAME_SUMMARY& out) {
     pugi::xml_document doc;
     if (!doc.load_buffer(bytes.data(), bytes.size())) return false;
     const pugi::xml_node root = doc.document_element();
-    if (!root) return false;
+    // Any other XML file that happens to be named like a saved game is none.
+    if (!root || std::string_view(root.name()) != kSavedGameRoot) return false;
     out.picture = root.attribute("ImgAdr").as_string();
     out.thumbnail = root.attribute("ImgSmAdr").as_string();
     out.rotation = root.attribute("rt").as_bool();

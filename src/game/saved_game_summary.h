@@ -14,8 +14,11 @@ struct SAVED_GAME_SUMMARY {
     int pieceElements = 0;  // child elements of the first element (one per piece)
 };
 
+// The root element of every saved game.
+inline constexpr const char* kSavedGameRoot = "Save";
+
 // Reads the summary of the saved game at path; false when the file cannot be
-// read or is not well-formed XML with a first element.
+// read, is not well-formed XML, or its root is not a saved game's.
 bool ReadSavedGameSummary(const std::string& path, SAVED_GAME_SUMMARY& out);
 
 // The progress shown on the thumbnail: connections over (pieces - 1), in

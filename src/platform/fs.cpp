@@ -229,6 +229,26 @@ bool ReadFileStart(const std::string& path, std::string& bytes, size_t maxBytes)
     return ReadFile(path, bytes, maxBytes, true);
 }
 
+std::string WhyNotReadable(const std::string& path, size_t maxBytes) {
+    if (path.empty()) return "no file name";
+    if (IsFenced(path)) return "its folder is out of use";
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? "no such file" : std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return "it is a folder";
+    if (!S_ISREG(st.st_mode)) return "it is not a plain file";
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        const unsigned long long mib = maxBytes / (1024 * 1024);
+        return mib > 0 ? "larger than " + std::to_string(mib) + " MiB"
+                       : "larger than " + std::to_string(maxBytes) + " bytes";
+    }
+    std::string bytes;
+    if (ReadFile(path, bytes, maxBytes, false)) return "";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    return "it cannot be read";
+}
+
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     if (path.empty() || path.back() == '/' || IsFenced(path)) {
         std::printf("WriteFileAtomic: cannot write \"%s\"\n", path.c_str());

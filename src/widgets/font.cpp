@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/data_file_report.h"
 #include "engine/utf8.h"
 #include "platform/fs.h"
 #include "widgets/sprite.h"
@@ -34,12 +35,14 @@ JFONT::JFONT(const char* path, int) {
     std::printf("loading font %s\n", name);
 
     pugi::xml_document doc;
-    std::string bytes;
-    const bool ok = platform::ReadWholeFile(name, bytes, platform::kMaxXmlFileBytes) &&
-                    doc.load_buffer(bytes.data(), bytes.size());
+    DataFileProblem why;
+    const bool ok = ReadXmlDataFile(name, doc, &why);
     pugi::xml_node root;
     if (!ok) {
         std::printf("Cant open file %sFont not loaded \n", name);
+        // A font without a name is what the configuration gave; only a named
+        // file is the game data's fault.
+        if (*name) ReportDataFile(name, why.problem, why.detail, "the texts of this font are not drawn");
     } else {
         root = FirstElement(doc);
     }

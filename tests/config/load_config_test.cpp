@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "config/default_documents.h"
 #include "config/resource_values.h"
 #include "config_test_helpers.h"
+#include "engine/data_file_report.h"
 #include "platform/fs.h"
 #include "support/temp_folder.h"
 
@@ -257,29 +259,46 @@ TEST(LoadConfigStrings, LabelsOptionalElementsAndWhiteSpace) {
     EXPECT_STREQ(chTEXT_ERROR_MESSAGE_RESOLUTION, "");
 }
 
-TEST(LoadConfigFailures, ExistingBrokenFilesAreReadAsMissingValuesAndKept) {
-    WriteFile("resource.xml", "");
-    WriteFile("strings.xml", "this is not XML");
-    // A file cut short: what the parser delivered before the cut is read.
-    const std::string& full = DefaultConfigDocument();
-    const std::string cut = full.substr(0, full.find("\t\t<meditation_1"));
-    WriteFile("config.xml", cut);
-    LoadTraced();
+// A file that is there but cannot be read or parsed is read as the built-in
+// defaults (as a missing one that cannot be written), is left as it is, and
+// is named on standard error; the other two files are read as usual.
+TEST(LoadConfigFailures, BrokenFilesReadAsTheDefaultsAndAreKept) {
+    const std::string& config = DefaultConfigDocument();
+    std::string noise;
+    std::mt19937 random(26);
+    for (int i = 0; i < 4096; ++i) noise += static_cast<char>(random() & 0xFF);
+    struct Case {
+        const char* file;
+        std::string bytes;  // empty with `folder`
+        bool folder;
+    };
+    const std::vector<Case> cases = {
+        {"resource.xml", "", false},
+        {"resource.xml", noise, false},
+        {"resource.xml", "", true},
+        {"strings.xml", "this is not XML", false},
+        {"strings.xml", "<strings>\n\t<text_ok var=\"OK\" />\n", false},  // no end tag
+        {"config.xml", config.substr(0, config.find("\t\t<meditation_1")), false},
+        {"config.xml", std::string(platform::kMaxXmlFileBytes + 1, ' '), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.folder ? " as a folder" : ": " + c.bytes.substr(0, 40)));
+        for (const char* f : {"resource.xml", "config.xml", "strings.xml"}) fs::remove_all(f);
+        if (c.folder) fs::create_directory(c.file);
+        else WriteFile(c.file, c.bytes);
+        VUZ::ForgetDataFileReports();
+        testing::internal::CaptureStderr();
+        const std::string trace = LoadTraced();
+        const std::string err = testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(ReadFile("resource.xml"), "");
-    EXPECT_EQ(ReadFile("strings.xml"), "this is not XML");
-    EXPECT_EQ(ReadFile("config.xml"), cut);
-    EXPECT_STREQ(chFONT_BIG, "");
-    EXPECT_EQ(FONT_SPACE_BIG, 0);
-    EXPECT_STREQ(C_NAME_PROGRESS_FILE, "");
-    EXPECT_STREQ(chTEXT_MAIN_HEADER, "");
-    EXPECT_TRUE(chCATEGORIES_NAMES.empty());
-    EXPECT_EQ(chTEXT_COPYRIGHT1, nullptr);
-    EXPECT_TRUE(TROFEI_ENABLE);
-    EXPECT_EQ(C_MAX_SAVES, 150);
-    EXPECT_EQ(ENDURANCE_4, 1000);
-    EXPECT_EQ(MEDITATION_1, 0);
-    EXPECT_EQ(SAGE_6, 0);
+        configtest::ExpectDefaultValues();
+        if (c.folder) EXPECT_TRUE(fs::is_directory(c.file));
+        else EXPECT_TRUE(ReadFile(c.file) == c.bytes);
+        EXPECT_EQ(err.rfind(std::string("Warning: ") + c.file + " ", 0), 0u) << err;
+        EXPECT_NE(err.find("the built-in defaults are used"), std::string::npos) << err;
+        EXPECT_EQ(Lines(err).size(), 1u) << err;
+        EXPECT_NE(trace.find(std::string("Can't read ") + c.file), std::string::npos) << trace;
+    }
 }
 
 // A folder where nothing can be created: a read-only folder, or (when the

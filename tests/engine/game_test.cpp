@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <atomic>
 #include <iterator>
 #include <memory>
@@ -19,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/data_file_report.h"
 #include "engine/engine_globals.h"
 #include "engine/file_system.h"
 #include "engine/frame_timer.h"
@@ -31,6 +34,7 @@
 #include "platform/file_lock.h"
 #include "platform/fs.h"
 #include "platform/recording_gpu.h"
+#include "support/stored_zip.h"
 #include "support/temp_folder.h"
 #include "support/wav_maker.h"
 #include "support/zip_pack_maker.h"
@@ -872,6 +876,53 @@ TEST_F(GameTest, SoundFromTheSelectedPackIsDecodedAndPlays) {
     std::string traced = testing::internal::GetCapturedStdout();
     if (traced.starts_with("ReadError\n")) traced.erase(0, 10);
     EXPECT_EQ(traced, "\n\n ZIP error read file\nZip not find missing.wav\n\n\n ZIP ERROR FIND FILE\n");
+    VUZ::ifile.curPack = nullptr;
+    VUZ::ifile.curPass = nullptr;
+}
+
+// A pack that cannot give its sounds is named on standard error with what
+// that means: once per pack and problem, however many sounds it fails.
+TEST_F(GameTest, DamagedSoundPacksAreNamedOncePerProblem) {
+    VUZ::ST_GAME* g = Make(1920, 1080);
+    ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
+    const std::string wav = testsupport::MakeWav(220, 50);
+    struct Case {
+        const char* what;
+        std::function<void()> make;  // makes "music.pak"
+        std::vector<const char*> loads;
+        std::string told;
+    };
+    const std::vector<Case> cases = {
+        {"missing", [] {}, {"a.wav", "b.wav"},
+         "Warning: music.pak cannot be opened (no such file): its sounds are not played.\n"},
+        {"entries missing", [&] { testpacks::MakePack("music.pak", {{"a.wav", wav, "pw"}}); },
+         {"x.wav", "y.wav"},
+         "Warning: music.pak lacks sounds the game names (such as \"x.wav\"): those sounds are not played.\n"},
+        {"entries damaged",
+         [&] {
+             testsupport::WriteStoredZip("music.pak",
+                                         std::vector<std::pair<std::string, std::string>>{{"b.wav", "0123456789"}});
+             std::string bytes = testsupport::ReadFile("music.pak");
+             bytes[bytes.find("0123456789")] = 'X';  // the CRC no longer matches
+             testsupport::WriteFile("music.pak", bytes);
+         },
+         {"b.wav", "b.wav"},
+         "Warning: music.pak holds sounds that cannot be read (b.wav: CRC error): those sounds are not played.\n"},
+    };
+    VUZ::ifile.curPack = "music.pak";
+    VUZ::ifile.curPass = "pw";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all("music.pak");
+        c.make();
+        VUZ::ForgetDataFileReports();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        for (const char* name : c.loads) EXPECT_EQ(g->GetSound(name), nullptr);
+        const std::string err = testing::internal::GetCapturedStderr();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(err, c.told);
+    }
     VUZ::ifile.curPack = nullptr;
     VUZ::ifile.curPass = nullptr;
 }

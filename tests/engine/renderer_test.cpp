@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/data_file_report.h"
 #include "engine/file_system.h"
 #include "engine/renderer.h"
 #include "platform/fake_window.h"
@@ -14,6 +17,7 @@
 #include "platform/recording_gpu.h"
 #include "support/image_files.h"
 #include "support/rect_quad.h"
+#include "support/stored_zip.h"
 #include "support/temp_folder.h"
 #include "support/zip_pack_maker.h"
 
@@ -420,6 +424,57 @@ TEST_F(RendererTest, FailedLoadsGiveTheDefaultTextureAndKeepTheLastSize) {
     ASSERT_NE(px, nullptr);
     EXPECT_EQ(px[63], 0xFFFFFFFFu);
     gfx.TextureUnlock(def);
+}
+
+// A pack that cannot give its images is named on standard error with what is
+// drawn instead: once per pack and problem, however many images it fails.
+TEST_F(RendererTest, DamagedPacksAreNamedOncePerProblem) {
+    Open(1024, 768);
+    const std::string png = testsupport::PngBytes(4, 4);
+    struct Case {
+        const char* what;
+        std::function<void()> make;  // makes "pack"
+        std::vector<const char*> loads;
+        std::string told;
+    };
+    const std::vector<Case> cases = {
+        {"missing", [] {}, {"a.png", "b.png"},
+         "Warning: pack cannot be opened (no such file): its images are drawn plain white.\n"},
+        {"random bytes", [] { testsupport::WriteFile("pack", std::string(3000, '\x5a')); }, {"a.png", "b.png"},
+         "Warning: pack cannot be opened (Not a zip archive): its images are drawn plain white.\n"},
+        {"a folder", [] { std::filesystem::create_directory("pack"); }, {"a.png"},
+         "Warning: pack cannot be opened (it is a folder): its images are drawn plain white.\n"},
+        {"entries missing", [&] { testpacks::MakePack("pack", {{"a.png", png, "pw"}}); },
+         {"a.png", "x.png", "y.png"},
+         "Warning: pack lacks images the game names (such as \"x.png\"): those images are drawn plain white.\n"},
+        {"entries damaged",
+         [&] {
+             testsupport::WriteStoredZip(
+                 "pack", std::vector<std::pair<std::string, std::string>>{{"a.png", png}, {"b.png", "0123456789"}});
+             std::string bytes = testsupport::ReadFile("pack");
+             bytes[bytes.find("0123456789")] = 'X';  // the CRC no longer matches
+             testsupport::WriteFile("pack", bytes);
+         },
+         {"a.png", "b.png", "b.png"},
+         "Warning: pack holds images that cannot be read (b.png: CRC error): those images are drawn plain "
+         "white.\n"},
+        {"an entry that is no image", [&] { testpacks::MakePack("pack", {{"t.png", "text", "pw"}}); },
+         {"t.png", "t.png"},
+         "Warning: pack holds images that cannot be read (t.png: no image the game can read): those images are "
+         "drawn plain white.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all("pack");
+        c.make();
+        VUZ::ForgetDataFileReports();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        for (const char* name : c.loads) gfx.TextureLoadZip("pack", name, "pw");
+        const std::string err = testing::internal::GetCapturedStderr();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(err, c.told);
+    }
 }
 
 TEST_F(RendererTest, LoadedImagesKeepTheirPixelsAndSize) {

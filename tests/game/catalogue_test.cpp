@@ -1,8 +1,12 @@
 // Reading the catalogue of puzzles into packs and thumbnail groups.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/data_file_report.h"
 #include "flow_fixture.h"
 #include "game/frame.h"
 #include "game/frame_choise_group.h"
@@ -80,19 +84,48 @@ TEST_F(CatalogueGroups, LoadFramesListBuildsOneGroupPerPackAndCountsThem) {
     for (auto* g : groups) delete g;
 }
 
-TEST_F(CatalogueGroups, LoadFramesListWithoutCatalogueLeavesTheBookEmptyAndSaysNothing) {
-    GAME::PUZZLE_PACK_COUNT = 5;
+// No catalogue to read: the book stays empty, nothing is traced, and standard
+// error names the file and why.
+TEST_F(CatalogueGroups, LoadFramesListWithoutCatalogueLeavesTheBookEmptyAndNamesTheFile) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* told;
+    };
+    const std::vector<Case> cases = {
+        {"missing", [] {}, "Warning: pzls.xml cannot be read (no such file): the book has no puzzle packs.\n"},
+        {"a folder", [] { std::filesystem::create_directory("pzls.xml"); },
+         "Warning: pzls.xml cannot be read (it is a folder): the book has no puzzle packs.\n"},
+        {"empty", [] { testsupport::WriteFile("pzls.xml", ""); },
+         "Warning: pzls.xml is not well-formed XML (it is empty): the book has no puzzle packs.\n"},
+        {"cut short", [] { testsupport::WriteFile("pzls.xml", "<puzzles><a><b adrFm=\"x\"></a>"); },
+         "Warning: pzls.xml is not well-formed XML (Start-end tags mismatch at byte 27): the book has no "
+         "puzzle packs.\n"},
+    };
     std::vector<FRAME_CHOISE_GROUP*> groups;
-    testing::internal::CaptureStdout();
-    GAME::LoadFramesList(groups, 512);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(GAME::PUZZLE_PACK_COUNT, 0);
-    EXPECT_TRUE(groups.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all("pzls.xml");
+        c.make();
+        VUZ::ForgetDataFileReports();
+        GAME::PUZZLE_PACK_COUNT = 5;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        GAME::LoadFramesList(groups, 512);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(err, c.told);
+        EXPECT_EQ(GAME::PUZZLE_PACK_COUNT, 0);
+        EXPECT_TRUE(groups.empty());
+    }
 
     // A catalogue that reads but holds no pack is reported with its count.
+    std::filesystem::remove_all("pzls.xml");
     testsupport::WriteFile("pzls.xml", Packs(0));
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     GAME::LoadFramesList(groups, 512);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "PUZZLE::LoadFramesList() OK.  PUZZLE_PACK_COUNT = 0\n");
     EXPECT_TRUE(groups.empty());
 }

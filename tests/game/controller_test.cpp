@@ -13,15 +13,19 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "board/puzzle_pieces_system.h"
 #include "config/resource_values.h"
 #include "controller_fixture.h"
+#include "engine/data_file_report.h"
 #include "engine/engine_globals.h"
 #include "engine/frame_timer.h"
 #include "engine/game.h"
@@ -230,6 +234,56 @@ TEST_F(ControllerTest, NoCatalogueMeansNothingStarts) {
     ctl->SetPzlOpt();
     EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
     EXPECT_EQ(ctl->board, nullptr);
+}
+
+// A picture that cannot be read would start a board of blank pieces (whose
+// saved game the game then refuses to resume): the start and the set-up are
+// refused, the game stays in the menu, and standard error says why.
+TEST_F(ControllerTest, APictureThatCannotBeReadStartsNoPuzzle) {
+    struct Case {
+        const char* what;
+        std::function<void(std::map<std::string, std::string>&)> damage;  // the pack's entries
+        std::string told;
+    };
+    const std::vector<Case> cases = {
+        {"missing from its pack", [](auto& entries) { entries.erase("p2.png"); },
+         "Warning: pack.zip lacks the picture \"p2.png\": the puzzle is refused and the game stays in the "
+         "menu.\n"},
+        {"no image", [](auto& entries) { entries["p2.png"] = "no image"; },
+         "Warning: pack.zip cannot give the picture \"p2.png\" (it is no image the game can read): the puzzle "
+         "is refused and the game stays in the menu.\n"},
+    };
+    Make();
+    Step();
+    const std::map<std::string, std::string> intact = pack;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pack = intact;
+        c.damage(pack);
+        WritePack();
+        VUZ::ForgetDataFileReports();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        ctl->StartNow();
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(err, c.told);
+        EXPECT_NE(out.find("Puzzle refused (pack.zip "), std::string::npos) << out;
+        EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
+        EXPECT_EQ(ctl->board, nullptr);
+
+        testing::internal::CaptureStdout();
+        ctl->SetPzlOpt();
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("Puzzle refused (pack.zip "), std::string::npos);
+        EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_MENU);
+        EXPECT_EQ(ctl->board, nullptr);
+        EXPECT_EQ(SavedGames(), 0);
+    }
+    // The picture back: it starts.
+    pack = intact;
+    WritePack();
+    ctl->StartNow();
+    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
 }
 
 TEST_F(ControllerTest, QuitQuestionInPlayWithoutScoreReturnsToTheMenu) {

@@ -3,6 +3,7 @@
 // the player and a saved game across a restart of the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,19 @@ namespace controller_test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What start-up said on standard error, less the warning that the test pack
+// lacks images: it holds only those the tests look at.
+std::string WithoutTestPackWarnings(const std::string& err) {
+    std::string kept;
+    for (size_t start = 0; start < err.size();) {
+        const size_t end = std::min(err.find('\n', start), err.size() - 1) + 1;
+        const std::string line = err.substr(start, end - start);
+        if (line.rfind("Warning: pack.zip ", 0) != 0) kept += line;
+        start = end;
+    }
+    return kept;
+}
 
 // One layout: `link` is the folder that is a link (to `there`), `player` the
 // current player and `playerBehind` that player's folder where the link leads.
@@ -65,7 +79,7 @@ void LinkedFoldersTest::PlayRestartAndCheck(const Layout& c, const fs::path& the
     // First start: the player plays, changes settings and saves a game.
     testing::internal::CaptureStderr();
     Restart();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(WithoutTestPackWarnings(testing::internal::GetCapturedStderr()), "");
     ASSERT_EQ(std::string(ctl->profile->GetPlayerName()), c.player);
     ctl->profile->GetSettings()->fMusicVolume = 0.7f;
     ctl->profile->GetSettings()->FastCollector = 1;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "config/resource_values.h"
 #include "flow_fixture.h"
@@ -76,6 +79,13 @@ TEST_F(SavePanel, ListsReadableSavesWithTheirGridAndProgress) {
     WriteSave("3.pzl", SaveXml("land.png", 5, 0, 0));    // a set-up preview: no pieces
     WriteSave("4.pzl", SaveXml("land.png", 3, 500, 12)); // more connections than a grid has
     WriteSave("notes.txt", "not a save");
+    // Well-formed files named like saved games with another root are none.
+    const std::vector<std::pair<std::string, std::string>> foreign = {
+        {"5.pzl", "<a/>"},
+        {"6.pzl", "<root><element face=\"land.png\" score=\"10\" /></root>"},
+        {"7.pzl", "<save ImgAdr=\"big.jpg\" ImgSmAdr=\"land.png\" Min=\"3\" />"},
+    };
+    for (const auto& [name, xml] : foreign) WriteSave(name, xml);
     // The catalogue cuts land.png into 35 pieces (7 x 5); resuming the
     // preview cuts 5 on the shorter side at that thumbnail's side ratio.
     GAME::CATALOGUE_PACK pack;
@@ -90,6 +100,7 @@ TEST_F(SavePanel, ListsReadableSavesWithTheirGridAndProgress) {
     EXPECT_EQ(panel.Fill(kFolder, sideRatioOf), 3);
     ASSERT_EQ(panel.saves.size(), 3u);
     EXPECT_TRUE(fs::exists(std::string(kFolder) + "2.pzl"));  // left on disk
+    for (const auto& [name, xml] : foreign) EXPECT_EQ(testsupport::ReadFile(std::string(kFolder) + name), xml) << name;
 
     std::map<std::string, FRAME*> byName;
     for (FRAME* f : panel.saves) byName[fs::path(f->savePath).filename().string()] = f;

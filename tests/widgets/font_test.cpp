@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/data_file_report.h"
 #include "engine/file_system.h"
 #include "engine/renderer.h"
 #include "sprite_test_files.h"
@@ -236,6 +239,42 @@ TEST(FontFailure, UnreadableFileGivesAFontThatDrawsNothing) {
     font.Render(10, 10, "abc\nde");
     EXPECT_TRUE(engine.draws().empty());
     EXPECT_EQ(font.align, 1);
+}
+
+// A font file of the game folder that cannot be read or parsed is named on
+// standard error; a font the configuration gives no name is not a file's
+// fault and says nothing there.
+TEST(FontFailure, UnreadableFilesAreNamedOnStandardError) {
+    testsupport::FakeEngine engine;
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string told;
+    };
+    const std::vector<Case> cases = {
+        {"missing.fnt", [] {},
+         "Warning: missing.fnt cannot be read (no such file): the texts of this font are not drawn.\n"},
+        {"folder.fnt", [] { std::filesystem::create_directory("folder.fnt"); },
+         "Warning: folder.fnt cannot be read (it is a folder): the texts of this font are not drawn.\n"},
+        {"cut.fnt", [] { testsupport::WriteFile("cut.fnt", "<font><info size=\"16\"/><chars count=\"1\">"); },
+         "Warning: cut.fnt is not well-formed XML (Start-end tags mismatch at byte 39): the texts of this font "
+         "are not drawn.\n"},
+        {"", [] {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        VUZ::ForgetDataFileReports();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        {
+            VUZ::JFONT font(c.name);
+            EXPECT_EQ(font.glyphCount, 0);
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(err, c.told);
+    }
 }
 
 TEST(FontFailure, GlyphCountMismatchIsTracedAndGlyphsKept) {

@@ -1,0 +1,15 @@
+#pragma once
+// Before a puzzle is cut: is its picture there? A picture that cannot be read
+// would give a board of blank pieces, and a saved game of it that the game
+// refuses to resume.
+#include <string>
+
+namespace GAME {
+
+// Whether the picture `name` can be read from the selected pack (VUZ::ifile's
+// selection) as an image. When not, `why` says so in a few words for a trace,
+// and standard error names the pack, what is wrong and `instead` (once per
+// pack and problem for the run).
+bool PictureReadable(const std::string& name, const char* instead, std::string* why = nullptr);
+
+}  // namespace GAME
