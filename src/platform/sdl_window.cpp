@@ -107,8 +107,8 @@ public:
             return false;
         }
         surface_ = s;
-        // Presents are paced at the display's own rate.
-        pacer_.SetRefreshHz(XDisplayRefreshHz());
+        // Presents are paced at the display's own rate; the next swap is timed.
+        pacer_.ModeSet(XDisplayRefreshHz());
         clientW_ = s->w;
         clientH_ = s->h;
         full_ = fullScreen;
