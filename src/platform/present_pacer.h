@@ -15,7 +15,9 @@
 // timed, but the presents are watched: while they come a period apart the
 // display sets the beat; one that comes clearly sooner shows that the swap
 // does not wait after all (the timed swap was only held up, by a busy machine
-// or the scheduler), and the pacing is on again from that present.
+// or the scheduler), and the pacing is on again from that present. A display
+// of unknown rate is taken as 60 Hz for this too: a faster one is held near
+// 60 presents a second, even where its swap waits.
 namespace platform {
 
 class PresentPacer {

@@ -146,6 +146,26 @@ TEST(PresentPacer, ASwapHeldUpOnceLeavesThePacingAsItWas) {
     }
 }
 
+// A display whose rate X cannot tell is taken as 60 Hz (see the table above
+// for a swap that does not wait), also for telling whether the swap waits: on
+// a faster display the presents come sooner than that period, as from a swap
+// that does not wait, and are paced near 60 a second even where its swap
+// waits.
+TEST(PresentPacer, ADisplayOfUnknownRateIsTakenAs60HzWhereTheSwapWaits) {
+    const struct Case {
+        const char* what;
+        Display display;
+    } cases[] = {
+        {"144 Hz", {144, true}},
+        {"60 Hz", {60, true}},
+    };
+    for (const Case& c : cases) {
+        const Presents run = Simulate(c.display, 0, 2000);
+        EXPECT_GE(run.PresentsPerSecond(), 59.5) << c.what;
+        EXPECT_LE(run.PresentsPerSecond(), 75) << c.what;
+    }
+}
+
 // A mode set may change whether the swap waits (full screen can): the swap
 // after it is timed again, also where the swap was found to wait.
 TEST(PresentPacer, TheSwapAfterAModeSetIsTimed) {
