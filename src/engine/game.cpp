@@ -294,6 +294,11 @@ int ST_GAME::Run() {
             } else {
                 Update();
                 Render();
+                // A pass that drew nothing because the next frame is not due
+                // yet (the display beats faster than the game draws) waits for
+                // that moment instead of spinning; what came meanwhile is read
+                // below, before that frame.
+                if (running && frameNotDue) WaitForNextFrame();
             }
         } else {
             // Paused: only the message pump runs; do not spin a core on it.
@@ -321,11 +326,31 @@ int ST_GAME::Update() {
     return 0;
 }
 
+// The frame accumulator after a timer step (seconds) at the given frame rate.
+// One function for Render and the wait for the next frame, so that both come
+// to the same sum.
+static float AccumulatedAfter(float acc, float step, int rate) {
+    return acc + step * static_cast<float>(rate);
+}
+
+void ST_GAME::WaitForNextFrame() {
+    if (frameRate <= 0) return;
+    // The first whole millisecond of the frame timer (whose step is whole
+    // milliseconds) at which Render draws: at most 1/frameRate s away.
+    uint32_t ms = 1;
+    while (ms < 1000 &&
+           AccumulatedAfter(frameAcc, static_cast<float>(static_cast<double>(ms) / 1000.0),
+                            frameRate) < 1.0f)
+        ++ms;
+    platform::SleepUntilMs(timer->curTime + ms);
+}
+
 int ST_GAME::Render() {
     const float step = timer->step;
-    frameAcc = frameAcc + step * static_cast<float>(frameRate);
+    frameAcc = AccumulatedAfter(frameAcc, step, frameRate);
     frameTimeSum = frameTimeSum + step;
-    if (frameAcc < 1.0f) return 0;
+    frameNotDue = frameAcc < 1.0f;
+    if (frameNotDue) return 0;
     timer->step = frameTimeSum;
     frameAcc = frameAcc - 1.0f;
     frameTimeSum = 0.0f;

@@ -30,8 +30,9 @@ using SCREEN_RES = int;
 
 // The engine's one game object: owns the window, frame timer, random
 // generator, input state, renderer and sound system; starts the program up,
-// runs the main loop (at most 90 drawn frames a second), pauses on focus loss
-// and switches the video mode.
+// runs the main loop (at most 90 drawn frames a second; a pass that finds the
+// next frame not yet due sleeps until it is), pauses on focus loss and
+// switches the video mode.
 class ST_GAME final {
 public:
     struct GAME_PREFENCES {
@@ -151,9 +152,13 @@ private:
     // Takes the lock of the per-user game folder; a second copy of the game
     // for the same folder ends here with status 1, having written nothing.
     void LockUserFolder();
+    // Sleeps until the frame that the last drawing pass found not yet due is.
+    void WaitForNextFrame();
 
     // The default "game.xml" was made (or its write tried) during this start.
     bool defaultConfigMade = false;
+    // The last drawing pass drew nothing: the next frame was not due yet.
+    bool frameNotDue = false;
     // Held from start-up to the end of the process.
     std::unique_ptr<platform::FileLock> userFolderLock;
 };

@@ -8,27 +8,35 @@
 // tells how long to wait after a swap so that presents are at least one
 // refresh period apart. Where the swap waits for the display itself, the
 // display sets the beat and the pacer never adds a wait: an extra sleep there
-// would make the next swap miss refreshes. Whether a swap waits is found by
-// timing it alone, whatever swap interval the driver reports.
+// would make the next swap miss refreshes.
+//
+// Whether a swap waits is found by timing it alone, whatever swap interval
+// the driver reports. Once a swap is found to wait, the swaps are no longer
+// timed, but the presents are watched: while they come a period apart the
+// display sets the beat; one that comes clearly sooner shows that the swap
+// does not wait after all (the timed swap was only held up, by a busy machine
+// or the scheduler), and the pacing is on again from that present. A display
+// of unknown rate is taken as 60 Hz for this too: a faster one is held near
+// 60 presents a second, even where its swap waits.
 namespace platform {
 
 class PresentPacer {
 public:
     static constexpr int kDefaultRefreshHz = 60;  // when the display's rate is unknown
-    // Once the swap is found to wait for the display, it is timed again after
-    // this many presents, so that a swap held up once by something else (a
-    // busy machine) does not stop the pacing for good.
-    static constexpr int kPresentsBetweenChecks = 60;
 
     // refreshHz: the display's refresh rate; 0 or less when it is unknown.
     explicit PresentPacer(int refreshHz = 0);
-    void SetRefreshHz(int refreshHz);
+
+    // The window's mode was set, on a display of this rate (0 or less when
+    // unknown). The next swap is timed again: full screen can change whether
+    // the desktop waits for the display.
+    void ModeSet(int refreshHz);
 
     // Whether the drawing is to be finished before the next swap. A swap is
     // timed only when the drawing was finished first (a software driver draws
     // inside the swap otherwise); where the swap waits for the display there
     // is nothing to time, and the finish would only cost a stall.
-    bool FinishBeforeSwap() const;
+    bool FinishBeforeSwap() const { return !swapWaits_; }
 
     // A swap was called at startUs and returned at endUs (microseconds of one
     // monotonic clock; the drawing finished before startUs when
@@ -38,10 +46,10 @@ public:
 
 private:
     int64_t periodUs_;
-    int64_t lastUs_ = 0;  // when the previous present returned
-    bool any_ = false;
-    bool swapWaits_ = false;  // the last timed swap waited for the display
-    int untimed_ = 0;         // presents since the last timed swap
+    int64_t lastUs_ = 0;    // when the previous present returned
+    int64_t beforeUs_ = 0;  // when the one before it returned
+    int presents_ = 0;      // presents so far, counted up to 2
+    bool swapWaits_ = false;  // the swap was found to wait for the display
 };
 
 }  // namespace platform

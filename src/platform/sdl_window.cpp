@@ -109,8 +109,9 @@ public:
             return false;
         }
         surface_ = s;
-        // Presents are paced at the primary monitor's rate, read with the desktop.
-        pacer_.SetRefreshHz(refreshHz_);
+        // Presents are paced at the primary monitor's rate, read with the
+        // desktop; the next swap is timed (the mode can change whether it waits).
+        pacer_.ModeSet(refreshHz_);
         clientW_ = s->w;
         clientH_ = s->h;
         full_ = fullScreen;

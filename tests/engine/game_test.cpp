@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include "engine/sound.h"
 #include "engine/safe_names.h"
 #include "platform/clock.h"
+#include "platform/fake_clock.h"
 #include "platform/fake_window.h"
 #include "platform/file_lock.h"
 #include "platform/fs.h"
@@ -579,6 +581,102 @@ TEST_F(GamePassTest, RunUpdatesAgesInputAndEndsWhenStopped) {
     EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("RUN!\n", 0), 0u);
     EXPECT_EQ(gUpdates, 3);
     EXPECT_EQ(game->GetInput()->Lkm(), 4);  // 1, then aged three times
+}
+
+// The loop on a display faster than the game's 90 frames a second, on the
+// fake clock: every present waits for the display's next refresh, a pass costs
+// kPassUs, and the clock moves on otherwise only while the loop sleeps. A key
+// press comes in during the first sleep after one second.
+struct FastDisplayRun {
+    static constexpr uint64_t kPassUs = 50;
+    static constexpr uint64_t kRunUs = 3000000;
+    int key = 0;  // a key not yet pressed in the test
+    platform::FakeClock* clock = nullptr;
+    uint64_t startUs = 0;
+    uint64_t keyAtUs = 0;  // 0 until the key came in
+    int passes = 0;
+    int frames = 0;
+    int idleSpins = 0;       // passes that drew nothing and did not sleep
+    int lateFrames = 0;      // frames a pass after a sleep could have drawn a millisecond sooner
+    int earlyWakes = 0;      // sleeps after which the next pass had no frame to draw
+    int keySeenAtFrame = -1; // the frame whose pass first saw the key
+    // Per pass, set by the callbacks.
+    int framesBefore = 0;
+    int sleepsBefore = 0;
+    bool afterSleep = false;
+};
+FastDisplayRun* gFast = nullptr;
+
+void FastFrame() { ++gFast->frames; }
+
+int FastPass() {
+    FastDisplayRun& r = *gFast;
+    // How the previous pass went.
+    if (r.passes > 0) {
+        const bool drew = r.frames != r.framesBefore;
+        const bool slept = r.clock->sleeps != r.sleepsBefore;
+        if (!drew && !slept) ++r.idleSpins;
+        if (r.afterSleep && !drew) ++r.earlyWakes;
+        r.afterSleep = slept;
+    }
+    ++r.passes;
+    r.framesBefore = r.frames;
+    r.sleepsBefore = r.clock->sleeps;
+    // This pass draws when the accumulator reaches a frame; after a sleep it
+    // must not have reached one a millisecond sooner.
+    const float step = gGame->GetTimer()->step;
+    const float rate = static_cast<float>(gGame->frameRate);
+    if (r.afterSleep && gGame->frameAcc + (step - 0.001f) * rate >= 1.0f) ++r.lateFrames;
+    if (r.keySeenAtFrame < 0 && gGame->GetInput()->Key(r.key) == 1)
+        r.keySeenAtFrame = r.frames;
+    r.clock->Advance(FastDisplayRun::kPassUs);
+    if (r.clock->NowUs() - r.startUs >= FastDisplayRun::kRunUs || r.passes > 1000000) gGame->Off();
+    return 0;
+}
+
+TEST_F(GamePassTest, PassesBetweenFramesOnAFastDisplaySleepUntilTheNextFrame) {
+    const struct Case {
+        int hz;
+        int key;
+    } cases[] = {{144, 'A'}, {240, 'B'}};
+    for (const Case& c : cases) {
+        const int hz = c.hz, key = c.key;
+        platform::FakeClock clock;
+        FastDisplayRun r;
+        r.key = key;
+        r.clock = &clock;
+        r.startUs = clock.NowUs();
+        gFast = &r;
+        gGame = game;
+        game->GetTimer()->Init();
+        game->frameAcc = 0.0f;
+        const double periodUs = 1e6 / hz;
+        gpu->onPresent = [&] {
+            clock.AdvanceTo(static_cast<uint64_t>((std::floor(clock.NowUs() / periodUs) + 1) * periodUs));
+        };
+        int keyFrame = -1;  // frames drawn when the key came in
+        clock.onSleep = [&](uint64_t fromUs, uint64_t) {
+            if (r.keyAtUs || fromUs - r.startUs < 1000000) return;
+            r.keyAtUs = fromUs;
+            keyFrame = r.frames;
+            window->PushKey(key, true);
+        };
+        game->SetUpd(FastPass);
+        game->SetRnd(FastFrame);
+        testing::internal::CaptureStdout();
+        game->Run();
+        testing::internal::GetCapturedStdout();
+        gpu->onPresent = nullptr;
+        const double seconds = (clock.NowUs() - r.startUs) / 1e6;
+        EXPECT_NEAR(r.frames / seconds, 90.0, 1.0) << hz << " Hz";
+        EXPECT_EQ(r.idleSpins, 0) << hz << " Hz, in " << r.passes << " passes";
+        EXPECT_LE(r.passes, 2 * r.frames + 2) << hz << " Hz";
+        EXPECT_EQ(r.lateFrames, 0) << hz << " Hz";
+        EXPECT_EQ(r.earlyWakes, 0) << hz << " Hz";
+        // The key came in between two frames and was read before the next one.
+        ASSERT_NE(r.keyAtUs, 0u) << hz << " Hz";
+        EXPECT_EQ(r.keySeenAtFrame, keyFrame) << hz << " Hz";
+    }
 }
 
 struct CountingScreen : JST::ST {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
+#include <cstdint>
 #include <thread>
 
 #include "platform/clock.h"
+#include "platform/fake_clock.h"
 #include "platform/threading.h"
 
 TEST(PlatformClock, AdvancesAcrossASleep) {
@@ -12,6 +16,44 @@ TEST(PlatformClock, AdvancesAcrossASleep) {
     const uint32_t elapsed = platform::NowMs() - before;  // modulo 2^32
     EXPECT_GE(elapsed, 19u);
     EXPECT_LT(elapsed, 60000u);
+}
+
+// The loop sleeps until a frame is due: never past that millisecond's start
+// by more than the scheduler's delay, never before it; a moment already past
+// (also one across the clock's wrap) returns at once.
+TEST(PlatformClock, SleepsUntilTheDueMillisecond) {
+    const struct Case {
+        int32_t aheadMs;
+    } cases[] = {{20}, {1}, {0}, {-5}, {INT32_MIN + 1}};
+    for (const Case& c : cases) {
+        const uint32_t due = platform::NowMs() + static_cast<uint32_t>(c.aheadMs);
+        const uint32_t before = platform::NowMs();
+        platform::SleepUntilMs(due);
+        const uint32_t after = platform::NowMs();
+        if (c.aheadMs > 0) {
+            EXPECT_GE(static_cast<int32_t>(after - due), 0) << c.aheadMs;
+        }
+        EXPECT_LT(after - before, static_cast<uint32_t>(std::max(c.aheadMs, 0)) + 1000u) << c.aheadMs;
+    }
+}
+
+// A fake clock takes the place of the real one while it lives: the time moves
+// only by its sleeps, to the start of the due millisecond.
+TEST(PlatformClock, AFakeClockStandsInWhileItLives) {
+    {
+        platform::FakeClock clock(5000300);  // 5000.3 ms
+        EXPECT_EQ(platform::NowMs(), 5000u);
+        platform::SleepMs(3);
+        EXPECT_EQ(clock.NowUs(), 5003300u);
+        platform::SleepUntilMs(5010);
+        EXPECT_EQ(clock.NowUs(), 5010000u);
+        platform::SleepUntilMs(5002);  // past: no sleep
+        EXPECT_EQ(clock.NowUs(), 5010000u);
+        EXPECT_EQ(clock.sleeps, 2);
+    }
+    const uint32_t before = platform::NowMs();
+    platform::SleepMs(20);
+    EXPECT_GE(platform::NowMs() - before, 19u);  // the real clock again
 }
 
 TEST(PlatformThreading, CriticalSectionIsRecursive) {

@@ -2,60 +2,83 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
 // A main loop on a fake clock: each frame's drawing takes drawUs of the
 // driver's time, spent in the finish where the pacer asks for one, else inside
 // the swap. A display that waits for the refresh returns the swap at the next
-// refresh after the drawing; one that does not returns it swapUs after the
-// drawing. The pacer's wait comes after the swap, before the next frame begins.
+// refresh after the drawing (every other swap lateUs after it, as a thread
+// woken a little late); one that does not returns it swapUs after the
+// drawing. The swap of frame heldFrame is held up heldUs longer by something
+// else. The pacer's wait comes after the swap, before the next frame begins.
 struct Display {
     int refreshHz;
     bool swapWaits;
+    int64_t lateUs = 0;
+    int heldFrame = -1;
+    int64_t heldUs = 0;
 };
 
-struct Paced {
-    double presentsPerSecond = 0;  // over the second half of the run
+struct Presents {
+    std::vector<int64_t> presentUs;  // when each present returned, after the pacer's wait
+    std::vector<bool> finished;      // whether each frame's drawing was finished before its swap
     int64_t totalWaitUs = 0;
-    int finishes = 0;
+
+    // Presents a second over the second half of the run.
+    double PresentsPerSecond() const {
+        const size_t half = presentUs.size() / 2;
+        return (presentUs.size() - 1 - half) * 1e6 /
+               static_cast<double>(presentUs.back() - presentUs[half]);
+    }
+    int Finishes(size_t from = 0) const {
+        int n = 0;
+        for (size_t i = from; i < finished.size(); ++i) n += finished[i] ? 1 : 0;
+        return n;
+    }
+    // The shortest time between two presents from present `from` on.
+    int64_t ShortestGapUs(size_t from) const {
+        int64_t shortest = INT64_MAX;
+        for (size_t i = from > 0 ? from : 1; i < presentUs.size(); ++i)
+            shortest = std::min(shortest, presentUs[i] - presentUs[i - 1]);
+        return shortest;
+    }
 };
 
 constexpr int kFrames = 400;
 
-Paced Simulate(const Display& display, int pacerHz, int64_t drawUs, int64_t swapUs = 300) {
+Presents Simulate(const Display& display, int pacerHz, int64_t drawUs, int64_t swapUs = 300) {
     platform::PresentPacer pacer(pacerHz);
     const double refreshUs = 1e6 / display.refreshHz;
-    Paced run;
+    Presents run;
     int64_t t = 0;
-    int64_t halfwayAt = 0;
     for (int i = 0; i < kFrames; ++i) {
         const bool finish = pacer.FinishBeforeSwap();
-        if (finish) {
-            ++run.finishes;
-            t += drawUs;
-        }
+        run.finished.push_back(finish);
+        if (finish) t += drawUs;
         const int64_t start = t;
         const int64_t drawn = finish ? start : start + drawUs;
         int64_t end = drawn + swapUs;
         if (display.swapWaits) {
             const int64_t k = static_cast<int64_t>(drawn / refreshUs) + 1;
-            end = static_cast<int64_t>(k * refreshUs);
+            end = static_cast<int64_t>(k * refreshUs) + (i % 2 ? display.lateUs : 0);
         }
+        if (i == display.heldFrame) end += display.heldUs;
         const int64_t wait = pacer.WaitAfterSwap(start, end);
         run.totalWaitUs += wait;
         t = end + wait;
-        if (i == kFrames / 2) halfwayAt = t;
+        run.presentUs.push_back(t);
     }
-    run.presentsPerSecond = (kFrames - 1 - kFrames / 2) * 1e6 / static_cast<double>(t - halfwayAt);
     return run;
 }
 
 // Whether a swap waits is all that decides: a driver told not to wait (which
 // also reports a swap interval of 0) is paced like one that cannot wait.
-// Where the swap waits, the drawing is finished only for the swap timed again
-// now and then.
+// Where the swap waits, only the first swap is timed, so only its drawing is
+// finished first; while the presents come at the display's beat, no other.
 TEST(PresentPacer, PacesOnlySwapsThatDoNotWaitAndAtTheDisplaysRate) {
     const struct Case {
         const char* what;
@@ -64,51 +87,98 @@ TEST(PresentPacer, PacesOnlySwapsThatDoNotWaitAndAtTheDisplaysRate) {
         int64_t drawUs;
         double presentsPerSecond;
         bool waits;
-        bool finishesEveryFrame;
+        int finishes;  // drawings finished before the swap
     } cases[] = {
-        {"swap does not wait, 60 Hz display", {60, false}, 60, 2000, 60, true, true},
-        {"swap does not wait, 144 Hz display", {144, false}, 144, 2000, 144, true, true},
-        {"swap does not wait, rate unknown: 60 a second", {144, false}, 0, 2000, 60, true, true},
-        {"swap waits, 144 Hz display", {144, true}, 144, 2000, 144, false, false},
-        {"swap waits, 144 Hz display of unknown rate", {144, true}, 0, 2000, 144, false, false},
-        {"swap waits, 60 Hz display", {60, true}, 60, 2000, 60, false, false},
+        {"swap does not wait, 60 Hz display", {60, false}, 60, 2000, 60, true, kFrames},
+        {"swap does not wait, 144 Hz display", {144, false}, 144, 2000, 144, true, kFrames},
+        {"swap does not wait, rate unknown: 60 a second", {144, false}, 0, 2000, 60, true,
+         kFrames},
+        {"swap waits, 144 Hz display", {144, true}, 144, 2000, 144, false, 1},
+        {"swap waits, 60 Hz display", {60, true}, 60, 2000, 60, false, 1},
+        {"swap waits, 60 Hz display, every other swap returns 5 ms late", {60, true, 5000}, 60,
+         2000, 60, false, 1},
+        {"swap waits, frames slower than a refresh", {60, true}, 60, 25000, 30, false, 1},
         {"swap does not wait, frames slower than a refresh", {60, false}, 60, 25000, 1e6 / 25300,
-         false, true},
+         false, kFrames},
     };
-    const int timedChecks = kFrames / platform::PresentPacer::kPresentsBetweenChecks + 1;
     for (const Case& c : cases) {
-        const Paced run = Simulate(c.display, c.pacerHz, c.drawUs);
-        EXPECT_NEAR(run.presentsPerSecond, c.presentsPerSecond, c.presentsPerSecond * 0.005)
+        const Presents run = Simulate(c.display, c.pacerHz, c.drawUs);
+        EXPECT_NEAR(run.PresentsPerSecond(), c.presentsPerSecond, c.presentsPerSecond * 0.005)
             << c.what;
         EXPECT_EQ(run.totalWaitUs > 0, c.waits) << c.what << ": waited " << run.totalWaitUs << " us";
-        if (c.finishesEveryFrame) {
-            EXPECT_EQ(run.finishes, kFrames) << c.what;
+        EXPECT_EQ(run.Finishes(), c.finishes) << c.what;
+    }
+}
+
+// A timed swap held up by something else (a busy machine, the scheduler)
+// looks as if it had waited for the display. Among swaps that do not wait,
+// the very next present comes sooner than a period and shows otherwise: the
+// pacing holds from that present on and the swap after it is timed again.
+// Among swaps that wait, a held-up swap changes nothing.
+TEST(PresentPacer, ASwapHeldUpOnceLeavesThePacingAsItWas) {
+    constexpr int kHeld = 100;
+    const struct Case {
+        const char* what;
+        Display display;
+        int64_t drawUs;
+    } cases[] = {
+        {"does not wait, held a quarter period", {60, false, 0, kHeld, 4200}, 2000},
+        {"does not wait, held half a period", {60, false, 0, kHeld, 8300}, 2000},
+        {"does not wait, held a period, frames of 5 ms", {60, false, 0, kHeld, 16700}, 5000},
+        {"does not wait, 144 Hz, held half a period", {144, false, 0, kHeld, 3500}, 2000},
+        {"waits, held half a period", {60, true, 0, kHeld, 8300}, 2000},
+    };
+    for (const Case& c : cases) {
+        const int hz = c.display.refreshHz;
+        const int64_t periodUs = 1000000 / hz;
+        const Presents run = Simulate(c.display, hz, c.drawUs);
+        EXPECT_NEAR(run.PresentsPerSecond(), hz, hz * 0.005) << c.what;
+        if (c.display.swapWaits) {
+            EXPECT_EQ(run.Finishes(), 1) << c.what;
+            EXPECT_EQ(run.totalWaitUs, 0) << c.what;
         } else {
-            EXPECT_GE(run.finishes, 1) << c.what;
-            EXPECT_LE(run.finishes, timedChecks) << c.what;
+            // Paced from the very present after the held-up one.
+            EXPECT_GE(run.ShortestGapUs(kHeld + 1), periodUs - 1000) << c.what;
+            // At most the present after the held-up swap goes untimed.
+            EXPECT_GE(run.Finishes(kHeld + 1), kFrames - kHeld - 2) << c.what;
+            EXPECT_TRUE(run.finished.back()) << c.what;
         }
     }
 }
 
-// A swap held up once by something else (a busy machine) looks as if it had
-// waited for the display; the swap is timed again before long, and the
-// presents are paced again from then on.
-TEST(PresentPacer, ASwapHeldUpOnceIsTimedAgain) {
-    platform::PresentPacer pacer(60);
-    int64_t t = 0;
-    ASSERT_TRUE(pacer.FinishBeforeSwap());
-    EXPECT_EQ(pacer.WaitAfterSwap(t, t + 10000), 0);  // held up 10 ms
-    t += 10000;
-    // Unfinished drawing inside the swap: 5 ms each, never a wait meanwhile.
-    int untimed = 0;
-    while (!pacer.FinishBeforeSwap() && untimed < 1000) {
-        EXPECT_EQ(pacer.WaitAfterSwap(t, t + 5000), 0);
-        t += 5000;
-        ++untimed;
+// A display whose rate X cannot tell is taken as 60 Hz (see the table above
+// for a swap that does not wait), also for telling whether the swap waits: on
+// a faster display the presents come sooner than that period, as from a swap
+// that does not wait, and are paced near 60 a second even where its swap
+// waits.
+TEST(PresentPacer, ADisplayOfUnknownRateIsTakenAs60HzWhereTheSwapWaits) {
+    const struct Case {
+        const char* what;
+        Display display;
+    } cases[] = {
+        {"144 Hz", {144, true}},
+        {"60 Hz", {60, true}},
+    };
+    for (const Case& c : cases) {
+        const Presents run = Simulate(c.display, 0, 2000);
+        EXPECT_GE(run.PresentsPerSecond(), 59.5) << c.what;
+        EXPECT_LE(run.PresentsPerSecond(), 75) << c.what;
     }
-    EXPECT_EQ(untimed, platform::PresentPacer::kPresentsBetweenChecks);
-    // Timed again: a quick swap, so paced, and the drawing is finished again.
-    EXPECT_GT(pacer.WaitAfterSwap(t + 2000, t + 2300), 0);
+}
+
+// A mode set may change whether the swap waits (full screen can): the swap
+// after it is timed again, also where the swap was found to wait.
+TEST(PresentPacer, TheSwapAfterAModeSetIsTimed) {
+    platform::PresentPacer pacer(60);
+    ASSERT_TRUE(pacer.FinishBeforeSwap());
+    EXPECT_EQ(pacer.WaitAfterSwap(0, 16000), 0);  // waited for the display
+    EXPECT_FALSE(pacer.FinishBeforeSwap());
+    EXPECT_EQ(pacer.WaitAfterSwap(16000, 32700), 0);  // a period later: still waits
+    EXPECT_FALSE(pacer.FinishBeforeSwap());
+    pacer.ModeSet(60);
+    EXPECT_TRUE(pacer.FinishBeforeSwap());
+    // Now full screen without waiting: a quick swap, paced.
+    EXPECT_GT(pacer.WaitAfterSwap(40000, 40300), 0);
     EXPECT_TRUE(pacer.FinishBeforeSwap());
 }
 
