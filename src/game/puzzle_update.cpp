@@ -93,10 +93,7 @@ int PUZZLE::Update(int, float) {
     }
 
     // 4. Cursor particles.
-    if (sparkle) {
-        sparkle->SetPos(static_cast<float>(mx + 16), static_cast<float>(my + 24));
-        sparkle->Update(0, 0.0f);
-    }
+    if (sparkle) UpdateCursorTrail(*sparkle, in);
     if (burst) burst->Update(0, 0.0f);
 
     // A question or dialog over the play board takes the mouse from it: the
