@@ -210,7 +210,10 @@ int PUZZLE::UpdatePlay() {
         const int code = saveQuest->Update(0, 0.0f);
         if (code == 0) return 0;
         if (code == 1) {
-            if (board->regCg != 0 && !board->SavePuzzleState(profile->GetPlayerDir(), screenCode)) {
+            // A solved board has nothing to save (as for Ctrl+Q): OK leaves
+            // play, and leaving records its win.
+            if (board->regCg != 0 && !board->NothingToSave() &&
+                !board->SavePuzzleState(profile->GetPlayerDir(), screenCode)) {
                 // Nothing was written: the game goes on with its board.
                 ReportNotSaved();
                 delete saveQuest;
