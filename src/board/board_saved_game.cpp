@@ -110,7 +110,7 @@ int SaveLimit() {
 // Writing
 
 bool PUZZLE_PIECES_SYSTEM::NothingToSave() const {
-    const bool solved = (!grid.empty() && regF <= 1) || winWave != -1 || winDialog != nullptr || winDialogOpened;
+    const bool solved = Solved() || winWave != -1 || winDialog != nullptr || winDialogOpened;
     // With no picture set up a file could never be resumed.
     return solved || picName.empty();
 }

@@ -430,7 +430,7 @@ int PUZZLE_PIECES_SYSTEM::Update(int, float) {
         const int r = PlayerActivity();
         if (r == kMagnifierOff || r == kLitleFrameClosed || r == kHintEnded || r == kHelpPending) return r;
     }
-    return (!grid.empty() && regF <= 1) ? kSolved : kNothing;
+    return Solved() ? kSolved : kNothing;
 }
 
 // ---------------------------------------------------------------------------

@@ -280,6 +280,9 @@ int RunGame() {
         return -1;
     }
     game->Run();
+    // The window's close button, Alt+F4 and a signal end the loop too: a win
+    // whose level-complete dialog has not come yet is kept all the same.
+    if (puzzle) puzzle->OnLoopEnd();
     return 0;
 }
 

@@ -129,8 +129,8 @@ int PLAY_PANEL::Update(int, float) {
         const float d = pointerOut ? kSwellReach : b->HowFarPsnt(mx, my);
         if (d < kSwellReach) {
             b->SetSize(1.4f - d);
-            b->Move(0, static_cast<int>((0.7f - d) * -45.0f));
-            const int push = static_cast<int>((0.7f - d) * 20.0f);
+            b->Move(0, static_cast<int>((kSwellReach - d) * -45.0f));
+            const int push = static_cast<int>((kSwellReach - d) * 20.0f);
             if (BUTTONACT* n = Button(row->neighbourA)) n->Move(row->directionA * push, 0);
             if (BUTTONACT* n = Button(row->neighbourB)) n->Move(row->directionB * push, 0);
         } else {

@@ -102,9 +102,14 @@ public:
     // mouse buttons are dropped.
     void LeavePlay(const char* trace);
     // A board solved in play whose level-complete dialog has not recorded
-    // the win yet (the last piece joined under a question): records it as
-    // the dialog would, once. True when it recorded the win now.
+    // the win yet (the win's wave still runs, or the last piece joined under
+    // a question): records it as the dialog would, once. True when it
+    // recorded the win now.
     bool RecordWinBeforeLeaving();
+    // The main loop has ended, whichever way (Ctrl+Q, the quit question, the
+    // window's close button, a signal): a win not yet recorded is recorded.
+    // A game in play is not saved here.
+    void OnLoopEnd();
     // A save asked for wrote nothing: traced, and the reason on standard
     // error; the game goes on.
     void ReportNotSaved();

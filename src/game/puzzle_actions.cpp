@@ -266,6 +266,8 @@ void PUZZLE::GoodCloseGame() {
     if (Game) Game->Off();
 }
 
+void PUZZLE::OnLoopEnd() { RecordWinBeforeLeaving(); }
+
 void PUZZLE::StartNow() {
     Trace("PUZZLE::StartNow()");
     std::printf("Adr generating automaticaly for %d folder is %s\n", screenCode, dataFolder.c_str());

@@ -93,10 +93,7 @@ int PUZZLE::Update(int, float) {
     }
 
     // 4. Cursor particles.
-    if (sparkle) {
-        sparkle->SetPos(static_cast<float>(mx + 16), static_cast<float>(my + 24));
-        sparkle->Update(0, 0.0f);
-    }
+    if (sparkle) UpdateCursorTrail(*sparkle, in);
     if (burst) burst->Update(0, 0.0f);
 
     // A question or dialog over the play board takes the mouse from it: the
@@ -213,7 +210,10 @@ int PUZZLE::UpdatePlay() {
         const int code = saveQuest->Update(0, 0.0f);
         if (code == 0) return 0;
         if (code == 1) {
-            if (board->regCg != 0 && !board->SavePuzzleState(profile->GetPlayerDir(), screenCode)) {
+            // A solved board has nothing to save (as for Ctrl+Q): OK leaves
+            // play, and leaving records its win.
+            if (board->regCg != 0 && !board->NothingToSave() &&
+                !board->SavePuzzleState(profile->GetPlayerDir(), screenCode)) {
                 // Nothing was written: the game goes on with its board.
                 ReportNotSaved();
                 delete saveQuest;

@@ -2,6 +2,7 @@
 
 #include "engine/input_state.h"
 #include "engine/renderer.h"
+#include "widgets/particles.h"
 #include "widgets/raster_tools.h"
 #include "widgets/sprite_engine.h"
 
@@ -58,4 +59,15 @@ int JMOUSEB::Render(int) {
     // the edge (while a button is held it still counts as inside).
     if (!input || input->IsMouseInWindow()) JSPRITE::Render(0);
     return 1;
+}
+
+void UpdateCursorTrail(VUZ::PARTIC& trail, const VUZ::ST_INPUT* input) {
+    int x = 0, y = 0;
+    if (input) input->GetMousePos(&x, &y);
+    trail.SetPos(static_cast<float>(x + 16), static_cast<float>(y + 24));
+    // Held back for this pass only: the trail's own on/off state stays.
+    const bool emitting = trail.emitting;
+    if (input && !input->IsMouseInWindow()) trail.emitting = false;
+    trail.Update(0, 0.0f);
+    trail.emitting = emitting;
 }

@@ -3,6 +3,7 @@
 
 namespace VUZ {
 class ST_INPUT;
+class PARTIC;
 }
 
 // The game's own mouse cursor: a sprite that follows the mouse and is drawn
@@ -28,3 +29,10 @@ public:
 private:
     void PaintMargins();
 };
+
+// The sparkle trail behind the game's cursor, once a pass: its emitter
+// follows the pointer at (x + 16, y + 24) and the sparkles already out move
+// on. It gives off new sparkles only while the pointer is in the window (a
+// held button counts as inside, as for the cursor): none pile up at the
+// point where the pointer left.
+void UpdateCursorTrail(VUZ::PARTIC& trail, const VUZ::ST_INPUT* input);

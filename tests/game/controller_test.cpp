@@ -344,7 +344,10 @@ TEST_F(ControllerTest, SaveQuestionWritesTheGameOnlyWithAConnection) {
     }
 }
 
-TEST_F(ControllerTest, AFailedSaveKeepsTheGameInPlay) {
+// OK in the save question when the game cannot be written: the question
+// closes, the game goes on with its board, and the reason goes to standard
+// error, as for Ctrl+Q.
+TEST_F(ControllerTest, AFailedSaveKeepsTheGameInPlayAndSaysWhyOnStandardError) {
     Make();
     Step();
     StartPlay();
@@ -355,11 +358,15 @@ TEST_F(ControllerTest, AFailedSaveKeepsTheGameInPlay) {
     ctl->OnPuzzleExit();
     Tap(kEnter);
     ASSERT_NE(ctl->saveQuest, nullptr);
+    testing::internal::CaptureStderr();
     Tap(kEnter);
+    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(ctl->saveQuest, nullptr);
     EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
     ASSERT_NE(ctl->board, nullptr);
     EXPECT_EQ(ctl->board->regCg, 2);
+    EXPECT_FALSE(ctl->board->saveFailure.empty());
+    EXPECT_EQ(err, "Error: the puzzle was not saved (" + ctl->board->saveFailure + "); the game goes on.\n");
 }
 
 TEST_F(ControllerTest, BoardCodesDriveTheWinAndTheReturnToTheMenu) {
@@ -1156,24 +1163,33 @@ GAME::PUZZLE_PIECES* LastPieceAside(GAME::PUZZLE_PIECES_SYSTEM& board, const std
 }
 
 // The press that a question ends can join the last piece: the puzzle is
-// solved under the quit question. Every way out of play from there records
-// the win as the level-complete dialog does (the finished puzzle, the
-// trophy counts, the saved game it was resumed from deleted); where the game
-// goes on, the dialog records it. Either way once, also when the board is
-// then played on to its dialog.
+// solved under the quit question, and its win's wave waits under it. Every
+// way out of play or of the program from there, the wave's time included,
+// records the win as the level-complete dialog does (the finished puzzle,
+// the trophy counts, the saved game it was resumed from deleted), with no
+// error line and no saved game written; where the game goes on, the dialog
+// records it. Either way once, also when the board is then played on to its
+// dialog.
 TEST_F(ControllerTest, AWinCompletedUnderTheQuitQuestionIsRecordedOnceWhicheverWayThePlayerLeaves) {
+    // OK and CANCEL answer the open question with Enter and Esc; CTRL_Q holds
+    // Ctrl+Q for a pass; CLOSE is the window's close button (Alt+F4, SIGTERM
+    // and SIGINT come as the same message), after which the program ends its
+    // loop as it does; WAVE lets the board play a few passes of its wave.
+    enum Act { OK, CANCEL, CTRL_Q, CLOSE, WAVE };
     struct Case {
         const char* name;
-        std::vector<int> quitAnswer;  // keys; empty: Ctrl+Q under the quit question
-        std::vector<int> saveAnswer;  // keys; empty: Ctrl+Q under the save question
-        bool leaves;                  // play ends with the answers
+        std::vector<Act> acts;
+        bool leaves;  // play or the program ends with the acts
     };
     const Case cases[] = {
-        {"the quit question's OK, then No to saving", {kEnter}, {kEsc}, true},
-        {"Ctrl+Q under the quit question", {}, {}, true},
-        {"the quit question's OK, then Ctrl+Q under the save question", {kEnter}, {}, true},
-        {"the quit question's OK, then OK to saving: nothing to save, play goes on", {kEnter}, {kEnter}, false},
-        {"the quit question cancelled: play goes on", {kEsc}, {}, false},
+        {"the quit question's OK, then No to saving", {OK, CANCEL}, true},
+        {"Ctrl+Q under the quit question", {CTRL_Q}, true},
+        {"the quit question's OK, then Ctrl+Q under the save question", {OK, CTRL_Q}, true},
+        {"the quit question's OK, then OK to saving: nothing to save, play ends", {OK, OK}, true},
+        {"the window closed under the quit question", {CLOSE}, true},
+        {"the quit question's OK, then the window closed under the save question", {OK, CLOSE}, true},
+        {"the quit question cancelled, then the window closed during the win's wave", {CANCEL, WAVE, CLOSE}, true},
+        {"the quit question cancelled: play goes on", {CANCEL}, false},
     };
     const bool trophiesWere = TROFEI_ENABLE;
     TROFEI_ENABLE = true;
@@ -1188,6 +1204,7 @@ TEST_F(ControllerTest, AWinCompletedUnderTheQuitQuestionIsRecordedOnceWhicheverW
         const std::string progress = GAME::FinishedPuzzleFilePath(PlayerDir());
         const size_t finishedBefore = GAME::ReadFinishedPuzzles(progress).size();
         const int32_t puzzlesBefore = ctl->profile->GetSettings()->TotalPuzzles;
+        const int savedBefore = SavedGames();
         const std::string resumed = PlayerDir() + "5.pzl";
         GAME::PUZZLE_PIECES* last = LastPieceAside(*ctl->board, resumed);
         const JST::fPOINT from = last->sprite->pos;
@@ -1211,26 +1228,40 @@ TEST_F(ControllerTest, AWinCompletedUnderTheQuitQuestionIsRecordedOnceWhicheverW
         const int score = ctl->board->regSc;
 
         Game->running = 1;
-        if (c.quitAnswer.empty()) {
-            PressCtrlQ();
-            EndFrame();
-        } else {
-            for (int k : c.quitAnswer) Tap(k);
-        }
-        if (ctl->saveQuest) {
-            if (c.saveAnswer.empty()) {
+        testing::internal::CaptureStderr();
+        for (Act a : c.acts) {
+            switch (a) {
+            case OK: Tap(kEnter); break;
+            case CANCEL: Tap(kEsc); break;
+            case CTRL_Q:
                 PressCtrlQ();
                 EndFrame();
-            } else {
-                for (int k : c.saveAnswer) Tap(k);
+                break;
+            case CLOSE: {
+                platform::WindowEvent close;
+                close.type = platform::WindowEvent::Type::Close;
+                engine.WindowEvent(close);
+                EXPECT_FALSE(Game->IsRunning());
+                ctl->OnLoopEnd();
+                break;
+            }
+            case WAVE:
+                for (int i = 0; i < 3; ++i) Step();
+                ASSERT_NE(ctl->board, nullptr);
+                ASSERT_GE(ctl->board->winWave, 0);  // still on its way
+                EXPECT_EQ(GAME::ReadFinishedPuzzles(progress).size(), finishedBefore);
+                break;
             }
         }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Count(err, "Error"), 0) << err;
         const bool left = ctl->board == nullptr || !Game->IsRunning();
         EXPECT_EQ(left, c.leaves);
         if (c.leaves) {
             EXPECT_EQ(GAME::ReadFinishedPuzzles(progress).size(), finishedBefore + 1);
             EXPECT_EQ(ctl->profile->GetSettings()->TotalPuzzles, puzzlesBefore + 1);
             EXPECT_FALSE(fs::exists(resumed));
+            EXPECT_EQ(SavedGames(), savedBefore);  // a solved board is not saved
         }
 
         // Whatever is still open goes, and a board still there plays on to
@@ -1260,24 +1291,23 @@ TEST_F(ControllerTest, AWinCompletedUnderTheQuitQuestionIsRecordedOnceWhicheverW
     TROFEI_ENABLE = trophiesWere;
 }
 
-// OK in the save question when the game cannot be written: the reason goes
-// to standard error, as for Ctrl+Q, and the game goes on.
-TEST_F(ControllerTest, AFailedSaveFromTheSaveQuestionSaysWhyOnStandardError) {
-    MakeWithoutSavedGames(GAME::PUZZLE::MODE_PLAY);
-    ctl->board->regSc = 40;
-    ctl->board->regCg = 2;
-    ctl->board->saveFile = (fs::current_path() / "missing" / "folder" / "1.pzl").string();
-    ctl->OnPuzzleExit();
-    Tap(kEnter);
-    ASSERT_NE(ctl->saveQuest, nullptr);
-    testing::internal::CaptureStderr();
-    Tap(kEnter);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Count(err, "Error: the puzzle was not saved ("), 1) << err;
-    EXPECT_EQ(Count(err, "); the game goes on.\n"), 1) << err;
-    EXPECT_NE(err.find(ctl->board ? ctl->board->saveFailure : std::string("?")), std::string::npos) << err;
-    EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
-    EXPECT_EQ(ctl->saveQuest, nullptr);
+// The end of the loop keeps a game that is not won as it was: an unsolved
+// game in play or a set-up preview is not saved there, and no win is
+// recorded.
+TEST_F(ControllerTest, TheLoopsEndSavesNoGameAndRecordsNoWinOfAnUnsolvedBoard) {
+    for (int mode : {GAME::PUZZLE::MODE_PLAY, GAME::PUZZLE::MODE_SETUP}) {
+        SCOPED_TRACE(mode);
+        MakeWithoutSavedGames(mode);
+        ASSERT_NE(ctl->board, nullptr);
+        ctl->board->regSc = 40;
+        ctl->board->regCg = 2;
+        const std::string progress = GAME::FinishedPuzzleFilePath(PlayerDir());
+        const size_t finishedBefore = GAME::ReadFinishedPuzzles(progress).size();
+        ctl->OnLoopEnd();
+        EXPECT_EQ(SavedGames(), 0);
+        EXPECT_EQ(GAME::ReadFinishedPuzzles(progress).size(), finishedBefore);
+        EXPECT_NE(ctl->board, nullptr);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #      resumed and saved, which tells where the last piece's neighbour lies;
 #   6. resumed again, the last piece is dropped beside it: the puzzle is won, the
 #      saved game deleted, "Progress.xml" gets its element;
+#   6b. the same game once more, its last piece joined under the quit question
+#      and the program then ended by SIGTERM (the window's close message): the
+#      win is kept all the same, and nothing is saved;
 #   7. the next start reads the new totals from the player's "set.bin".
 # Every wait polls for its state against a deadline, so a slow or loaded
 # machine only makes it take longer.
@@ -139,6 +142,7 @@ drv_menu_ready
 drv_resume 1.pzl
 drv_mark
 drv_quit_save
+cp "$SAVE" "$WORK/one_to_go.pzl"
 
 # ---- 6. The last drop wins.
 step "the last drop wins"
@@ -161,11 +165,47 @@ grep -q "<element face=\"$PICTURE\"" "$PROGRESS" || drv_fail "Progress.xml has n
 drv_quit_save
 drv_seen "writing" && drv_fail "a won puzzle was saved"
 
-# ---- 7. The totals in set.bin.
+# ---- 6b. The last drop under the quit question: Esc opens it while the
+# piece is held beside its neighbour, and the press it ends joins the piece.
+# The win's wave waits under the question; SIGTERM then ends the program as
+# the window's close button does.
+step "a win under the quit question, then the window closed"
+cp "$WORK/one_to_go.pzl" "$SAVE"
+drv_start
+drv_menu_ready
+drv_resume 1.pzl
+drv_game_time 1.5
+drv_no_help_popups "$PIECES" "$SAVE"
+drv_mark
+drv_move "$XN" "$YN"
+xdotool mousedown 1
+DRV_BUTTON_DOWN=1
+drv_sync
+for i in 1 2 3 4 5 6 7 8; do
+  drv_move "$((XN + (XM + CELL_W - XN) * i / 8))" "$((YN + (YM - YN) * i / 8))"
+  drv_sync
+done
+drv_key Escape
+xdotool mouseup 1
+DRV_BUTTON_DOWN=0
+drv_sync
+drv_wait_trace "Test complete" 30
+drv_game_time 1
+drv_seen "Level win OK" && drv_fail "the win's dialog came under the quit question"
+kill -TERM "$DRV_PID"
+wait "$DRV_PID"
+STATUS=$?
+DRV_PID=""
+[ "$STATUS" -eq 0 ] || drv_fail "exit status $STATUS after SIGTERM"
+[ ! -e "$SAVE" ] || drv_fail "the saved game of the won puzzle is still there"
+[ "$(grep -c "<element face=\"$PICTURE\"" "$PROGRESS")" -eq 2 ] || drv_fail "Progress.xml does not hold the second win"
+drv_seen "writing" && drv_fail "a won puzzle was saved on close"
+
+# ---- 7. The totals in set.bin: both wins.
 step "the totals"
 drv_start
 drv_menu_ready
-drv_seen "PROFILE::PROFILE end$PIECES" || drv_fail "set.bin does not count the $PIECES pieces"
+drv_seen "PROFILE::PROFILE end$((2 * PIECES))" || drv_fail "set.bin does not count the $PIECES pieces of each win"
 drv_quit_save
 echo "OK"
 exit 0

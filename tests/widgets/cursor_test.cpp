@@ -8,6 +8,7 @@
 #include "support/draw_log.h"
 #include "support/fake_engine.h"
 #include "widgets/cursor.h"
+#include "widgets/particles.h"
 
 namespace {
 
@@ -160,6 +161,60 @@ TEST(Cursor, IsNotDrawnWhileThePointerIsOutsideTheWindowUnlessAButtonIsHeld) {
     EXPECT_EQ(cursorsDrawn(), 0);
     pointer(platform::WindowEvent::Type::MouseEnter);
     EXPECT_EQ(cursorsDrawn(), 1);
+}
+
+// The sparkle trail behind the cursor follows the pointer and gives off
+// sparkles while the pointer is in the window, by the same rule as the
+// cursor: none while it is outside (they would pile up where it left), a
+// held button counts as inside, and they come again when it is back.
+TEST(Cursor, TheTrailGivesOffSparklesOnlyWhileThePointerIsInTheWindow) {
+    testsupport::FakeEngine engine(Mode(1920, 1080, true));
+    spritetest::WritePng("spark.png", 16, 16);
+    VUZ::PARTIC trail("spark.png", VUZ::JENUM::IMG_PNG, 40);
+    trail.SetType(VUZ::JP_TRAIL);
+    trail.Feuer();
+    // A tenth of a second a pass: one sparkle a pass at the trail's rate, and
+    // none dies within the few passes here.
+    engine.SetDt(0.1f);
+    using T = platform::WindowEvent::Type;
+    enum Input { NONE, LEAVE, ENTER, PRESS, RELEASE };
+    struct Pass {
+        const char* name;
+        Input input;
+        int born;
+    };
+    const Pass passes[] = {
+        {"inside", NONE, 1},
+        {"the pointer leaves", LEAVE, 0},
+        {"still outside", NONE, 0},
+        {"still outside, later", NONE, 0},
+        {"a button held outside (a drag past the edge)", PRESS, 1},
+        {"the button let go outside: its release pass still counts", RELEASE, 1},
+        {"outside again", NONE, 0},
+        {"the pointer comes back", ENTER, 1},
+        {"inside again", NONE, 1},
+    };
+    for (const Pass& p : passes) {
+        SCOPED_TRACE(p.name);
+        platform::WindowEvent e;
+        switch (p.input) {
+        case LEAVE: e.type = T::MouseLeave; engine.WindowEvent(e); break;
+        case ENTER: e.type = T::MouseEnter; engine.WindowEvent(e); break;
+        case PRESS: engine.MouseButton(1, true); break;
+        case RELEASE: engine.MouseButton(1, false); break;
+        case NONE: break;
+        }
+        // Where the pointer was last seen (the first window message also
+        // reads the pointer's place after the mode set).
+        engine.MouseMove(1000, 400);
+        const int before = trail.sys.count;
+        UpdateCursorTrail(trail, engine.input());
+        EXPECT_EQ(trail.sys.count - before, p.born);
+        EXPECT_FLOAT_EQ(trail.sys.emitterX, 1016.0f);
+        EXPECT_FLOAT_EQ(trail.sys.emitterY, 424.0f);
+        EXPECT_TRUE(trail.emitting);
+        engine.AgeInput();
+    }
 }
 
 }  // namespace
