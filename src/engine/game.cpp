@@ -93,9 +93,11 @@ ST_GAME::ST_GAME(std::unique_ptr<platform::Window> w, std::unique_ptr<platform::
       input(std::make_unique<ST_INPUT>()),
       gfx(std::make_unique<JINGFX>(ownGpu.get(), ownWindow.get())),
       sound(std::make_unique<ST_SS>()) {
-    // Made before anything is written: a write past the file-size limit
+    // Before any file is written: a write past the file-size limit
     // (ulimit -f) must fail like any other write, which the game reports and
-    // plays on after, instead of ending the game with the play lost.
+    // plays on after, instead of ending the game with the play lost. The
+    // program's entry has done so already, before its first output (the
+    // members above trace); this keeps it so for any other host.
     platform::IgnoreFileSizeSignal();
     desktop = JST::iPOINT(window.desktopW, window.desktopH);
 }
