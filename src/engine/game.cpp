@@ -1,6 +1,7 @@
 #include "engine/game.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "engine/random.h"
 #include "engine/safe_names.h"
 #include "engine/sound.h"
+#include "engine/unkept_file_report.h"
 #include "platform/clock.h"
 #include "platform/file_lock.h"
 #include "platform/fs.h"
@@ -43,6 +45,16 @@ std::string GameXml(int w, int h, bool support, bool full, bool log) {
     s += line;
     s += "\n</Config>\n";
     return s;
+}
+
+// A failed write is traced by the writer and told to the player; it is not
+// reported as created.
+void SaveGameXml(const std::string& path, const std::string& text) {
+    errno = 0;
+    if (platform::WriteFileAtomic(path, text))
+        Trace("Config created");
+    else
+        ReportUnkeptFile(path, "the display mode", errno);
 }
 
 // Makes the company and game folders. The per-user data folder itself may
@@ -208,10 +220,7 @@ void ST_GAME::CreateDefaultConfig() {
     screenRes = resX * resY;
     FullScreen = true;
     MakeGameFolders(platform::DocumentsFolder(), GetProfileDirg(), GetGameProfileDirg());
-    // A failed write is traced by the writer; it is not reported as created.
-    if (platform::WriteFileAtomic(std::string(GetGameProfileDirg()) + "game.xml",
-                                  GameXml(resX, resY, support1024, true, false)))
-        Trace("Config created");
+    SaveGameXml(std::string(GetGameProfileDirg()) + "game.xml", GameXml(resX, resY, support1024, true, false));
 }
 
 void ST_GAME::CreateConfig(int w, int h, bool full, bool log) {
@@ -220,9 +229,7 @@ void ST_GAME::CreateConfig(int w, int h, bool full, bool log) {
     FullScreen = full;
     screenRes = w * h;
     MakeGameFolders(platform::DocumentsFolder(), GetProfileDirg(), GetGameProfileDirg());
-    if (platform::WriteFileAtomic(std::string(GetGameProfileDirg()) + "game.xml",
-                                  GameXml(w, h, support1024, full, log)))
-        Trace("Config created");
+    SaveGameXml(std::string(GetGameProfileDirg()) + "game.xml", GameXml(w, h, support1024, full, log));
 }
 
 void ST_GAME::LoadGameConfig() {
