@@ -1,6 +1,7 @@
 #include "engine/game.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "engine/random.h"
 #include "engine/safe_names.h"
 #include "engine/sound.h"
+#include "engine/unkept_file_report.h"
 #include "platform/clock.h"
 #include "platform/file_lock.h"
 #include "platform/fs.h"
@@ -44,6 +46,16 @@ std::string GameXml(int w, int h, bool support, bool full, bool log) {
     s += line;
     s += "\n</Config>\n";
     return s;
+}
+
+// A failed write is traced by the writer and told to the player; it is not
+// reported as created.
+void SaveGameXml(const std::string& path, const std::string& text) {
+    errno = 0;
+    if (platform::WriteFileAtomic(path, text))
+        Trace("Config created");
+    else
+        ReportUnkeptFile(path, "the display mode", errno);
 }
 
 // Makes the company and game folders. The per-user data folder itself may
@@ -94,9 +106,11 @@ ST_GAME::ST_GAME(std::unique_ptr<platform::Window> w, std::unique_ptr<platform::
       input(std::make_unique<ST_INPUT>()),
       gfx(std::make_unique<JINGFX>(ownGpu.get(), ownWindow.get())),
       sound(std::make_unique<ST_SS>()) {
-    // Made before anything is written: a write past the file-size limit
+    // Before any file is written: a write past the file-size limit
     // (ulimit -f) must fail like any other write, which the game reports and
-    // plays on after, instead of ending the game with the play lost.
+    // plays on after, instead of ending the game with the play lost. The
+    // program's entry has done so already, before its first output (the
+    // members above trace); this keeps it so for any other host.
     platform::IgnoreFileSizeSignal();
     desktop = JST::iPOINT(window.desktopW, window.desktopH);
 }
@@ -207,10 +221,7 @@ void ST_GAME::CreateDefaultConfig() {
     screenRes = resX * resY;
     FullScreen = true;
     MakeGameFolders(platform::DocumentsFolder(), GetProfileDirg(), GetGameProfileDirg());
-    // A failed write is traced by the writer; it is not reported as created.
-    if (platform::WriteFileAtomic(std::string(GetGameProfileDirg()) + "game.xml",
-                                  GameXml(resX, resY, support1024, true, false)))
-        Trace("Config created");
+    SaveGameXml(std::string(GetGameProfileDirg()) + "game.xml", GameXml(resX, resY, support1024, true, false));
 }
 
 void ST_GAME::CreateConfig(int w, int h, bool full, bool log) {
@@ -219,9 +230,7 @@ void ST_GAME::CreateConfig(int w, int h, bool full, bool log) {
     FullScreen = full;
     screenRes = w * h;
     MakeGameFolders(platform::DocumentsFolder(), GetProfileDirg(), GetGameProfileDirg());
-    if (platform::WriteFileAtomic(std::string(GetGameProfileDirg()) + "game.xml",
-                                  GameXml(w, h, support1024, full, log)))
-        Trace("Config created");
+    SaveGameXml(std::string(GetGameProfileDirg()) + "game.xml", GameXml(w, h, support1024, full, log));
 }
 
 void ST_GAME::LoadGameConfig() {

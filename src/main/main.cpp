@@ -7,9 +7,18 @@
 #include "game/game_callbacks.h"
 #include "platform/fs.h"
 #include "platform/gpu_backend.h"
+#include "platform/process.h"
 #include "platform/window.h"
 
 int main() {
+    // Before anything is written: output into a file at the file-size limit
+    // (ulimit -f; a session log may be one) must fail like any other write
+    // instead of ending the game by SIGXFSZ.
+    platform::IgnoreFileSizeSignal();
+    // Started with standard input, output or error closed, the X connection
+    // or a file of the game would take that descriptor and the traces would
+    // be written into it.
+    platform::OpenClosedStandardDescriptors();
     // Traces go out line by line also into a file or pipe, so a log holds
     // everything up to a crash or a kill.
     std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);

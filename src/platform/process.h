@@ -19,6 +19,12 @@ bool RaisePriority();
 // Programs started by SpawnDetached get the signal's default back.
 void IgnoreFileSizeSignal();
 
+// Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is
+// closed (a launcher may start the program so). Otherwise the next file or
+// connection opened would take that number and standard output or error
+// would be written into it.
+void OpenClosedStandardDescriptors();
+
 // Ends the process at once with the status, without running static
 // destructors or exit handlers (standard output is flushed first).
 [[noreturn]] void QuickExit(int status);

@@ -1,5 +1,6 @@
 #include "players/profile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "engine/engine_globals.h"
 #include "engine/file_system.h"
 #include "engine/game.h"
+#include "engine/unkept_file_report.h"
 #include "platform/fs.h"
 #include "players/player_names.h"
 #include "players/profile_manager.h"
@@ -33,6 +35,16 @@ std::string WithSlash(std::string folder) {
 // What stands at a player's place in the game folder; a link that leads to a
 // folder is that folder.
 enum class Entry { None, Folder, Other };
+
+// Writes the record to "set.bin"; a failure is traced by the writer and, when
+// asked, told to the player. True when written.
+bool WriteSettingsFile(const std::string& file, const std::string& player,
+                       const PUZZLE_PLAYER_PROFILE& record, bool tell = true) {
+    errno = 0;
+    if (VUZ::ifile.SaveData(file.c_str(), &record, kRecordSize) == 0) return true;
+    if (tell) VUZ::ReportUnkeptFile(file, "the settings and scores of player \"" + player + "\"", errno);
+    return false;
+}
 
 Entry EntryAt(const std::string& path) {
     if (!platform::FileExists(path)) return Entry::None;
@@ -161,7 +173,10 @@ bool PROFILE::RunningFullScreen() const { return Game ? Game->FullScreen : false
 void PROFILE::CreateProfileDir() { VUZ::ifile.CreateDir(GetPlayerDir()); }
 
 bool PROFILE::SetLastCharacter() {
-    const bool written = platform::WriteFileAtomic(GameFolder() + kLastPlayerFile, name);
+    const std::string file = GameFolder() + kLastPlayerFile;
+    errno = 0;
+    const bool written = platform::WriteFileAtomic(file, name);
+    if (!written) VUZ::ReportUnkeptFile(file, "the choice of player", errno);
     if (!platform::FileExists(GameFolder() + name)) CreateProfileDir();
     return written;
 }
@@ -212,7 +227,10 @@ void PROFILE::LoadDefaultSettings() {
     const std::string file = SettingsPath();
     FillDefaultSettings(*settings, RunningScreenCode(), RunningFullScreen());
     std::printf("Loading default settings%s\n", file.c_str());
-    VUZ::ifile.SaveData(file.c_str(), settings, kRecordSize);
+    // A player folder that is gone is made again after this, and the next
+    // save writes the file there: only a failure in a folder that is there
+    // loses the settings.
+    WriteSettingsFile(file, name, *settings, platform::IsDirectory(GetPlayerDir()));
     if (Game) Game->CreateConfig(Game->resX, Game->resY, settings->Full != 0, false);
 }
 
@@ -220,7 +238,7 @@ bool PROFILE::SaveSettings() {
     const std::string file = SettingsPath();
     std::printf("Saving %s\n", file.c_str());
     DebugSettings(*settings);
-    const bool written = VUZ::ifile.SaveData(file.c_str(), settings, kRecordSize) == 0;
+    const bool written = WriteSettingsFile(file, name, *settings);
 
     int w = 0, h = 0;
     switch (settings->screen) {

@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <atomic>
@@ -223,9 +225,15 @@ TEST_F(GameTest, FailedGameXmlWriteIsNotReportedAsCreated) {
     std::filesystem::remove(GameFolder() + "game.xml");
     std::filesystem::create_directories(GameFolder() + "game.xml/x");
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     g->CreateConfig(1280, 1024, false, false);
+    g->CreateConfig(1440, 900, false, false);
+    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(testing::internal::GetCapturedStdout().find("Config created"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(GameFolder() + "game.xml"));
+    // The player is told once what is lost, not at every try.
+    EXPECT_EQ(err, "Error: the display mode will not be kept (cannot write " + GameFolder() +
+                       "game.xml: " + std::strerror(EISDIR) + "); the game goes on.\n");
 }
 
 // Under a file-size limit of nothing (ulimit -f 0) the first start's

@@ -17,7 +17,8 @@
 #   drv_sync            waits until the game has taken in everything sent so far
 #   drv_game_time <s>   lets at least <s> seconds of the game's own time pass
 #   drv_quit_save       holds Ctrl+Q until the program ends; fails unless it exits 0
-#   drv_stop            ends the program if it still runs
+#   drv_stop            ends the program if it still runs (killed outright
+#                       when it has not ended 10 s after being asked)
 # Every wait polls against a deadline, so a slow or loaded machine only makes it
 # take longer. Failures print the tail of the output and exit 1.
 
@@ -399,7 +400,12 @@ drv_stop() {
   [ "$DRV_BUTTON_DOWN" -eq 1 ] && xdotool mouseup 1 2>/dev/null
   DRV_BUTTON_DOWN=0
   if drv_alive; then
+    # The window layer turns the signal into a close message, which a game
+    # that hangs never reads: killed outright after a while.
     kill "$DRV_PID" 2>/dev/null
+    local deadline=$((SECONDS + 10))
+    while drv_alive && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.1; done
+    drv_alive && kill -KILL "$DRV_PID" 2>/dev/null
     wait "$DRV_PID" 2>/dev/null
   fi
   DRV_PID=""

@@ -1,11 +1,15 @@
 // Starting other programs.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/process.h"
@@ -29,6 +33,63 @@ TEST(Process, StartedProgramGetsTheFileSizeSignalBack) {
     ASSERT_EQ(line.rfind("SigIgn:", 0), 0u) << line;
     const unsigned long long ignored = std::stoull(line.substr(7), nullptr, 16);
     EXPECT_EQ(ignored & (1ull << (SIGXFSZ - 1)), 0u) << line;
+}
+
+// What a descriptor is open on (device and inode); st_ino 0 when closed.
+struct stat OpenOn(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) st.st_ino = 0;
+    return st;
+}
+
+bool Same(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A standard descriptor that is closed gets /dev/null, so that no file or
+// connection opened later takes its number; an open one stays as it is. The
+// test's own descriptors are set aside and put back, in this process (nothing
+// is written while they are away).
+TEST(Process, ClosedStandardDescriptorsGetDevNull) {
+    for (int fd = 0; fd <= 2; ++fd) ASSERT_NE(::fcntl(fd, F_GETFD), -1) << "the test starts with " << fd << " closed";
+    const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const struct stat devNull = OpenOn(probe);
+    ::close(probe);
+    const std::vector<std::vector<int>> cases = {{}, {0}, {1}, {2}, {0, 2}, {0, 1, 2}};
+    for (const std::vector<int>& closed : cases) {
+        std::string name = "closed:";
+        for (int fd : closed) name += " " + std::to_string(fd);
+        SCOPED_TRACE(name);
+        std::fflush(nullptr);
+        int kept[3];
+        struct stat before[3];
+        for (int fd = 0; fd <= 2; ++fd) {
+            kept[fd] = ::fcntl(fd, F_DUPFD_CLOEXEC, 10);
+            before[fd] = OpenOn(fd);
+        }
+        for (int fd : closed) ::close(fd);
+        platform::OpenClosedStandardDescriptors();
+        struct stat after[3];
+        int flags[3];
+        for (int fd = 0; fd <= 2; ++fd) {
+            after[fd] = OpenOn(fd);
+            flags[fd] = ::fcntl(fd, F_GETFL);
+        }
+        // The next descriptor opened is none of the three.
+        const int next = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        for (int fd = 0; fd <= 2; ++fd) {
+            ::dup2(kept[fd], fd);
+            ::close(kept[fd]);
+        }
+        EXPECT_GT(next, 2);
+        ::close(next);
+        for (int fd = 0; fd <= 2; ++fd) {
+            const bool wasClosed = std::find(closed.begin(), closed.end(), fd) != closed.end();
+            EXPECT_TRUE(Same(after[fd], wasClosed ? devNull : before[fd])) << fd;
+            // Output can be written to it, and input read.
+            if (wasClosed) {
+                EXPECT_EQ(flags[fd] & O_ACCMODE, O_RDWR) << fd;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -346,11 +347,49 @@ TEST_F(ProfileTest, HugeSettingsFileGivesItsRecord) {
 
 TEST_F(ProfileTest, PlayerWhoseFolderIsGoneGetsANewOne) {
     Write(LastPlayerFile(), "Ghost");
+    testing::internal::CaptureStderr();
     auto profile = Make();
+    // The defaults cannot be written before the folder is made again, but the
+    // next save keeps them: nothing is lost, and the player is told nothing.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_STREQ(profile->GetPlayerName(), "Ghost");
     EXPECT_TRUE(fs::is_directory(GameFolder() / "Ghost"));
     EXPECT_EQ(profile->GetSettings()->Cursor, 1);
     EXPECT_EQ(profile->GetSettings()->fMusicVolume, 0.3f);
+    EXPECT_TRUE(profile->SaveSettings());
+    EXPECT_EQ(ReadSettings("Ghost").Cursor, 1);
+}
+
+// A player's file that cannot be written (a folder stands in its place) is
+// told on standard error once, with what will not be kept, however often the
+// game tries again; the game goes on.
+TEST_F(ProfileTest, FileThatCannotBeWrittenIsToldOnce) {
+    const struct {
+        const char* file;  // relative to the game folder; made a folder
+        const char* lastPlayer;  // "LC.pzl" written first, unless empty
+        const char* what;
+    } cases[] = {
+        {"LC.pzl", "", "the choice of player"},
+        {"Anna/set.bin", "Anna", "the settings and scores of player \"Anna\""},
+        {"game.xml", "Anna", "the display mode"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        for (const char* earlier : {"LC.pzl", "Anna", "Player", "game.xml"}) fs::remove_all(GameFolder() / earlier);
+        fs::create_directories(GameFolder() / c.file / "keep");
+        if (*c.lastPlayer) Write(LastPlayerFile(), c.lastPlayer);
+        const std::string path = (GameFolder() / c.file).string();
+        testing::internal::CaptureStderr();
+        {
+            auto profile = Make();
+            profile->SaveSettings();
+            profile->SaveSettings();
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, std::string("Error: ") + c.what + " will not be kept (cannot write " + path + ": " +
+                           std::strerror(EISDIR) + "); the game goes on.\n");
+        EXPECT_TRUE(fs::is_directory(GameFolder() / c.file / "keep"));
+    }
 }
 
 TEST_F(ProfileTest, MissingSettingsFileIsWrittenWithDefaults) {

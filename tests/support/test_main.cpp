@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/unkept_file_report.h"
 #include "platform/fs.h"
 #include "support/temp_folder.h"
 
@@ -28,6 +29,7 @@ class PerTestFolder : public ::testing::EmptyTestEventListener {
         std::filesystem::current_path(std::filesystem::temp_directory_path());
         g_folder.reset();
         platform::ClearFencesForTests();
+        VUZ::ForgetUnkeptFileReportsForTests();
     }
 };
 
