@@ -1,23 +1,17 @@
 #include "engine/data_file_report.h"
 
 #include <cstdio>
-#include <mutex>
-#include <set>
 #include <utility>
 
+#include "engine/told_once.h"
 #include "platform/fs.h"
 
 namespace VUZ {
 namespace {
 
-struct Reports {
-    std::mutex lock;
-    std::set<std::pair<std::string, std::string>> written;
-};
-
-Reports& TheReports() {
+ToldOnce& TheReports() {
     // Never destroyed: a loader thread may still report while the process ends.
-    static auto* reports = new Reports();
+    static auto* reports = new ToldOnce();
     return *reports;
 }
 
@@ -25,9 +19,7 @@ Reports& TheReports() {
 
 bool ReportDataFile(const std::string& file, const std::string& problem, const std::string& detail,
                     const std::string& instead) {
-    Reports& r = TheReports();
-    std::lock_guard<std::mutex> guard(r.lock);
-    if (!r.written.emplace(file, problem).second) return false;
+    if (!TheReports().First(file, problem)) return false;
     std::string line = "Warning: " + file + " " + problem;
     if (!detail.empty()) line += " (" + detail + ")";
     line += ": " + instead + ".\n";
@@ -62,10 +54,6 @@ bool ReadXmlDataFile(const std::string& path, pugi::xml_document& doc, DataFileP
     return false;
 }
 
-void ForgetDataFileReports() {
-    Reports& r = TheReports();
-    std::lock_guard<std::mutex> guard(r.lock);
-    r.written.clear();
-}
+void ForgetDataFileReports() { TheReports().Forget(); }
 
 }  // namespace VUZ

@@ -2,34 +2,31 @@
 
 #include <cstdio>
 #include <cstring>
-#include <mutex>
-#include <set>
-#include <utility>
 
+#include "engine/told_once.h"
 #include "platform/fs.h"
 
 namespace VUZ {
 
 namespace {
 
-std::mutex gLock;
-// File and reason of every report made in this run.
-std::set<std::pair<std::string, std::string>> gTold;
+// File and reason of every report made in this run. Never destroyed: a
+// loader thread may still write a file while the process ends.
+ToldOnce& Told() {
+    static auto* told = new ToldOnce();
+    return *told;
+}
 
 }  // namespace
 
 void ReportUnkeptFile(const std::string& path, const std::string& what, int err) {
     if (platform::IsFenced(path)) return;
-    std::lock_guard<std::mutex> hold(gLock);
     const std::string reason = err != 0 ? std::strerror(err) : std::string();
-    if (!gTold.emplace(path, reason).second) return;
+    if (!Told().First(path, reason)) return;
     std::fprintf(stderr, "Error: %s will not be kept (cannot write %s%s%s); the game goes on.\n",
                  what.c_str(), path.c_str(), reason.empty() ? "" : ": ", reason.c_str());
 }
 
-void ForgetUnkeptFileReportsForTests() {
-    std::lock_guard<std::mutex> hold(gLock);
-    gTold.clear();
-}
+void ForgetUnkeptFileReportsForTests() { Told().Forget(); }
 
 }  // namespace VUZ
