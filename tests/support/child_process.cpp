@@ -13,7 +13,9 @@ namespace testsupport {
 
 std::ostream& operator<<(std::ostream& out, const ChildEnd& end) {
     if (end.signal != 0) return out << "signal " << end.signal << " (" << ::strsignal(end.signal) << ")";
-    return out << "exit code " << end.exitCode;
+    out << "exit code " << end.exitCode;
+    if (end.exitCode == kChildSetUpFailed) out << " (its set-up failed)";
+    return out;
 }
 
 namespace {

@@ -15,7 +15,8 @@ struct ChildEnd {
     int exitCode = -1;  // -1 when a signal ended it
     int signal = 0;     // 0 when it exited
 };
-// "exit code 3", "signal 25 (File size limit exceeded)": for test messages.
+// "exit code 3", "signal 25 (File size limit exceeded)", "exit code 125 (its
+// set-up failed)": for test messages.
 std::ostream& operator<<(std::ostream& out, const ChildEnd& end);
 
 struct ChildSetUp {
