@@ -48,7 +48,7 @@ FileLock::Result FileLock::Take(const std::string& path) {
         r = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (r != 0 && errno == EINTR);
     if (r != 0) {
-        const int err = errno;
+        err = errno;
         ::close(fd);
         if (err == EWOULDBLOCK) return Result::HeldElsewhere;
         error_ = std::strerror(err);

@@ -14,7 +14,9 @@ class CriticalSection {
 public:
     void Enter();
     void Leave();
-    // Threads blocked in Enter, waiting for their turn.
+    // Threads blocked in Enter, waiting for their turn. Only for the tests:
+    // the game never asks; a test asks to know that a thread has queued
+    // before it lets the lock go.
     int Waiting();
 
 private:
@@ -24,7 +26,7 @@ private:
     int depth_ = 0;           // Enter calls of the owner not yet left
     uint64_t nextTicket_ = 0; // handed to the next thread that asks
     uint64_t serving_ = 0;    // the ticket whose turn it is
-    int waiting_ = 0;         // threads in Enter that have not got the lock yet
+    int waiting_ = 0;         // threads in Enter that have not got the lock yet (for Waiting)
 };
 
 // Runs fn(arg) on a new detached thread. False when no thread could be made.

@@ -13,6 +13,7 @@
 #include "config_test_helpers.h"
 #include "engine/data_file_report.h"
 #include "platform/fs.h"
+#include "support/stderr_capture.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -287,9 +288,9 @@ TEST(LoadConfigFailures, BrokenFilesReadAsTheDefaultsAndAreKept) {
         if (c.folder) fs::create_directory(c.file);
         else WriteFile(c.file, c.bytes);
         VUZ::ForgetDataFileReports();
-        testing::internal::CaptureStderr();
+        testsupport::StderrCapture stderrCapture;
         const std::string trace = LoadTraced();
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = stderrCapture.Take();
 
         configtest::ExpectDefaultValues();
         if (c.folder) EXPECT_TRUE(fs::is_directory(c.file));

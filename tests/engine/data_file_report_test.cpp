@@ -7,6 +7,8 @@
 
 #include <pugixml.hpp>
 
+#include "support/stderr_capture.h"
+
 namespace {
 
 // Each file and problem is told once per run, whatever the detail.
@@ -30,15 +32,15 @@ TEST(DataFileReport, EachFileAndProblemOnce) {
     VUZ::ForgetDataFileReports();
     for (const Call& c : calls) {
         SCOPED_TRACE(std::string(c.file) + " " + c.problem + " " + c.detail);
-        testing::internal::CaptureStderr();
+        testsupport::StderrCapture stderrCapture;
         const bool written = VUZ::ReportDataFile(c.file, c.problem, c.detail, "its images are drawn blank");
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.written);
+        EXPECT_EQ(stderrCapture.Take(), c.written);
         EXPECT_EQ(written, *c.written != 0);
     }
     VUZ::ForgetDataFileReports();
-    testing::internal::CaptureStderr();
+    testsupport::StderrCapture stderrCapture;
     EXPECT_TRUE(VUZ::ReportDataFile("DATA/menu", "cannot be opened", "", "x"));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Warning: DATA/menu cannot be opened: x.\n");
+    EXPECT_EQ(stderrCapture.Take(), "Warning: DATA/menu cannot be opened: x.\n");
 }
 
 TEST(DataFileReport, XmlProblems) {

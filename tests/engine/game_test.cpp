@@ -1,10 +1,9 @@
 // The game object on the platform fakes: start-up and "game.xml", the main
 // loop's passes, focus, the window procedure and the exit rules.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,7 +38,10 @@
 #include "platform/fs.h"
 #include "platform/recording_gpu.h"
 #include "support/stored_zip.h"
+#include "support/child_process.h"
+#include "support/stderr_capture.h"
 #include "support/temp_folder.h"
+#include "support/temporary_files.h"
 #include "support/wav_maker.h"
 #include "support/zip_pack_maker.h"
 
@@ -225,10 +227,10 @@ TEST_F(GameTest, FailedGameXmlWriteIsNotReportedAsCreated) {
     std::filesystem::remove(GameFolder() + "game.xml");
     std::filesystem::create_directories(GameFolder() + "game.xml/x");
     testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    testsupport::StderrCapture stderrCapture;
     g->CreateConfig(1280, 1024, false, false);
     g->CreateConfig(1440, 900, false, false);
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = stderrCapture.Take();
     EXPECT_EQ(testing::internal::GetCapturedStdout().find("Config created"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(GameFolder() + "game.xml"));
     // The player is told once what is lost, not at every try.
@@ -242,27 +244,18 @@ TEST_F(GameTest, FailedGameXmlWriteIsNotReportedAsCreated) {
 // ended by the limit's signal. Run in a child process, which starts with the
 // signal's default action as a new process does.
 TEST_F(GameTest, FirstStartUnderAFileSizeLimitOfNothingGoesOn) {
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_DFL);
-        struct rlimit limit;
-        if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
-        limit.rlim_cur = 0;
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
-        VUZ::ST_GAME* g = Make(1920, 1080);
-        const bool started = g->Init("Co", "Puzzles") == 0 && g->resX == 1920 && g->FullScreen;
-        ::_exit(started ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const testsupport::ChildEnd end = testsupport::RunInChild(
+        [&] {
+            VUZ::ST_GAME* g = Make(1920, 1080);
+            const bool started = g->Init("Co", "Puzzles") == 0 && g->resX == 1920 && g->FullScreen;
+            return started ? 0 : 1;
+        },
+        {.fileSizeLimit = 0});
+    ASSERT_EQ(end.signal, 0) << end;
+    EXPECT_EQ(end.exitCode, 0) << end;
     EXPECT_TRUE(std::filesystem::is_directory(GameFolder()));
     EXPECT_FALSE(std::filesystem::exists(GameFolder() + "game.xml"));
-    for (const auto& e : std::filesystem::recursive_directory_iterator(CurrentTestFolder()))
-        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    EXPECT_THAT(testsupport::TemporaryFilesLeft(CurrentTestFolder()), testing::IsEmpty());
 }
 
 TEST_F(GameTest, UnwritablePerUserFolderWarnsOnceAndStartsOnTheDefault) {
@@ -272,9 +265,9 @@ TEST_F(GameTest, UnwritablePerUserFolderWarnsOnceAndStartsOnTheDefault) {
     setenv("XDG_DATA_HOME", (blocker / "share").c_str(), 1);
     VUZ::ST_GAME* g = Make(1920, 1080);
     testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    testsupport::StderrCapture captured;
     ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = captured.Take();
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(err.find("cannot be made or written"), std::string::npos) << err;
     EXPECT_NE(err.find((blocker / "share" / "Co" / "Puzzles").string()), std::string::npos);
@@ -306,9 +299,9 @@ TEST_F(GameTest, LinkedPerUserFolderIsUsed) {
         std::filesystem::create_directory_symlink(outside, link);
 
         VUZ::ST_GAME* g = Make(1920, 1080);
-        testing::internal::CaptureStderr();
+        testsupport::StderrCapture captured;
         ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = captured.Take();
         EXPECT_EQ(err, "");
         // The mode behind the link.
         EXPECT_EQ(g->resX, 1280);
@@ -388,9 +381,9 @@ TEST_F(GameTest, SomethingElseInTheLockFilesPlaceWarnsAndPlaysOn) {
         }
 
         VUZ::ST_GAME* g = Make(1920, 1080);
-        testing::internal::CaptureStderr();
+        testsupport::StderrCapture captured;
         EXPECT_EQ(g->Init("Co", "Puzzles"), 0);
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = captured.Take();
         EXPECT_NE(err.find("Warning: cannot lock " + lock + " ("), std::string::npos) << err;
         EXPECT_NE(err.find("a second copy of the game would not be stopped"), std::string::npos) << err;
         EXPECT_EQ(err.find("will not be kept"), std::string::npos) << err;
@@ -433,9 +426,9 @@ TEST_F(GameTest, LoaderOutOfMemoryEndsWithAMessage) {
 
 TEST_F(GameTest, WritablePerUserFolderGivesNoWarning) {
     VUZ::ST_GAME* g = Make(1920, 1080);
-    testing::internal::CaptureStderr();
+    testsupport::StderrCapture captured;
     ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(captured.Take(), "");
 }
 
 TEST_F(GameTest, UnsafeFolderNamesFallBack) {
@@ -1023,9 +1016,9 @@ TEST_F(GameTest, DamagedSoundPacksAreNamedOncePerProblem) {
         c.make();
         VUZ::ForgetDataFileReports();
         testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
+        testsupport::StderrCapture stderrCapture;
         for (const char* name : c.loads) EXPECT_EQ(g->GetSound(name), nullptr);
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = stderrCapture.Take();
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(err, c.told);
     }

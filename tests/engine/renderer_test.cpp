@@ -17,6 +17,7 @@
 #include "platform/recording_gpu.h"
 #include "support/image_files.h"
 #include "support/rect_quad.h"
+#include "support/stderr_capture.h"
 #include "support/stored_zip.h"
 #include "support/temp_folder.h"
 #include "support/zip_pack_maker.h"
@@ -469,9 +470,9 @@ TEST_F(RendererTest, DamagedPacksAreNamedOncePerProblem) {
         c.make();
         VUZ::ForgetDataFileReports();
         testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
+        testsupport::StderrCapture stderrCapture;
         for (const char* name : c.loads) gfx.TextureLoadZip("pack", name, "pw");
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = stderrCapture.Take();
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(err, c.told);
     }

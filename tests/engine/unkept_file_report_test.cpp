@@ -10,6 +10,8 @@
 #include "engine/unkept_file_report.h"
 #include "platform/fs.h"
 
+#include "support/stderr_capture.h"
+
 namespace {
 
 struct Report {
@@ -44,21 +46,21 @@ TEST(UnkeptFileReportTest, EachFileAndReasonIsToldOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         VUZ::ForgetUnkeptFileReportsForTests();
-        testing::internal::CaptureStderr();
+        testsupport::StderrCapture stderrCapture;
         for (const Report& r : c.reports) VUZ::ReportUnkeptFile(r.path, r.what, r.err);
         std::string expected;
         for (const Report& r : c.told) expected += Line(r);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
+        EXPECT_EQ(stderrCapture.Take(), expected);
     }
 }
 
 // A folder put out of use was told when it was; its files are not told again.
 TEST(UnkeptFileReportTest, FilesOfAFolderOutOfUseAreNotToldAgain) {
     platform::FenceFolder("/d/Player/");
-    testing::internal::CaptureStderr();
+    testsupport::StderrCapture stderrCapture;
     VUZ::ReportUnkeptFile("/d/Player/set.bin", "the settings", ENOENT);
     VUZ::ReportUnkeptFile("/d/LC.pzl", "the choice of player", ENOENT);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), Line({"/d/LC.pzl", "the choice of player", ENOENT}));
+    EXPECT_EQ(stderrCapture.Take(), Line({"/d/LC.pzl", "the choice of player", ENOENT}));
 }
 
 }  // namespace

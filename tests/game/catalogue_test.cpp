@@ -11,6 +11,7 @@
 #include "game/frame.h"
 #include "game/frame_choise_group.h"
 #include "game/puzzle_catalogue.h"
+#include "support/stderr_capture.h"
 #include "support/temp_folder.h"
 
 namespace flow_test {
@@ -110,9 +111,9 @@ TEST_F(CatalogueGroups, LoadFramesListWithoutCatalogueLeavesTheBookEmptyAndNames
         VUZ::ForgetDataFileReports();
         GAME::PUZZLE_PACK_COUNT = 5;
         testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
+        testsupport::StderrCapture stderrCapture;
         GAME::LoadFramesList(groups, 512);
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = stderrCapture.Take();
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
         EXPECT_EQ(err, c.told);
         EXPECT_EQ(GAME::PUZZLE_PACK_COUNT, 0);
@@ -123,9 +124,9 @@ TEST_F(CatalogueGroups, LoadFramesListWithoutCatalogueLeavesTheBookEmptyAndNames
     std::filesystem::remove_all("pzls.xml");
     testsupport::WriteFile("pzls.xml", Packs(0));
     testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    testsupport::StderrCapture stderrCapture;
     GAME::LoadFramesList(groups, 512);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(stderrCapture.Take(), "");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "PUZZLE::LoadFramesList() OK.  PUZZLE_PACK_COUNT = 0\n");
     EXPECT_TRUE(groups.empty());
 }

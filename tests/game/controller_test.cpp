@@ -1,14 +1,12 @@
 // The game controller: modes, the codes of screens and board, the first
 // frame, starting, resuming, winning, leaving, Ctrl+Q and the magnifier rule.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <SDL/SDL_keysym.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -17,8 +15,6 @@
 #include <map>
 #include <regex>
 #include <sstream>
-#include <stdexcept>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -44,7 +40,10 @@
 #include "players/lider_board.h"
 #include "players/profile.h"
 #include "players/puzzle_settings.h"
+#include "support/child_process.h"
+#include "support/stderr_capture.h"
 #include "support/temp_folder.h"
+#include "support/temporary_files.h"
 #include "widgets/button_act.h"
 #include "widgets/button_check.h"
 #include "widgets/cursor.h"
@@ -263,9 +262,9 @@ TEST_F(ControllerTest, APictureThatCannotBeReadStartsNoPuzzle) {
         WritePack();
         VUZ::ForgetDataFileReports();
         testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
+        testsupport::StderrCapture stderrCapture;
         ctl->StartNow();
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = stderrCapture.Take();
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(err, c.told);
         EXPECT_NE(out.find("Puzzle refused (pack.zip "), std::string::npos) << out;
@@ -358,9 +357,9 @@ TEST_F(ControllerTest, AFailedSaveKeepsTheGameInPlayAndSaysWhyOnStandardError) {
     ctl->OnPuzzleExit();
     Tap(kEnter);
     ASSERT_NE(ctl->saveQuest, nullptr);
-    testing::internal::CaptureStderr();
+    testsupport::StderrCapture stderrCapture;
     Tap(kEnter);
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = stderrCapture.Take();
     EXPECT_EQ(ctl->saveQuest, nullptr);
     EXPECT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);
     ASSERT_NE(ctl->board, nullptr);
@@ -567,49 +566,6 @@ TEST_F(ControllerTest, CtrlQSavesWhatIsOnTheBoardAndEndsTheLoop) {
     }
 }
 
-// Standard error, while one of these lives, goes into a pipe and is read
-// back by Take(): a file-size limit binds regular files only (gtest's own
-// capture is one), so a limit set meanwhile cuts the saved game, never the
-// message about it.
-class StderrThroughPipe {
-public:
-    StderrThroughPipe() {
-        std::fflush(stderr);
-        int fds[2];
-        if (::pipe(fds) != 0) throw std::runtime_error("no pipe");
-        readEnd = fds[0];
-        savedStderr = ::dup(2);
-        ::dup2(fds[1], 2);
-        ::close(fds[1]);
-        reader = std::thread([this] {
-            char buffer[4096];
-            for (;;) {
-                const ssize_t n = ::read(readEnd, buffer, sizeof buffer);
-                if (n > 0) text.append(buffer, static_cast<size_t>(n));
-                else if (n == 0 || errno != EINTR) break;
-            }
-        });
-    }
-    ~StderrThroughPipe() { Take(); }
-    std::string Take() {
-        if (savedStderr >= 0) {
-            std::fflush(stderr);
-            ::dup2(savedStderr, 2);  // the pipe's last write end goes: the reader sees its end
-            ::close(savedStderr);
-            savedStderr = -1;
-            reader.join();
-            ::close(readEnd);
-        }
-        return text;
-    }
-
-private:
-    int readEnd = -1;
-    int savedStderr = -1;
-    std::thread reader;
-    std::string text;
-};
-
 // Ctrl+Q when the saved game cannot be written: the game goes on and the
 // reason goes to standard error, once for the press; a new press once the
 // folder can be written again saves and quits.
@@ -644,7 +600,7 @@ TEST_F(ControllerTest, CtrlQKeepsTheGameRunningWhenItCannotBeSaved) {
         KeyDown(kQ);
         std::string err;
         {
-            StderrThroughPipe captured;
+            testsupport::StderrCapture captured;
             // A file-size limit stands in for a full disk, also for root: the
             // saved game is larger than this.
             struct rlimit oldLimit;
@@ -698,34 +654,24 @@ TEST_F(ControllerTest, CtrlQKeepsTheGameRunningWhenItCannotBeSaved) {
 TEST_F(ControllerTest, CtrlQPastTheFileSizeLimitKeepsTheGameRunning) {
     MakeWithoutSavedGames(GAME::PUZZLE::MODE_PLAY);
     ctl->board->regCg = 2;
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_DFL);
-        // The game object is made as at start-up (and kept to the end).
-        static VUZ::ST_GAME* const startUp =
-            new VUZ::ST_GAME(std::make_unique<platform::FakeWindow>(1920, 1080),
-                             std::make_unique<platform::RecordingGpu>());
-        (void)startUp;
-        struct rlimit limit;
-        if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
-        limit.rlim_cur = 1;
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
-        Game->running = 1;
-        PressCtrlQ();
-        if (!Game->IsRunning() || ctl->mode != GAME::PUZZLE::MODE_PLAY) ::_exit(3);
-        ::_exit(SavedGames() == 0 ? 0 : 4);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 3) << "the game stopped";
-    EXPECT_NE(WEXITSTATUS(status), 4) << "a saved game was written past the limit";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    for (const auto& e : fs::recursive_directory_iterator(testsupport::CurrentTestFolder()))
-        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    const testsupport::ChildEnd end = testsupport::RunInChild(
+        [&] {
+            // The game object is made as at start-up (and kept to the end).
+            static VUZ::ST_GAME* const startUp =
+                new VUZ::ST_GAME(std::make_unique<platform::FakeWindow>(1920, 1080),
+                                 std::make_unique<platform::RecordingGpu>());
+            (void)startUp;
+            Game->running = 1;
+            PressCtrlQ();
+            if (!Game->IsRunning() || ctl->mode != GAME::PUZZLE::MODE_PLAY) return 3;
+            return SavedGames() == 0 ? 0 : 4;
+        },
+        {.fileSizeLimit = 1});
+    ASSERT_EQ(end.signal, 0) << end;
+    EXPECT_NE(end.exitCode, 3) << "the game stopped";
+    EXPECT_NE(end.exitCode, 4) << "a saved game was written past the limit";
+    EXPECT_EQ(end.exitCode, 0) << end;
+    EXPECT_THAT(testsupport::TemporaryFilesLeft(testsupport::CurrentTestFolder()), testing::IsEmpty());
 }
 
 // After Ctrl+Q failed to save, the quit question still leaves play without
@@ -742,9 +688,9 @@ TEST_F(ControllerTest, AfterAFailedCtrlQThePlayerCanStillLeaveWithoutSaving) {
     Game->running = 1;
     KeyDown(kCtrl);
     KeyDown(kQ);
-    testing::internal::CaptureStderr();
+    testsupport::StderrCapture quiet;
     Step();
-    testing::internal::GetCapturedStderr();
+    quiet.Take();
     KeyUp(kQ);
     KeyUp(kCtrl);
     Step();
@@ -1228,7 +1174,7 @@ TEST_F(ControllerTest, AWinCompletedUnderTheQuitQuestionIsRecordedOnceWhicheverW
         const int score = ctl->board->regSc;
 
         Game->running = 1;
-        testing::internal::CaptureStderr();
+        testsupport::StderrCapture stderrCapture;
         for (Act a : c.acts) {
             switch (a) {
             case OK: Tap(kEnter); break;
@@ -1253,7 +1199,7 @@ TEST_F(ControllerTest, AWinCompletedUnderTheQuitQuestionIsRecordedOnceWhicheverW
                 break;
             }
         }
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = stderrCapture.Take();
         EXPECT_EQ(Count(err, "Error"), 0) << err;
         const bool left = ctl->board == nullptr || !Game->IsRunning();
         EXPECT_EQ(left, c.leaves);

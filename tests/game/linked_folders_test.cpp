@@ -16,6 +16,7 @@
 #include "game/game_globals.h"
 #include "game/puzzle_catalogue.h"
 #include "players/profile.h"
+#include "support/stderr_capture.h"
 #include "support/temp_folder.h"
 
 namespace controller_test {
@@ -77,9 +78,9 @@ void LinkedFoldersTest::PlayRestartAndCheck(const Layout& c, const fs::path& the
     if (c.player != first) std::ofstream(game / "LC.pzl") << c.player;
 
     // First start: the player plays, changes settings and saves a game.
-    testing::internal::CaptureStderr();
+    testsupport::StderrCapture captured;
     Restart();
-    EXPECT_EQ(WithoutTestPackWarnings(testing::internal::GetCapturedStderr()), "");
+    EXPECT_EQ(WithoutTestPackWarnings(captured.Take()), "");
     ASSERT_EQ(std::string(ctl->profile->GetPlayerName()), c.player);
     ctl->profile->GetSettings()->fMusicVolume = 0.7f;
     ctl->profile->GetSettings()->FastCollector = 1;

@@ -1,9 +1,7 @@
 // Player profiles: first run, "LC.pzl", loading and saving "set.bin", the
 // running video mode, scores of other players and the greeting.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,7 +24,9 @@
 #include "players/profile.h"
 #include "players/profile_manager.h"
 #include "profiles_fixture.h"
+#include "support/child_process.h"
 #include "support/permissions_bind.h"
+#include "support/stderr_capture.h"
 #include "support/temp_folder.h"
 #include "widgets/font.h"
 #include "widgets/sprite.h"
@@ -218,9 +218,9 @@ TEST_F(ProfileTest, DefaultPlayerPlaceThatIsNoFolderIsNotUsed) {
         Write(outside / "set.bin", RecordBytes(elsewhere));
         if (what == std::string("dangling link")) fs::create_directory_symlink(outside / "gone", GameFolder() / "Player");
         else Write(GameFolder() / "Player", "x");
-        testing::internal::CaptureStderr();
+        testsupport::StderrCapture captured;
         auto profile = Make();
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be made or written"), std::string::npos);
+        EXPECT_NE(captured.Take().find("cannot be made or written"), std::string::npos);
         EXPECT_STREQ(profile->GetPlayerName(), "Player");
         EXPECT_EQ(profile->GetSettings()->TotalScore, 0u);
         EXPECT_EQ(profile->GetSettings()->Cursor, 1);
@@ -241,7 +241,6 @@ TEST_F(ProfileTest, DefaultPlayerPlaceThatIsNoFolderIsNotUsed) {
 // well, the player is told. Run in a child process that gives up root's pass
 // over permissions, so that the folder binds whoever runs the test.
 TEST_F(ProfileTest, ReadOnlyGameFolderTellsWhatIsNotKept) {
-    const fs::path errFile = testsupport::CurrentTestFolder() / "stderr.txt";
     for (const bool playerWritable : {true, false}) {
         SCOPED_TRACE(playerWritable ? "player folder writable" : "player folder read only");
         Write(LastPlayerFile(), "Anna");
@@ -251,30 +250,25 @@ TEST_F(ProfileTest, ReadOnlyGameFolderTellsWhatIsNotKept) {
         // The running game's lock file goes: a new one cannot be made.
         fs::remove(GameFolder() / ".lock");
         fs::permissions(GameFolder(), readOnly);
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (err < 0 || ::dup2(err, 2) < 0 || !testsupport::GiveUpPermissionOverride()) ::_exit(2);
+        testsupport::StderrCapture captured;
+        const testsupport::ChildEnd end = testsupport::RunInChild([&] {
+            if (!testsupport::GiveUpPermissionOverride()) return 2;
             // A fresh game in the child; the fixture's one is set aside, not
             // ended: its threads are not in a fork.
             static VUZ::ST_GAME* const fixtureGame = std::exchange(VUZ::JGAMENAME, nullptr);
             (void)fixtureGame;
             engine.Restart();
             auto profile = Make();
-            if (std::string(profile->GetPlayerName()) != "Anna") ::_exit(3);
+            if (std::string(profile->GetPlayerName()) != "Anna") return 3;
             profile->GetSettings()->TotalScore = 4321;
             const bool saved = profile->SaveSettings();
-            ::_exit(saved == playerWritable ? 0 : 4);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+            return saved == playerWritable ? 0 : 4;
+        });
+        const std::string err = captured.Take();
         fs::permissions(GameFolder(), fs::perms::owner_all);
         fs::permissions(GameFolder() / "Anna", fs::perms::owner_all);
-        const std::string err = Read(errFile);
-        ASSERT_TRUE(WIFEXITED(status)) << status;
-        EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+        ASSERT_EQ(end.signal, 0) << end << "\n" << err;
+        EXPECT_EQ(end.exitCode, 0) << end << "\n" << err;
         EXPECT_EQ(ReadSettings("Anna").TotalScore, playerWritable ? 4321u : PatternRecord().TotalScore);
         EXPECT_NE(err.find("Warning: cannot lock " + (GameFolder() / ".lock").string()), std::string::npos) << err;
         EXPECT_NE(err.find("a second copy of the game would not be stopped"), std::string::npos) << err;
@@ -347,11 +341,11 @@ TEST_F(ProfileTest, HugeSettingsFileGivesItsRecord) {
 
 TEST_F(ProfileTest, PlayerWhoseFolderIsGoneGetsANewOne) {
     Write(LastPlayerFile(), "Ghost");
-    testing::internal::CaptureStderr();
+    testsupport::StderrCapture stderrCapture;
     auto profile = Make();
     // The defaults cannot be written before the folder is made again, but the
     // next save keeps them: nothing is lost, and the player is told nothing.
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(stderrCapture.Take(), "");
     EXPECT_STREQ(profile->GetPlayerName(), "Ghost");
     EXPECT_TRUE(fs::is_directory(GameFolder() / "Ghost"));
     EXPECT_EQ(profile->GetSettings()->Cursor, 1);
@@ -379,13 +373,13 @@ TEST_F(ProfileTest, FileThatCannotBeWrittenIsToldOnce) {
         fs::create_directories(GameFolder() / c.file / "keep");
         if (*c.lastPlayer) Write(LastPlayerFile(), c.lastPlayer);
         const std::string path = (GameFolder() / c.file).string();
-        testing::internal::CaptureStderr();
+        testsupport::StderrCapture stderrCapture;
         {
             auto profile = Make();
             profile->SaveSettings();
             profile->SaveSettings();
         }
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = stderrCapture.Take();
         EXPECT_EQ(err, std::string("Error: ") + c.what + " will not be kept (cannot write " + path + ": " +
                            std::strerror(EISDIR) + "); the game goes on.\n");
         EXPECT_TRUE(fs::is_directory(GameFolder() / c.file / "keep"));

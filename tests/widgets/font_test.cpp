@@ -13,6 +13,7 @@
 #include "sprite_test_files.h"
 #include "support/draw_log.h"
 #include "support/fake_engine.h"
+#include "support/stderr_capture.h"
 #include "support/temp_folder.h"
 #include "widgets/font.h"
 #include "widgets/sprite.h"
@@ -266,12 +267,12 @@ TEST(FontFailure, UnreadableFilesAreNamedOnStandardError) {
         c.make();
         VUZ::ForgetDataFileReports();
         testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
+        testsupport::StderrCapture stderrCapture;
         {
             VUZ::JFONT font(c.name);
             EXPECT_EQ(font.glyphCount, 0);
         }
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = stderrCapture.Take();
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(err, c.told);
     }
