@@ -42,6 +42,7 @@
 #include "support/stderr_capture.h"
 #include "support/temp_folder.h"
 #include "support/temporary_files.h"
+#include "support/wait_until.h"
 #include "support/wav_maker.h"
 #include "support/zip_pack_maker.h"
 
@@ -782,7 +783,7 @@ TEST_F(GameTest, ClosingBeforeTheLoaderHasReturnedEndsTheProcessAtOnce) {
             gGame = Make(1920, 1080);
             gGame->SetIni(LoaderThatLingers);
             if (gGame->Init("Co", "Puzzles") != 0) std::exit(4);
-            while (gGame->loadingState > 0) platform::SleepMs(1);
+            if (!testsupport::WaitUntil([] { return gGame->loadingState <= 0; })) std::exit(5);
             window->PushSimple(platform::WindowEvent::Type::Close);
             gGame->Run();
             std::fprintf(stderr, "returned\n");

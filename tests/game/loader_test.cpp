@@ -16,6 +16,7 @@
 #include "players/screens_shared.h"
 #include "platform/clock.h"
 #include "platform/threading.h"
+#include "support/wait_until.h"
 #include "support/wav_maker.h"
 #include "support/zip_pack_maker.h"
 #include "engine/sound.h"
@@ -162,7 +163,8 @@ TEST_F(LoaderTest, TheLoaderWaitsForTheSplashImagesWhileTheMainLoopDrawsThem) {
     }
     ASSERT_EQ(Game->loadingState.load(), 0);
     // The loader ends soon after leaving the loading state.
-    while (GAME::LoadersFinished() == finished) platform::SleepMs(1);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return GAME::LoadersFinished() != finished; }))
+        << "the loader thread did not end";
     EXPECT_EQ(percents, (std::vector<int>{5, 12, 21, 38, 42, 54, 66, 79, 93, 99, 100}));
     ASSERT_NE(puzzle, nullptr);
 }
@@ -199,7 +201,8 @@ TEST_F(LoaderTest, FocusChangesWhileLoadingReachOnlyFinishedMusicLoops) {
         platform::SleepMs(1);
     }
     ASSERT_EQ(gamePasses, 5);
-    while (GAME::LoadersFinished() == finished) platform::SleepMs(1);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return GAME::LoadersFinished() != finished; }))
+        << "the loader thread did not end";
     ASSERT_NE(eBack1, nullptr);
     ASSERT_NE(eBack2, nullptr);
     EXPECT_TRUE(eBack1->Loaded());

@@ -10,6 +10,8 @@
 #include "platform/fake_clock.h"
 #include "platform/threading.h"
 
+#include "support/wait_until.h"
+
 TEST(PlatformClock, AdvancesAcrossASleep) {
     const uint32_t before = platform::NowMs();
     platform::SleepMs(20);
@@ -96,7 +98,7 @@ TEST(PlatformThreading, StartedThreadsRunAndShareTheLock) {
     Shared shared;
     ASSERT_TRUE(platform::StartThread(&AddMany, &shared));
     ASSERT_TRUE(platform::StartThread(&AddMany, &shared));
-    while (shared.done.load() < 2) platform::SleepMs(1);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return shared.done.load() == 2; })) << "the threads did not end";
     shared.cs.Enter();
     EXPECT_EQ(shared.counter, 20000);
     shared.cs.Leave();
@@ -116,7 +118,8 @@ TEST(PlatformThreading, CriticalSectionGoesToTheThreadThatWaitedFirst) {
             inside = true;
             cs.Leave();
         });
-        while (cs.Waiting() == 0) std::this_thread::yield();  // the waiter has asked
+        // The waiter has asked.
+        EXPECT_TRUE(testsupport::WaitUntil([&] { return cs.Waiting() != 0; })) << "round " << round;
         cs.Leave();
         cs.Enter();
         EXPECT_TRUE(inside) << "round " << round << ": the lock was taken again before the waiter";
