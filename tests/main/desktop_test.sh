@@ -37,8 +37,10 @@ done
 
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/jigsaw-desktop-XXXXXX")"
 WM_PID=""
+WM_NAME=""
 OTHER_PID=""
 OTHER_WINDOW=""
+DESKTOP_HOME=""
 unset DISPLAY
 
 desktop_stop() {
@@ -49,13 +51,46 @@ desktop_stop() {
   done
   OTHER_PID=""
   WM_PID=""
+  WM_NAME=""
   XVFB_PID=""
+}
+
+# On a failure, what the desktop was like: which of its programs still ran,
+# what the window manager and the other program printed, and the windows.
+alive_or_ended() { if [ -z "$1" ]; then echo "not started"; elif kill -0 "$1" 2>/dev/null; then echo "running"; else echo "ended"; fi; }
+drv_fail_details() {
+  echo "---- the desktop ----"
+  echo "X server ${DISPLAY:-}: $(alive_or_ended "$XVFB_PID")"
+  echo "window manager ${WM_NAME:-none}: $(alive_or_ended "$WM_PID")"
+  echo "other program: $(alive_or_ended "$OTHER_PID")"
+  local f
+  for f in wm.log other.log; do
+    [ -s "$DESKTOP_HOME/$f" ] || continue
+    echo "-- $f"
+    tail -20 "$DESKTOP_HOME/$f"
+  done
+  echo "-- the named windows"
+  timeout 10 xwininfo -root -tree 2>&1 | grep '"' | head -40
+  local id
+  for id in $(timeout 10 xdotool search --class Xmessage 2>/dev/null); do
+    echo "the other program's window $id: $(timeout 10 xwininfo -id "$id" 2>&1 | grep "Map State")"
+  done
 }
 trap 'desktop_stop; [ -n "${JIGSAW_KEEP_WORK:-}" ] || rm -rf "$WORK"' EXIT
 
 step() { echo "---- $*"; }
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+# The X server and the window manager still run: a wait on the desktop fails
+# at once when one of them ended.
+desktop_up() {
+  kill -0 "$XVFB_PID" 2>/dev/null || drv_fail "the X server ended"
+  [ -z "$WM_PID" ] || kill -0 "$WM_PID" 2>/dev/null || drv_fail "the window manager $WM_NAME ended"
+}
+# The window manager has taken the screen.
+wm_running() {
+  desktop_up
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
 
 # desktop <name> <geometry> <window manager: none|openbox-focus-new|openbox-no-focus-new|icewm|metacity>
 # A new X server with that window manager, and a fresh copy of the game.
@@ -64,6 +99,8 @@ desktop() {
   start_xvfb 200 260 "$2" || { echo "FAIL: no X server"; exit 1; }
   local home="$WORK/$1/home"
   mkdir -p "$home"
+  DESKTOP_HOME="$home"
+  [ "$3" = none ] || WM_NAME="$3"
   case "$3" in
     openbox-*)
       local focus_new=yes
@@ -88,16 +125,51 @@ desktop() {
   [ -z "$WM_PID" ] || drv_wait 30 "the window manager" wm_running
 }
 
-other_visible() {
+other_shown() {
   OTHER_WINDOW="$(xdotool search --onlyvisible --class Xmessage 2>/dev/null | head -1)"
   [ -n "$OTHER_WINDOW" ]
 }
+other_visible() {
+  desktop_up
+  kill -0 "$OTHER_PID" 2>/dev/null || drv_fail "the other program ended"
+  other_shown
+}
+start_other_program() {
+  xmessage -geometry +40+40 "another program" >"$DESKTOP_HOME/other.log" 2>&1 &
+  OTHER_PID=$!
+}
 # Another program's window, in front with the focus.
 other_program() {
-  xmessage -geometry +40+40 "another program" &
-  OTHER_PID=$!
-  drv_wait 30 "the other program's window" other_visible
+  start_other_program
+  drv_wait 60 "the other program's window" other_visible
   give_focus "$OTHER_WINDOW"
+}
+# desktop_with_other_program <desktop's arguments>: a new desktop, another
+# program's window in front with the focus, the game not yet started. A
+# desktop whose X server, window manager or xmessage failed to show that
+# window is built once more (what was seen is printed): it failed before the
+# game ran, so nothing of the game's is passed over.
+desktop_with_other_program() {
+  local attempt deadline
+  for attempt in 1 2; do
+    desktop "$@"
+    start_other_program
+    deadline=$((SECONDS + 60 * DRV_SLOW))
+    until other_shown; do
+      if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$OTHER_PID" 2>/dev/null ||
+        ! kill -0 "$XVFB_PID" 2>/dev/null || { [ -n "$WM_PID" ] && ! kill -0 "$WM_PID" 2>/dev/null; }; then
+        break
+      fi
+      sleep 0.05
+    done
+    if [ -n "$OTHER_WINDOW" ]; then
+      give_focus "$OTHER_WINDOW"
+      return 0
+    fi
+    echo "the other program's window did not show (desktop $attempt of 2)"
+    drv_fail_details
+  done
+  drv_fail "the other program's window did not show on two desktops"
 }
 
 focused_on() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(printf '%d' "$1")" ]; }
@@ -264,8 +336,7 @@ minimised_pauses() {
 
 # ---- 1.
 step "openbox that does not focus new windows, another program in front"
-desktop no-focus-new 1920x1080x24 openbox-no-focus-new
-other_program
+desktop_with_other_program no-focus-new 1920x1080x24 openbox-no-focus-new
 drv_start
 drv_wait_trace "Settings off ok" 120
 game_window
@@ -300,8 +371,7 @@ full_screen_state && drv_fail "a window is still full screen for the window mana
 
 # ---- 3.
 step "a bare X server, another program in front"
-desktop bare 1920x1080x24 none
-other_program
+desktop_with_other_program bare 1920x1080x24 none
 drv_start
 drv_wait_trace "Settings off ok" 120
 game_window
@@ -342,8 +412,9 @@ xrandr --setmonitor L 1920/508x1080/286+0+0 screen >/dev/null &&
   xrandr --setmonitor '*R' 1920/508x1080/286+1920+0 none >/dev/null ||
   drv_fail "the monitors could not be set"
 HOME="$WORK/monitors/home" XDG_CONFIG_HOME="$WORK/monitors/home" XDG_CACHE_HOME="$WORK/monitors/home" \
-  openbox --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
+  openbox --config-file /etc/xdg/openbox/rc.xml >"$DESKTOP_HOME/wm.log" 2>&1 &
 WM_PID=$!
+WM_NAME=openbox
 drv_wait 30 "the window manager" wm_running
 drv_start
 drv_menu_ready

@@ -20,7 +20,8 @@
 #   drv_stop            ends the program if it still runs (killed outright
 #                       when it has not ended 10 s after being asked)
 # Every wait polls against a deadline, so a slow or loaded machine only makes it
-# take longer. Failures print the tail of the output and exit 1.
+# take longer. Failures print the tail of the output, then what the script's own
+# drv_fail_details prints when it has one, and exit 1.
 
 DRV_DESIGN_W=1024
 DRV_DESIGN_H=768
@@ -67,6 +68,8 @@ drv_fail() {
   fi
   echo "---- last output ----"
   tail -40 "$DRV_LOG" 2>/dev/null
+  # A script may say more of what it saw (its own X server, say).
+  if declare -F drv_fail_details >/dev/null; then drv_fail_details; fi
   drv_stop
   exit 1
 }
