@@ -42,7 +42,6 @@ int iFile::ZipOpen(const char* path) {
     }
     if (!platform::IsRegularFile(path)) {
         zipError = platform::WhyNotReadable(path);
-        if (zipError.empty()) zipError = "it is not a plain file";
         return -1;
     }
     int error = 0;

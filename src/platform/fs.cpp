@@ -241,8 +241,8 @@ std::string WhyNotReadable(const std::string& path, size_t maxBytes) {
         return mib > 0 ? "larger than " + std::to_string(mib) + " MiB"
                        : "larger than " + std::to_string(maxBytes) + " bytes";
     }
-    std::string bytes;
-    if (ReadFile(path, bytes, maxBytes, false)) return "";
+    // Asked after a read failed: what opening it says, without reading it
+    // all again.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return std::strerror(errno);
     ::close(fd);

@@ -43,9 +43,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes,
 // Reads at most maxBytes from the start of a regular file; the rest of a
 // longer file is not read. False (bytes emptied) as for ReadWholeFile.
 bool ReadFileStart(const std::string& path, std::string& bytes, size_t maxBytes);
-// Why ReadWholeFile with maxBytes fails for the path, in a few words for a
+// Why ReadWholeFile with maxBytes failed for the path, in a few words for a
 // message ("no such file", "it is a folder", "larger than 16 MiB", the
-// system's reason); empty when it can be read now.
+// system's reason, "it cannot be read"). Only stats and opens the file.
 std::string WhyNotReadable(const std::string& path, size_t maxBytes = kMaxWholeFileBytes);
 
 // Writes to a temporary file in the same folder (name never ends in ".pzl"),
