@@ -80,11 +80,17 @@ trap 'desktop_stop; [ -n "${JIGSAW_KEEP_WORK:-}" ] || rm -rf "$WORK"' EXIT
 
 step() { echo "---- $*"; }
 
-# The X server and the window manager still run: a wait on the desktop fails
-# at once when one of them ended.
+# Which of the desktop's X server and window manager has ended; nothing
+# while both run.
+desktop_ended() {
+  kill -0 "$XVFB_PID" 2>/dev/null || { echo "the X server"; return; }
+  [ -z "$WM_PID" ] || kill -0 "$WM_PID" 2>/dev/null || echo "the window manager $WM_NAME"
+}
+# A wait on the desktop fails at once when the desktop ended.
 desktop_up() {
-  kill -0 "$XVFB_PID" 2>/dev/null || drv_fail "the X server ended"
-  [ -z "$WM_PID" ] || kill -0 "$WM_PID" 2>/dev/null || drv_fail "the window manager $WM_NAME ended"
+  local ended
+  ended="$(desktop_ended)"
+  [ -z "$ended" ] || drv_fail "$ended ended"
 }
 # The window manager has taken the screen.
 wm_running() {
@@ -156,10 +162,7 @@ desktop_with_other_program() {
     start_other_program
     deadline=$((SECONDS + 60 * DRV_SLOW))
     until other_shown; do
-      if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$OTHER_PID" 2>/dev/null ||
-        ! kill -0 "$XVFB_PID" 2>/dev/null || { [ -n "$WM_PID" ] && ! kill -0 "$WM_PID" 2>/dev/null; }; then
-        break
-      fi
+      [ "$SECONDS" -lt "$deadline" ] && kill -0 "$OTHER_PID" 2>/dev/null && [ -z "$(desktop_ended)" ] || break
       sleep 0.05
     done
     if [ -n "$OTHER_WINDOW" ]; then
