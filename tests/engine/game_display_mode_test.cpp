@@ -1,0 +1,100 @@
+// The game object on the platform fakes: the letterbox of a display mode and
+// the mapping of window pixels back to the game's coordinates.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <atomic>
+#include <iterator>
+#include <memory>
+#include <new>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/data_file_report.h"
+#include "engine/engine_globals.h"
+#include "engine/file_system.h"
+#include "engine/frame_timer.h"
+#include "engine/game.h"
+#include "game_fixture.h"
+#include "engine/input_state.h"
+#include "engine/sound.h"
+#include "engine/safe_names.h"
+#include "platform/clock.h"
+#include "platform/fake_clock.h"
+#include "platform/fake_window.h"
+#include "platform/file_lock.h"
+#include "platform/fs.h"
+#include "platform/recording_gpu.h"
+#include "support/stored_zip.h"
+#include "support/child_process.h"
+#include "support/stderr_capture.h"
+#include "support/temp_folder.h"
+#include "support/temporary_files.h"
+#include "support/wait_until.h"
+#include "support/wav_maker.h"
+#include "support/zip_pack_maker.h"
+
+namespace {
+
+using game_test::GameTest;
+using testsupport::CurrentTestFolder;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+struct MouseCase {
+    bool full;
+    int px, py, x, y;
+};
+
+class MouseMapTest : public GameTest, public ::testing::WithParamInterface<MouseCase> {};
+
+TEST_P(MouseMapTest, WindowPixelsMapBackToDesignCoordinates) {
+    const MouseCase& c = GetParam();
+    VUZ::ST_GAME* g = Make(1920, 1080);
+    std::filesystem::create_directories(GameFolder());
+    WriteFile(GameFolder() + "game.xml", Xml(1024, 768, true, false));
+    ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
+    if (c.full) g->ChangeResolution(1024, 768, true);
+    window->PushMouseMove(c.px, c.py);
+    g->GetApp().PumpOne();
+    EXPECT_EQ(g->GetInput()->GetMouseX(), c.x);
+    EXPECT_EQ(g->GetInput()->GetMouseY(), c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Letterbox, MouseMapTest,
+                         ::testing::Values(MouseCase{true, 240, 0, 0, 0},
+                                           MouseCase{true, 1679, 1079, 1023, 767},
+                                           MouseCase{true, 960, 540, 512, 384},
+                                           MouseCase{false, 100, 700, 100, 700}));
+
+TEST_F(GameTest, FullScreenSwitchLetterboxesWithoutResettingTheDevice) {
+    VUZ::ST_GAME* g = Make(1920, 1080);
+    ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
+    const int resets = gpu->resetCount;
+    g->ChangeResolution(1024, 768, true);
+    EXPECT_EQ(gpu->resetCount, resets);
+    EXPECT_EQ(g->GetGfx()->offsetX, 240);
+    EXPECT_EQ(g->GetScreenWidth(), 1024);
+    EXPECT_EQ(g->centre.x, 512);
+    g->ChangeResolution(1280, 1024, false);
+    EXPECT_EQ(gpu->resetCount, resets + 1);
+    EXPECT_EQ(window->ClientWidth(), 1280);
+    EXPECT_FALSE(window->IsFullScreen());
+    EXPECT_EQ(g->GetGfx()->offsetX, 0);
+    EXPECT_EQ(g->resX, 1920);  // the callers keep the resolution fields
+}
+
+}  // namespace
