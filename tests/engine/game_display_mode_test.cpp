@@ -1,51 +1,18 @@
 // The game object on the platform fakes: the letterbox of a display mode and
 // the mapping of window pixels back to the game's coordinates.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cmath>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <functional>
-#include <atomic>
-#include <iterator>
 #include <memory>
-#include <new>
 #include <string>
-#include <thread>
-#include <utility>
-#include <vector>
 
-#include "engine/data_file_report.h"
 #include "engine/engine_globals.h"
-#include "engine/file_system.h"
-#include "engine/frame_timer.h"
 #include "engine/game.h"
 #include "game_fixture.h"
 #include "engine/input_state.h"
-#include "engine/sound.h"
-#include "engine/safe_names.h"
-#include "platform/clock.h"
-#include "platform/fake_clock.h"
 #include "platform/fake_window.h"
-#include "platform/file_lock.h"
-#include "platform/fs.h"
 #include "platform/recording_gpu.h"
-#include "support/stored_zip.h"
-#include "support/child_process.h"
-#include "support/stderr_capture.h"
 #include "support/temp_folder.h"
-#include "support/temporary_files.h"
-#include "support/wait_until.h"
-#include "support/wav_maker.h"
-#include "support/zip_pack_maker.h"
 
 namespace {
 

@@ -6,25 +6,17 @@
 
 #include <SDL/SDL_keysym.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <map>
 #include <regex>
-#include <sstream>
-#include <utility>
 #include <vector>
 
 #include "board/puzzle_pieces_system.h"
 #include "config/resource_values.h"
 #include "controller_fixture.h"
 #include "controller_test_helpers.h"
-#include "engine/data_file_report.h"
 #include "engine/engine_globals.h"
-#include "engine/frame_timer.h"
 #include "engine/game.h"
 #include "game/faq_screen.h"
 #include "game/finished_puzzle_file.h"

@@ -1,25 +1,17 @@
 // The game controller: recording a win however the player leaves, and the
 // loop's end with an unsolved board.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <map>
-#include <regex>
-#include <sstream>
-#include <utility>
 #include <vector>
 
 #include "board/puzzle_pieces_system.h"
 #include "config/resource_values.h"
 #include "controller_fixture.h"
 #include "controller_test_helpers.h"
-#include "engine/data_file_report.h"
 #include "engine/engine_globals.h"
 #include "engine/frame_timer.h"
 #include "engine/game.h"
@@ -38,10 +30,8 @@
 #include "players/lider_board.h"
 #include "players/profile.h"
 #include "players/puzzle_settings.h"
-#include "support/child_process.h"
 #include "support/stderr_capture.h"
 #include "support/temp_folder.h"
-#include "support/temporary_files.h"
 #include "widgets/button_act.h"
 #include "widgets/button_check.h"
 #include "widgets/cursor.h"
