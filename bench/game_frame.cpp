@@ -1,6 +1,7 @@
 // Cost of one drawn frame of the real game on the real OpenGL backend: the
 // main menu, and a 300-piece puzzle just after the cut, each in a 1024x768
-// window and full screen at 1920x1080 (the 1024x768 design letterboxed).
+// window and full screen at 1920x1080 (the 1024x768 design letterboxed); and
+// the start of that puzzle from the menu.
 //
 // Needs a display of at least 1920x1080 (bench/game_frame.sh starts an Xvfb
 // of that size) and the built game folder (build/game). Works in a temporary
@@ -227,6 +228,21 @@ bool StartBoard(World& w) {
     return false;
 }
 
+// The catalogue's 300-piece puzzle, selected in its pack (false: none).
+bool Select300() {
+    for (size_t g = 0; g < puzzle->groups.size(); ++g) {
+        FRAME_CHOISE_GROUP* group = puzzle->groups[g];
+        if (!group) continue;
+        for (size_t i = 0; i < group->frames.size(); ++i) {
+            if (group->frames[i]->cols * group->frames[i]->rows != kBoardPieces) continue;
+            puzzle->page = static_cast<int>(g) + 1;
+            group->selected = static_cast<int>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 void SaveShot(World& w, const std::string& name) {
     const char* dir = std::getenv("JIGSAW_BENCH_SHOTS");
     if (!dir || !*dir) return;
@@ -282,7 +298,39 @@ void BM_BoardFrame(benchmark::State& state) {
     RunFrames(state, *w, full ? "board300_1920x1080" : "board300_1024x768");
 }
 
+// The start of the 300-piece puzzle from the menu's play button: the check
+// of its picture, the board with its picture and the cut (the two update
+// passes until play), without the pieces' flight. The board goes between
+// starts.
+void BM_PuzzleStart(benchmark::State& state) {
+    World* w = WorldInMode(state, false);
+    if (!w) return;
+    if (!Select300()) {
+        state.SkipWithError("no 300-piece puzzle in the catalogue");
+        return;
+    }
+    for (auto _ : state) {
+        puzzle->StartNow();
+        Advance(*w, 2);
+        state.PauseTiming();
+        const bool started = puzzle->board && puzzle->board->state == 4 &&
+                             static_cast<int>(puzzle->board->grid.size()) == kBoardPieces;
+        if (puzzle->faq) {
+            delete puzzle->faq;
+            puzzle->faq = nullptr;
+        }
+        puzzle->DropBoard();
+        state.ResumeTiming();
+        if (!started) {
+            state.SkipWithError("the puzzle did not start");
+            break;
+        }
+    }
+    std::fflush(stdout);
+}
+
 // Argument: 0 a 1024x768 window, 1 full screen 1920x1080 (letterboxed).
+BENCHMARK(BM_PuzzleStart)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_MenuFrame)->ArgName("full")->Arg(0)->Arg(1)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_BoardFrame)->ArgName("full")->Arg(0)->Arg(1)

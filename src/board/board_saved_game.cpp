@@ -22,6 +22,7 @@
 #include "config/value_parse.h"
 #include "engine/file_system.h"
 #include "platform/fs.h"
+#include "platform/image.h"
 #include "widgets/sprite.h"
 
 namespace GAME {
@@ -251,11 +252,13 @@ int PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* pathText, PUZZLE_PLAYER_PR
     VUZ::ifile.ZipClearSelection();
     VUZ::ifile.ZipSetCurrentPack(packPath);
     VUZ::ifile.ZipSetCurrentPass(C_PAS_LEVEL);
-    if (!PictureReadable(picture, "the saved game is refused and the game stays in the menu")) return refuse("picture not loaded");
+    platform::Image decoded;
+    if (!PictureReadable(picture, "the saved game is refused and the game stays in the menu", nullptr, &decoded))
+        return refuse("picture not loaded");
     std::printf("initialisation\n");
     sideRatio = ratio;
     smallPicName = thumbnail;
-    Init(picture.c_str(), min, 0, record, false, static_cast<float>(distortPercent) / 100.0f, typeBorder);
+    Init(picture.c_str(), min, 0, record, false, static_cast<float>(distortPercent) / 100.0f, typeBorder, &decoded);
     VUZ::ifile.ZipClearSelection();
     const JST::iPOINT pic = PictureSize();
     if (pic.x <= 0 || pic.y <= 0) return refuse("picture not loaded");

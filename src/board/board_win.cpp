@@ -131,7 +131,9 @@ void PUZZLE_PIECES_SYSTEM::RecordWin() {
     rec.Hints = regH;
     rec.Rotation = rt ? 1 : 0;
     winRecord = rec;
+}
 
+void PUZZLE_PIECES_SYSTEM::DeleteResumedSave() {
     if (!saveFile.empty()) VUZ::ifile.FileDel(saveFile.c_str());
 }
 

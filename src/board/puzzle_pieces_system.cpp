@@ -1,6 +1,7 @@
 #include "board/puzzle_pieces_system.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "board/board_shared.h"
 #include "config/resource_values.h"
@@ -9,6 +10,7 @@
 #include "engine/game.h"
 #include "engine/input_state.h"
 #include "engine/renderer.h"
+#include "platform/image.h"
 #include "widgets/particles.h"
 #include "widgets/raster_tools.h"
 #include "widgets/sprite.h"
@@ -240,7 +242,7 @@ bool PUZZLE_PIECES_SYSTEM::IsHintPiece(const PUZZLE_PIECES* p) const {
 }
 
 void PUZZLE_PIECES_SYSTEM::Init(const char* picture, int min, int height, PUZZLE_PLAYER_PROFILE* record,
-                                bool rotation, float distortion, int typeBorder) {
+                                bool rotation, float distortion, int typeBorder, platform::Image* decoded) {
     std::printf("PIECE SYSTEM    Init\n");
     const char* pack = VUZ::ifile.ZipGetCurrentPack();
     picPack = pack ? pack : "";
@@ -255,7 +257,13 @@ void PUZZLE_PIECES_SYSTEM::Init(const char* picture, int min, int height, PUZZLE
 
     VUZ::JINGFX* gfx = Gfx();
     delete pictureSprite;
-    pictureSprite = new JSPRITE(picName.c_str());
+    if (decoded && gfx) {
+        // As a sprite loaded by name: texels 0..1.
+        pictureSprite = new JSPRITE(gfx->TextureFromImage(std::move(*decoded), picName.c_str()));
+        pictureSprite->SetTexelCoord(0.0f, 0.0f, 1.0f, 1.0f);
+    } else {
+        pictureSprite = new JSPRITE(picName.c_str());
+    }
     const JST::iPOINT pic = pictureSprite->imageSize;
     delete gridSprite;
     const unsigned long gridTex = gfx && pic.x > 0 && pic.y > 0 ? gfx->TextureCreate(pic.x, pic.y) : 0ul;

@@ -28,6 +28,10 @@ class JSPRITE;
 class PUZZLE_POCKET;
 class PUZZLE_MESSAGE_RESOLUTION;
 
+namespace platform {
+struct Image;
+}
+
 namespace VUZ {
 class ST_INPUT;
 }
@@ -80,9 +84,11 @@ public:
     PUZZLE_PIECES_SYSTEM& operator=(const PUZZLE_PIECES_SYSTEM&) = delete;
 
     // --- Life and set-up ----------------------------------------------------
-    // Prepares the board for a picture (loaded through the selected pack).
+    // Prepares the board for a picture: the one already decoded when
+    // `decoded` is given (its pixels are taken), else loaded through the
+    // selected pack.
     void Init(const char* picture, int min, int height, PUZZLE_PLAYER_PROFILE* record, bool rotation,
-              float distortion, int typeBorder);
+              float distortion, int typeBorder, platform::Image* decoded = nullptr);
     // Works out the grid and draws the cut lines into the texture (0: the grid
     // sprite's texture, cleared first).
     void DrawGrid(unsigned long colour, int thick, unsigned long texture);
@@ -199,10 +205,14 @@ public:
     void DisablePieces(int a);
     void LevelWin();
     // The win's lasting part, once per board: the trophy rules on the
-    // player's record, the record the level-complete dialog shows, and the
-    // deletion of the saved game the puzzle was resumed from. LevelWin runs
-    // it; leaving play on a solved board before the dialog runs it too.
+    // player's record and the record the level-complete dialog shows.
+    // LevelWin runs it; leaving play on a solved board before the dialog runs
+    // it too. The saved game the puzzle was resumed from stays until the win
+    // is written (DeleteResumedSave).
     void RecordWin();
+    // Deletes the saved game this board was resumed from, if any: the win
+    // that ends it is written.
+    void DeleteResumedSave();
     // One unit left: the puzzle is solved (the win wave may still run).
     bool Solved() const { return !grid.empty() && regF <= 1; }
     void TestZero();

@@ -75,6 +75,9 @@ public:
     // What the loop's end opens (the edition's link and program; relative
     // paths inside the working directory, empty for none).
     void SetExitActions(const std::string& urlFile, const std::string& exeFile);
+    // Opens them, once: after Run, when what the loop's end records is kept
+    // (Run opens them itself only when it ends the process at once).
+    void StartExitActions();
     void SetLoadingScreen(JST::ST* screen);
     void SetClearColor(int argb);
     void ShowCursor(bool show);

@@ -45,14 +45,21 @@ int ST_GAME::Run() {
     }
     const std::string dir = platform::CurrentDirectory();
     std::snprintf(workDir, sizeof workDir, "%s", dir.c_str());
-    if (!exitUrl.empty() && IsSafeExitTarget(exitUrl, dir)) ifile.fOpenURL((dir + "/" + exitUrl).c_str());
-    if (!exitExe.empty() && IsSafeExitTarget(exitExe, dir))
-        platform::SpawnDetached(dir + "/" + exitExe, {});
     if (loadingState.load(std::memory_order_acquire) > 0 || gLoadersRunning > 0) {
         // The loader thread still runs: end here without static destructors.
+        StartExitActions();
         platform::QuickExit(0);
     }
     return 0;
+}
+
+void ST_GAME::StartExitActions() {
+    const std::string dir = platform::CurrentDirectory();
+    if (!exitUrl.empty() && IsSafeExitTarget(exitUrl, dir)) ifile.fOpenURL((dir + "/" + exitUrl).c_str());
+    if (!exitExe.empty() && IsSafeExitTarget(exitExe, dir))
+        platform::SpawnDetached(dir + "/" + exitExe, {});
+    exitUrl.clear();
+    exitExe.clear();
 }
 
 int ST_GAME::Update() {

@@ -11,6 +11,7 @@
 
 namespace platform {
 class Window;
+struct Image;
 }
 
 namespace VUZ {
@@ -86,6 +87,10 @@ public:
     unsigned long TextureLoadZip(const char* pack, const char* name, const char* password);
     // An image file already in memory; name is only for traces.
     unsigned long TextureLoadMemory(const void* data, size_t size, const char* name);
+    // An image already decoded (its pixels are taken); name is only for
+    // traces. Records its size as the last texture size; the default texture
+    // when it cannot be made.
+    unsigned long TextureFromImage(platform::Image&& image, const char* name);
     // Through the file-system object's pack selection: from the selected pack
     // with its password when one is selected, else as a plain file path.
     unsigned long TextureLoadSelected(const char* name);

@@ -3,6 +3,7 @@
 #include "engine/renderer.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/data_file_report.h"
 #include "engine/file_system.h"
@@ -90,6 +91,17 @@ unsigned long JINGFX::TextureLoadZip(const char* pack, const char* name, const c
 
 unsigned long JINGFX::TextureLoadMemory(const void* data, size_t size, const char* name) {
     return LoadDecoded(data, size, name, false);
+}
+
+unsigned long JINGFX::TextureFromImage(platform::Image&& image, const char* name) {
+    lastTex = JST::iPOINT(image.width, image.height);
+    const unsigned long tex =
+        image.width > 0 && image.height > 0 ? store.Create(image.width, image.height, std::move(image.pixels), true) : 0;
+    if (!tex) {
+        std::printf("\n\nTextue not load %s\n", name ? name : "");
+        return defaultTex;
+    }
+    return tex;
 }
 
 unsigned long JINGFX::TextureLoadSelected(const char* name) {

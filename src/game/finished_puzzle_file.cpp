@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -49,6 +50,7 @@ Loaded LoadFile(const std::string& path, pugi::xml_document& doc) {
 
 // Moves a damaged file out of the way: "<name>.bad", or "<name>.bad2", ...
 bool SetAside(const std::string& path) {
+    int err = 0;
     for (int n = 1; n < 1000; ++n) {
         const std::string aside = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
         if (platform::FileExists(aside)) continue;
@@ -56,9 +58,11 @@ bool SetAside(const std::string& path) {
             std::printf("Damaged score file %s moved to %s\n", path.c_str(), aside.c_str());
             return true;
         }
+        err = errno;
         break;
     }
     std::printf("Damaged score file %s cannot be moved aside; the win is not recorded\n", path.c_str());
+    errno = err;
     return false;
 }
 
@@ -71,7 +75,9 @@ std::string FinishedPuzzleFilePath(const std::string& playerDir) {
 bool AppendFinishedPuzzle(const std::string& path, const FINISHED_PUZZLE& entry) {
     std::printf("Saving score...\n");
     if (platform::FileExists(path) && !platform::IsRegularFile(path)) {
+        const int err = platform::IsDirectory(path) ? EISDIR : EINVAL;
         std::printf("Score file %s is not a plain file; the win is not recorded\n", path.c_str());
+        errno = err;
         return false;
     }
     pugi::xml_document doc;

@@ -29,11 +29,13 @@ std::string FinishedPuzzleFilePath(const std::string& playerDir);
 // Appends one element; creates the file with its root when missing. A file
 // that does not parse or has no root is renamed aside (".bad", numbered when
 // taken) and a new one is started. Written whole to a temporary file and
-// renamed over. False (traced) when nothing could be written.
+// renamed over. False (traced) when nothing could be written; errno then
+// tells why (EISDIR: a folder stands at the path; 0: no reason known).
 bool AppendFinishedPuzzle(const std::string& path, const FINISHED_PUZZLE& entry);
 
 // Appends once per board: nothing when `winSaved` is already set, else sets
-// it and appends. The result of the append, or false when skipped.
+// it and appends. The result of the append (errno as it leaves it), or false
+// when skipped.
 bool SaveComplitePuzzleOnce(bool& winSaved, const std::string& path, const FINISHED_PUZZLE& entry);
 
 // 1 when the file holds an element with that face, else -1.

@@ -281,8 +281,10 @@ int RunGame() {
     }
     game->Run();
     // The window's close button, Alt+F4 and a signal end the loop too: a win
-    // whose level-complete dialog has not come yet is kept all the same.
+    // whose level-complete dialog has not come yet is kept all the same. The
+    // edition's link and program open after it is written.
     if (puzzle) puzzle->OnLoopEnd();
+    game->StartExitActions();
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // The controller's actions: applying the player's settings, opening and
 // closing screens, the saved games, and starting a puzzle.
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/file_system.h"
 #include "engine/input_state.h"
 #include "engine/sound.h"
+#include "engine/unkept_file_report.h"
 #include "game/faq_screen.h"
 #include "game/finished_puzzle_file.h"
 #include "game/frame_choise_group.h"
@@ -21,6 +23,7 @@
 #include "game/puzzle_savepanel.h"
 #include "game/puzzle_setup_screen.h"
 #include "game/puzzle_start.h"
+#include "platform/image.h"
 #include "players/lider_board.h"
 #include "players/lider_board_fill.h"
 #include "players/profile.h"
@@ -53,11 +56,13 @@ struct PICTURE_PACK {
 
 // A puzzle whose picture cannot be read would start as a board of blank
 // pieces (and save a game that cannot be resumed): it is refused, traced
-// and named on standard error, and the game stays in the menu.
-bool PictureCanStart(const std::string& picture) {
+// and named on standard error, and the game stays in the menu. A picture
+// that can is decoded into `decoded`, which the board is cut from.
+bool PictureCanStart(const std::string& picture, platform::Image& decoded) {
     PICTURE_PACK pack;
     std::string why;
-    if (PictureReadable(picture, "the puzzle is refused and the game stays in the menu", &why)) return true;
+    if (PictureReadable(picture, "the puzzle is refused and the game stays in the menu", &why, &decoded))
+        return true;
     std::printf("Puzzle refused (%s): %s\n", why.c_str(), picture.c_str());
     return false;
 }
@@ -165,9 +170,20 @@ void PUZZLE::SaveComplitePuzzle() {
     entry.count = board->cols * board->rows;
     entry.rotata = board->rt;
     entry.time = static_cast<double>(board->regTa);
-    SaveComplitePuzzleOnce(board->winSaved, ProgressPath(), entry);
+    const std::string path = ProgressPath();
+    const bool written = SaveComplitePuzzleOnce(board->winSaved, path, entry);
+    const int err = errno;
     if (playPanel) playPanel->Deactivate();
     if (profile) profile->SaveSettings();
+    // The saved game the puzzle was resumed from goes only once its win is
+    // written: a win that cannot be written is told, and that game is kept.
+    if (written) {
+        board->DeleteResumedSave();
+        return;
+    }
+    Trace(board->saveFile.empty() ? "Win not recorded"
+                                  : "Win not recorded: the saved game it was resumed from is kept");
+    VUZ::ReportUnkeptFile(path, "the win of this puzzle", err);
 }
 
 bool PUZZLE::RecordWinBeforeLeaving() {
@@ -295,7 +311,8 @@ void PUZZLE::StartNow() {
     }
     Trace("Starting");
     if (start.kind != PUZZLE_START::NEW_GAME) return;
-    if (!PictureCanStart(start.picture)) return;
+    platform::Image decoded;
+    if (!PictureCanStart(start.picture, decoded)) return;
     currentGroup = groups[static_cast<size_t>(page - 1)];
     pictureName = start.picture;
     if (board) {
@@ -313,7 +330,7 @@ void PUZZLE::StartNow() {
         board->rows = start.rows;
         board->sideRatio = start.aspect;
         board->Init(pictureName.c_str(), start.min, static_cast<int>(0.7f * static_cast<float>(W)), r, start.rot,
-                    1.0f, 0);
+                    1.0f, 0, &decoded);
     }
     board->SetSmImg(start.thumbnail.c_str());
     board->state = 3;
@@ -328,7 +345,8 @@ void PUZZLE::SetPzlOpt() {
     Play(eButton);
     const PUZZLE_START start = ChoosePuzzleSetUp(groups, page);
     if (start.kind != PUZZLE_START::NEW_GAME) return;
-    if (!PictureCanStart(start.picture)) return;
+    platform::Image decoded;
+    if (!PictureCanStart(start.picture, decoded)) return;
     PUZZLE_PLAYER_PROFILE* r = profile->GetSettings();
     mode = MODE_SETUP;
     delete setup;
@@ -344,7 +362,7 @@ void PUZZLE::SetPzlOpt() {
         board->sideRatio = start.aspect;
         const int cy = Game ? Game->centre.y : H / 2;
         board->Init(pictureName.c_str(), PUZZLE_IMG_HCANGE_SCREEN::kMinCount, 2 * cy - setup->GetWidth(), r,
-                    setup->GetRotAccept(), 0.0f, 0);
+                    setup->GetRotAccept(), 0.0f, 0, &decoded);
     }
     board->SetSmImg(start.thumbnail.c_str());
     board->state = 2;

@@ -50,7 +50,7 @@ void PUZZLE::LeavePlay(const char* trace) {
     DropMouse();
     if (won) {
         // As after the level-complete dialog: the saved game it was resumed
-        // from is gone, and the scores now have an entry.
+        // from is gone once the win is written, and the scores have an entry.
         ReloadSaves();
         CheckScoreBoard();
     }

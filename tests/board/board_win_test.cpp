@@ -228,12 +228,17 @@ TEST_F(BoardWin, TrophiesDisabledLeaveTheRecordAlone) {
     EXPECT_EQ(board->winRecord.Pieces, 4);
 }
 
-TEST_F(BoardWin, ResumedGameFileIsDeletedAtTheWin) {
+// The board records the win but keeps the saved game it was resumed from:
+// that goes only when the win is written (DeleteResumedSave).
+TEST_F(BoardWin, ResumedGameFileStaysAtTheWinUntilItIsWritten) {
     { std::ofstream("resumed.pzl") << "<root/>"; }
     board->saveFile = "resumed.pzl";
     Solve();
     board->winWave = -2;
     Frame(0.0f);
+    EXPECT_TRUE(board->winRecorded);
+    EXPECT_TRUE(std::ifstream("resumed.pzl").good());
+    board->DeleteResumedSave();
     EXPECT_FALSE(std::ifstream("resumed.pzl").good());
 }
 

@@ -17,6 +17,9 @@
 #   6b. the same game once more, its last piece joined under the quit question
 #      and the program then ended by SIGTERM (the window's close message): the
 #      win is kept all the same, and nothing is saved;
+#   6c. the same game once more with a folder where "Progress.xml" goes: the
+#      win cannot be written, standard error says so, and the saved game it
+#      was resumed from is kept;
 #   7. the next start reads the new totals from the player's "set.bin".
 # Every wait polls for its state against a deadline, so a slow or loaded
 # machine only makes it take longer.
@@ -201,11 +204,37 @@ DRV_PID=""
 [ "$(grep -c "<element face=\"$PICTURE\"" "$PROGRESS")" -eq 2 ] || drv_fail "Progress.xml does not hold the second win"
 drv_seen "writing" && drv_fail "a won puzzle was saved on close"
 
-# ---- 7. The totals in set.bin: both wins.
+# ---- 6c. A win that cannot be written: a folder stands where
+# "Progress.xml" goes. Standard error tells it, and the saved game the puzzle
+# was resumed from stays.
+step "a win that cannot be written keeps its saved game"
+cp "$WORK/one_to_go.pzl" "$SAVE"
+mv "$PROGRESS" "$WORK/Progress.xml"
+mkdir "$PROGRESS"
+drv_start
+drv_menu_ready
+drv_resume 1.pzl
+drv_game_time 1.5
+drv_no_help_popups "$PIECES" "$SAVE"
+drv_mark
+drv_drag "$XN" "$YN" "$((XM + CELL_W))" "$YM"
+drv_wait_trace "Test complete" 30
+drv_wait_trace "Level win OK" 60
+drv_wait_trace "Error: the win of this puzzle will not be kept (cannot write $PROGRESS: Is a directory)" 30
+[ -f "$SAVE" ] || drv_fail "the saved game went with a win written nowhere"
+drv_quit_save
+drv_seen "writing" && drv_fail "a won puzzle was saved"
+[ -f "$SAVE" ] || drv_fail "the saved game went at the end of a win written nowhere"
+[ -z "$(ls -A "$PROGRESS")" ] || drv_fail "something was written into the folder standing for Progress.xml"
+rmdir "$PROGRESS"
+mv "$WORK/Progress.xml" "$PROGRESS"
+
+# ---- 7. The totals in set.bin: all three wins (the one written nowhere
+# raised them too: "set.bin" could be written).
 step "the totals"
 drv_start
 drv_menu_ready
-drv_seen "PROFILE::PROFILE end$((2 * PIECES))" || drv_fail "set.bin does not count the $PIECES pieces of each win"
+drv_seen "PROFILE::PROFILE end$((3 * PIECES))" || drv_fail "set.bin does not count the $PIECES pieces of each win"
 drv_quit_save
 echo "OK"
 exit 0

@@ -1,0 +1,96 @@
+// The record of a win against the saved game the puzzle was resumed from:
+// that game is deleted only once the finished-puzzle file holds the win. A
+// win that cannot be written is told on standard error, and the saved game
+// stays, whichever way the win is recorded (the level-complete dialog, or the
+// end of the loop before it came).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "controller_fixture.h"
+#include "engine/engine_globals.h"
+#include "engine/unkept_file_report.h"
+#include "game/finished_puzzle_file.h"
+#include "players/profile.h"
+#include "support/stderr_capture.h"
+
+namespace controller_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using WinRecordTest = ControllerTest;
+
+constexpr int kEnter = 13;
+
+TEST_F(WinRecordTest, TheResumedSavedGameGoesOnlyOnceTheWinIsWritten) {
+    enum Way { DIALOG, LOOP_END };
+    const struct Case {
+        const char* name;
+        Way way;
+        bool progressIsFolder;
+    } cases[] = {
+        {"the level-complete dialog, the file writable", DIALOG, false},
+        {"the level-complete dialog, a folder in the file's place", DIALOG, true},
+        {"the loop's end, the file writable", LOOP_END, false},
+        {"the loop's end, a folder in the file's place", LOOP_END, true},
+    };
+    WriteCatalogue(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VUZ::ForgetUnkeptFileReportsForTests();
+        MakeWithoutSavedGames(GAME::PUZZLE::MODE_PLAY);
+        ASSERT_NE(ctl->board, nullptr);
+        ASSERT_EQ(ctl->board->state, 4);
+        const std::string progress = GAME::FinishedPuzzleFilePath(PlayerDir());
+        fs::remove_all(progress);
+        if (c.progressIsFolder) fs::create_directories(progress + "/kept");
+        const std::string resumed = PlayerDir() + "3.pzl";
+        std::ofstream(resumed) << "<Save/>\n";
+        ctl->board->saveFile = resumed;
+        const int32_t puzzlesBefore = ctl->profile->GetSettings()->TotalPuzzles;
+
+        // Solved, its win's wave over.
+        ctl->board->regF = 1;
+        testsupport::StderrCapture stderrCapture;
+        if (c.way == DIALOG) {
+            ctl->board->winWave = -2;
+            Step();
+            ASSERT_NE(ctl->board, nullptr);
+            EXPECT_TRUE(ctl->board->winDialogOpened);
+        } else {
+            ctl->OnLoopEnd();
+        }
+        ASSERT_NE(ctl->board, nullptr);
+        EXPECT_TRUE(ctl->board->winSaved);
+        const std::string err = stderrCapture.Take();
+
+        // The totals are raised (and kept in "set.bin") either way.
+        EXPECT_EQ(ctl->profile->GetSettings()->TotalPuzzles, puzzlesBefore + 1);
+        if (c.progressIsFolder) {
+            EXPECT_TRUE(fs::exists(resumed)) << "a win written nowhere deletes the game it was resumed from";
+            EXPECT_TRUE(fs::exists(progress + "/kept"));
+            EXPECT_EQ(err, "Error: the win of this puzzle will not be kept (cannot write " + progress +
+                               ": Is a directory); the game goes on.\n");
+        } else {
+            EXPECT_FALSE(fs::exists(resumed));
+            EXPECT_EQ(GAME::ReadFinishedPuzzles(progress).size(), 1u);
+            EXPECT_EQ(err, "");
+        }
+
+        // Played on to the menu, the win is not written again.
+        if (c.way == DIALOG) {
+            Tap(kEnter);
+            EXPECT_EQ(ctl->board, nullptr);
+        }
+        ctl->OnLoopEnd();
+        EXPECT_EQ(fs::exists(resumed), c.progressIsFolder);
+        fs::remove_all(progress);
+        fs::remove(resumed);
+    }
+}
+
+}  // namespace
+}  // namespace controller_test
