@@ -8,9 +8,9 @@
 
 #include "config/folder_names.h"
 #include "config/resource_values.h"
+#include "engine/data_file_report.h"
 #include "engine/engine_globals.h"
 #include "engine/file_system.h"
-#include "engine/data_file_report.h"
 #include "engine/game.h"
 #include "engine/kept_aside.h"
 #include "engine/record_file.h"
@@ -85,7 +85,7 @@ Record ReadSettingsFile(const std::string& file, PUZZLE_PLAYER_PROFILE& record, 
         return Record::TooLong;
     }
     if (filled < n) std::printf("LoadData: %s holds %zu of %zu bytes\n", file.c_str(), filled, n);
-    record = read;
+    std::memcpy(&record, &read, n);  // padding and reserved bytes too
     return Record::Read;
 }
 
