@@ -6,7 +6,9 @@
 #include <pugixml.hpp>
 
 #include "engine/game.h"
+#include "engine/data_file_report.h"
 #include "engine/game_internal.h"
+#include "engine/kept_aside.h"
 #include "engine/unkept_file_report.h"
 #include "platform/fs.h"
 #include "platform/process.h"
@@ -81,9 +83,9 @@ void ST_GAME::LoadGameConfig() {
 
     pugi::xml_document doc;
     bool good = false;
-    std::string bytes;
-    if (platform::ReadWholeFile(path, bytes, platform::kMaxXmlFileBytes) &&
-        doc.load_buffer(bytes.data(), bytes.size())) {
+    DataFileProblem why;
+    const bool exists = platform::FileExists(path);
+    if (exists && ReadXmlDataFile(path, doc, &why)) {
         pugi::xml_node main = doc.first_child().first_child();
         if (main) {
             resX = main.attribute("resX").as_int(0);
@@ -91,8 +93,13 @@ void ST_GAME::LoadGameConfig() {
             support1024 = main.attribute("support1024").as_bool(false);
             FullScreen = main.attribute("FullScreen").as_bool(false);
             good = resX >= 1024 && resY >= 768;
+        } else {
+            why = {"holds no display mode", ""};
         }
     }
+    // A file that could not be read is kept aside before the default replaces it.
+    if (exists && !why.problem.empty())
+        ReportAndKeepAside(path, why.problem, why.detail, "the default display mode is used");
     // Missing, unreadable or too small: the default file is written and used.
     // When this start made the default already (so reading it failed because
     // it could not be written), its values stand; a second try would fail too.

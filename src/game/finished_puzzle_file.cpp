@@ -1,8 +1,8 @@
 #include "game/finished_puzzle_file.h"
 
+#include <cerrno>
 #include <charconv>
 #include <climits>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -12,7 +12,9 @@
 
 #include "config/folder_names.h"
 #include "config/resource_values.h"
+#include "engine/data_file_report.h"
 #include "engine/file_system.h"
+#include "engine/kept_aside.h"
 #include "platform/fs.h"
 #include "players/score_board.h"
 #include "widgets/button_map4.h"
@@ -40,30 +42,30 @@ double ParseTime(const char* text) {
 
 enum class Loaded { Missing, Good, Damaged };
 
-Loaded LoadFile(const std::string& path, pugi::xml_document& doc) {
+Loaded LoadFile(const std::string& path, pugi::xml_document& doc, VUZ::DataFileProblem* why = nullptr) {
     if (!platform::FileExists(path)) return Loaded::Missing;
-    std::string bytes;
-    if (!platform::ReadWholeFile(path, bytes, platform::kMaxXmlFileBytes)) return Loaded::Damaged;
-    if (!doc.load_buffer(bytes.data(), bytes.size())) return Loaded::Damaged;
-    return doc.child("root") ? Loaded::Good : Loaded::Damaged;
+    if (!VUZ::ReadXmlDataFile(path, doc, why)) return Loaded::Damaged;
+    if (doc.child("root")) return Loaded::Good;
+    if (why) *why = {"is no score file", "it has no \"root\" element"};
+    return Loaded::Damaged;
 }
 
-// Moves a damaged file out of the way: "<name>.bad", or "<name>.bad2", ...
-bool SetAside(const std::string& path) {
-    int err = 0;
-    for (int n = 1; n < 1000; ++n) {
-        const std::string aside = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
-        if (platform::FileExists(aside)) continue;
-        if (std::rename(path.c_str(), aside.c_str()) == 0) {
-            std::printf("Damaged score file %s moved to %s\n", path.c_str(), aside.c_str());
-            return true;
-        }
-        err = errno;
-        break;
+// Moves a damaged file out of the way ("<name>.bad", or "<name>.bad2", ...),
+// telling the player once.
+bool SetAside(const std::string& path, const VUZ::DataFileProblem& why) {
+    const std::string aside = VUZ::KeepAside(path);
+    const int err = errno;
+    VUZ::ReportDataFile(path, why.problem + (aside.empty() ? " and cannot be moved aside" : " and is moved aside"),
+                        why.detail,
+                        aside.empty() ? "this win is not recorded; " + VUZ::KeptAsideText(aside, err)
+                                      : "this win starts a new one; " + VUZ::KeptAsideText(aside, err));
+    if (aside.empty()) {
+        std::printf("Damaged score file %s cannot be moved aside; the win is not recorded\n", path.c_str());
+        errno = err;
+        return false;
     }
-    std::printf("Damaged score file %s cannot be moved aside; the win is not recorded\n", path.c_str());
-    errno = err;
-    return false;
+    std::printf("Damaged score file %s moved to %s\n", path.c_str(), aside.c_str());
+    return true;
 }
 
 }  // namespace
@@ -81,11 +83,12 @@ bool AppendFinishedPuzzle(const std::string& path, const FINISHED_PUZZLE& entry)
         return false;
     }
     pugi::xml_document doc;
-    Loaded state = LoadFile(path, doc);
+    VUZ::DataFileProblem why;
+    Loaded state = LoadFile(path, doc, &why);
     if (state == Loaded::Good) {
         if (IsThisPuzzleWasCollected(path, entry.face.c_str()) != 1) std::printf("100%%    !!!\n");
     } else if (state == Loaded::Damaged) {
-        if (!SetAside(path)) return false;
+        if (!SetAside(path, why)) return false;
         doc.reset();
     }
     pugi::xml_node root = doc.child("root");
@@ -123,7 +126,16 @@ int IsThisPuzzleWasCollected(const std::string& path, const char* face) {
 std::vector<FINISHED_PUZZLE> ReadFinishedPuzzles(const std::string& path) {
     std::vector<FINISHED_PUZZLE> list;
     pugi::xml_document doc;
-    if (LoadFile(path, doc) != Loaded::Good) return list;
+    VUZ::DataFileProblem why;
+    switch (LoadFile(path, doc, &why)) {
+        case Loaded::Missing: return list;
+        case Loaded::Damaged:
+            VUZ::ReportDataFile(path, why.problem, why.detail,
+                                "the score board leaves its scores out; the next win keeps it aside and starts a "
+                                "new one");
+            return list;
+        case Loaded::Good: break;
+    }
     for (pugi::xml_node e = doc.child("root").first_child(); e; e = e.next_sibling()) {
         if (e.type() != pugi::node_element) continue;
         FINISHED_PUZZLE f;

@@ -27,10 +27,11 @@ struct FINISHED_PUZZLE {
 std::string FinishedPuzzleFilePath(const std::string& playerDir);
 
 // Appends one element; creates the file with its root when missing. A file
-// that does not parse or has no root is renamed aside (".bad", numbered when
-// taken) and a new one is started. Written whole to a temporary file and
-// renamed over. False (traced) when nothing could be written; errno then
-// tells why (EISDIR: a folder stands at the path; 0: no reason known).
+// that cannot be read, does not parse or has no root is renamed aside
+// (".bad", numbered when taken), told once on standard error, and a new one
+// is started. Written whole to a temporary file and renamed over. False
+// (traced) when nothing could be written; errno then tells why (EISDIR: a
+// folder stands at the path; 0: no reason known).
 bool AppendFinishedPuzzle(const std::string& path, const FINISHED_PUZZLE& entry);
 
 // Appends once per board: nothing when `winSaved` is already set, else sets
@@ -41,7 +42,8 @@ bool SaveComplitePuzzleOnce(bool& winSaved, const std::string& path, const FINIS
 // 1 when the file holds an element with that face, else -1.
 int IsThisPuzzleWasCollected(const std::string& path, const char* face);
 
-// The file's elements in file order (empty for a missing or unreadable file).
+// The file's elements in file order (empty for a missing or unreadable file;
+// an unreadable one is told once on standard error).
 std::vector<FINISHED_PUZZLE> ReadFinishedPuzzles(const std::string& path);
 
 class SCORE_BOARD;

@@ -5,6 +5,7 @@
 
 #include "board/puzzle_cut.h"
 #include "config/resource_values.h"
+#include "engine/data_file_report.h"
 #include "engine/file_system.h"
 #include "engine/engine_globals.h"
 #include "engine/game.h"
@@ -58,8 +59,10 @@ int FillFramesFromSaves(const char* folder, std::vector<FRAME*>& list, const SID
         std::printf("detected save %s\n", name.c_str());
         const std::string path = std::string(folder) + name;
         SAVED_GAME_SUMMARY s;
-        if (!ReadSavedGameSummary(path, s)) {
+        VUZ::DataFileProblem why;
+        if (!ReadSavedGameSummary(path, s, &why)) {
             std::printf("File not opened %s\n", path.c_str());
+            VUZ::ReportDataFile(path, why.problem, why.detail, "it is left out of the saved games");
             continue;
         }
         VUZ::ifile.ZipSetCurrentPack(C_NAME_PACK_IMAGE_PREV);

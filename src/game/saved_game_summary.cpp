@@ -4,20 +4,25 @@
 
 #include <pugixml.hpp>
 
+#include "engine/data_file_report.h"
 #include "platform/fs.h"
 
 namespace GAME {
 
-bool ReadSavedGameSummary(const std::string& path, SAVED_GAME_SUMMARY& out) {
+bool ReadSavedGameSummary(const std::string& path, SAVED_GAME_SUMMARY& out, VUZ::DataFileProblem* why) {
     out = SAVED_GAME_SUMMARY{};
-    std::string bytes;
-    if (!platform::IsRegularFile(path) || !platform::ReadWholeFile(path, bytes, platform::kMaxXmlFileBytes))
-        return false;
     pugi::xml_document doc;
-    if (!doc.load_buffer(bytes.data(), bytes.size())) return false;
+    if (!platform::IsRegularFile(path)) {
+        if (why) *why = {"cannot be read", platform::WhyNotReadable(path, platform::kMaxXmlFileBytes)};
+        return false;
+    }
+    if (!VUZ::ReadXmlDataFile(path, doc, why)) return false;
     const pugi::xml_node root = doc.document_element();
     // Any other XML file that happens to be named like a saved game is none.
-    if (!root || std::string_view(root.name()) != kSavedGameRoot) return false;
+    if (!root || std::string_view(root.name()) != kSavedGameRoot) {
+        if (why) *why = {"is no saved game", root ? "its root element is <" + std::string(root.name()) + ">" : ""};
+        return false;
+    }
     out.picture = root.attribute("ImgAdr").as_string();
     out.thumbnail = root.attribute("ImgSmAdr").as_string();
     out.rotation = root.attribute("rt").as_bool();

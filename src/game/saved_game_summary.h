@@ -3,6 +3,10 @@
 // from the file's first element. The rest of the file belongs to the board.
 #include <string>
 
+namespace VUZ {
+struct DataFileProblem;
+}
+
 namespace GAME {
 
 struct SAVED_GAME_SUMMARY {
@@ -18,8 +22,9 @@ struct SAVED_GAME_SUMMARY {
 inline constexpr const char* kSavedGameRoot = "Save";
 
 // Reads the summary of the saved game at path; false when the file cannot be
-// read, is not well-formed XML, or its root is not a saved game's.
-bool ReadSavedGameSummary(const std::string& path, SAVED_GAME_SUMMARY& out);
+// read, is not well-formed XML, or its root is not a saved game's (`why`,
+// when given, then says which).
+bool ReadSavedGameSummary(const std::string& path, SAVED_GAME_SUMMARY& out, VUZ::DataFileProblem* why = nullptr);
 
 // The progress shown on the thumbnail: connections over (pieces - 1), in
 // percent, rounded, held within 0..100.

@@ -8,9 +8,12 @@
 
 #include "config/folder_names.h"
 #include "config/resource_values.h"
+#include "engine/data_file_report.h"
 #include "engine/engine_globals.h"
 #include "engine/file_system.h"
 #include "engine/game.h"
+#include "engine/kept_aside.h"
+#include "engine/record_file.h"
 #include "engine/unkept_file_report.h"
 #include "platform/fs.h"
 #include "players/player_names.h"
@@ -44,6 +47,46 @@ bool WriteSettingsFile(const std::string& file, const std::string& player,
     if (VUZ::ifile.SaveData(file.c_str(), &record, kRecordSize) == 0) return true;
     if (tell) VUZ::ReportUnkeptFile(file, "the settings and scores of player \"" + player + "\"", errno);
     return false;
+}
+
+// What "LC.pzl" held, for a report: the name when it prints as it stands.
+std::string LastPlayerText(const std::string& bytes, const std::string& read) {
+    if (bytes.empty()) return "it is empty";
+    bool printable = !read.empty() && read.size() <= kLongestFolderName;
+    for (const char c : read) printable = printable && c >= 0x20 && c < 0x7f;
+    if (printable) return "\"" + read + "\"";
+    return "it holds " + std::to_string(bytes.size()) + " bytes that are no name";
+}
+
+std::string DefaultPlayerUsed() { return "the player \"" + config::DefaultPlayerName() + "\" is used"; }
+
+// How a "set.bin" read.
+enum class Record { Read, NotAFile, Unreadable, TooLong };
+
+// Reads "set.bin" into the zeroed record: a shorter file leaves the rest as
+// it is; a file holding more than a record, or that cannot be read, is none.
+Record ReadSettingsFile(const std::string& file, PUZZLE_PLAYER_PROFILE& record, std::string& detail) {
+    const size_t n = sizeof record;
+    if (!platform::IsRegularFile(file)) {
+        detail = platform::WhyNotReadable(file, 2 * n);
+        return Record::NotAFile;
+    }
+    // A record takes at most 2n bytes on disk (each byte a 0A with its 0D);
+    // one byte more is enough to tell a longer file.
+    std::string disk;
+    if (!platform::ReadFileStart(file, disk, 2 * n + 1)) {
+        detail = platform::WhyNotReadable(file, 2 * n + 1);
+        return Record::Unreadable;
+    }
+    PUZZLE_PLAYER_PROFILE read;
+    const size_t filled = VUZ::DecodeRecordText(disk, &read, n);
+    if (VUZ::EncodeRecordText(&read, filled).size() < disk.size()) {
+        detail = "longer than a record of " + std::to_string(n) + " bytes";
+        return Record::TooLong;
+    }
+    if (filled < n) std::printf("LoadData: %s holds %zu of %zu bytes\n", file.c_str(), filled, n);
+    std::memcpy(&record, &read, n);  // padding and reserved bytes too
+    return Record::Read;
 }
 
 Entry EntryAt(const std::string& path) {
@@ -106,11 +149,14 @@ void PROFILE::Construct() {
         SetLastCharacter();
         AddProfile();
     } else if (GetLastCharacter() == 0) {
-        // An ordinary first run: the default player becomes current; its
-        // "set.bin" is written by the first save.
+        // The default player becomes current. On an ordinary first run its
+        // "set.bin" is written by the first save; when it has one already
+        // ("LC.pzl" lost or damaged), its own record is read, as a choice of
+        // player reads it, so that its scores are never written over.
         UseDefaultPlayer();
         SetLastCharacter();
         CreateProfileDir();
+        if (!platform::IsFenced(GetPlayerDir()) && platform::FileExists(SettingsPath())) LoadSettings();
     } else {
         LoadSettings();
         if (!platform::IsDirectory(GetPlayerDir())) CreateProfileDir();
@@ -188,12 +234,17 @@ int PROFILE::GetLastCharacter() {
     std::string bytes;
     if (!platform::ReadWholeFile(file, bytes, platform::kMaxNameFileBytes)) {
         std::printf("%s cannot be read as a player name\n", file.c_str());
+        // Kept aside before the default player's name is written there.
+        VUZ::ReportAndKeepAside(file, "cannot be read", platform::WhyNotReadable(file, platform::kMaxNameFileBytes),
+                                DefaultPlayerUsed());
         return 0;
     }
     std::printf("Readed last character is \n%s\n", bytes.c_str());
     const std::string read(bytes.c_str());
     if (!CanBePlayerFolder(read)) {
         std::printf("%s does not name a player folder\n", file.c_str());
+        VUZ::ReportDataFile(file, "names no player that can be used", LastPlayerText(bytes, read),
+                            DefaultPlayerUsed());
         return 0;
     }
     name = read;
@@ -204,12 +255,19 @@ void PROFILE::LoadSettings() {
     const std::string file = SettingsPath();
     std::printf("old name profile%s\n", NameSlotText(*settings).c_str());
     *settings = PUZZLE_PLAYER_PROFILE();
+    unreplaceable.clear();
     if (VUZ::ifile.CheckFileExist(file.c_str())) {
-        if (VUZ::ifile.LoadData(file.c_str(), settings, kRecordSize) != 0) {
-            // Unreadable (a folder, no permission): defaults for this run; the
-            // next save replaces the file.
+        std::string detail;
+        const Record got = ReadSettingsFile(file, *settings, detail);
+        if (got != Record::Read) {
+            // Defaults for this run. A file is kept aside before the next
+            // save writes a new one; one that cannot be is never replaced.
             std::printf("Cannot read %s\n", file.c_str());
             FillDefaultSettings(*settings, RunningScreenCode(), RunningFullScreen());
+            const std::string instead = "the player \"" + name + "\" starts with default settings and scores";
+            const std::string problem = got == Record::TooLong ? "is no settings record" : "cannot be read";
+            if (VUZ::ReportAndKeepAside(file, problem, detail, instead).empty() && got != Record::NotAFile)
+                unreplaceable = file;
         }
         if (NormaliseVolumes(*settings))
             std::printf("Volumes of %s brought into 0..1\n", file.c_str());
@@ -238,7 +296,8 @@ bool PROFILE::SaveSettings() {
     const std::string file = SettingsPath();
     std::printf("Saving %s\n", file.c_str());
     DebugSettings(*settings);
-    const bool written = WriteSettingsFile(file, name, *settings);
+    // A file that could not be read nor kept aside stays as it is (told when read).
+    const bool written = file != unreplaceable && WriteSettingsFile(file, name, *settings);
 
     int w = 0, h = 0;
     switch (settings->screen) {

@@ -58,10 +58,14 @@ public:
     bool SetLastCharacter();  // false when "LC.pzl" could not be written
     // Reads "LC.pzl" into the name: 1, or 0 when it is missing, unreadable,
     // longer than a name, or names nothing that is or can become a player
-    // folder (the name is then unchanged).
+    // folder (the name is then unchanged). A file that is there and gives no
+    // player is told once on standard error.
     int GetLastCharacter();
     // Reads the current player's "set.bin" (defaults, written at once, when it
-    // is missing); the running video mode replaces the recorded one.
+    // is missing); the running video mode replaces the recorded one. A file
+    // that cannot be read or holds more than a record gives the defaults; it
+    // is told on standard error and kept aside (".bad") before a save
+    // replaces it, or, when it cannot be kept aside, never replaced.
     void LoadSettings();
     void LoadDefaultSettings();
     // Writes "set.bin", then "game.xml" for the recorded video mode.
@@ -132,6 +136,9 @@ private:
 
     PROFILE_FOLDERS injected;
     std::string playerDir;  // GetPlayerDir's buffer
+    // The current player's "set.bin" when it could not be read nor kept
+    // aside: saves leave it as it is. Empty otherwise.
+    std::string unreplaceable;
 };
 
 }  // namespace GAME

@@ -320,9 +320,10 @@ void CapAddressSpace() {
 #endif
 }
 
-// A "set.bin" of 6 GB (a record followed by a hole): only what a record can
-// take on disk is read, and the record comes back.
-TEST_F(ProfileTest, HugeSettingsFileGivesItsRecord) {
+// A "set.bin" of 6 GB (a record followed by a hole) is no file the game
+// wrote: only what a record can take on disk and one byte more is read, the
+// player starts with the defaults, and the file is kept aside whole.
+TEST_F(ProfileTest, HugeSettingsFileIsKeptAside) {
     PUZZLE_PLAYER_PROFILE saved;
     saved.TotalScore = 4321;
     saved.TotalPieces = 10;  // a 0A on disk
@@ -334,9 +335,12 @@ TEST_F(ProfileTest, HugeSettingsFileGivesItsRecord) {
             CapAddressSpace();
             auto profile = Make();
             const PUZZLE_PLAYER_PROFILE* r = profile->GetSettings();
-            std::exit(r->TotalScore == 4321u && r->TotalPieces == 10u ? 0 : 2);
+            if (r->TotalScore != 0u || r->Cursor != 1) std::exit(2);
+            std::error_code ec;
+            const bool keptWhole = fs::file_size(SettingsFile("Anna").string() + ".bad", ec) == 6ull << 30;
+            std::exit(keptWhole && !fs::exists(SettingsFile("Anna")) ? 0 : 3);
         },
-        ::testing::ExitedWithCode(0), "");
+        ::testing::ExitedWithCode(0), "is no settings record");
 }
 
 TEST_F(ProfileTest, PlayerWhoseFolderIsGoneGetsANewOne) {
@@ -362,10 +366,12 @@ TEST_F(ProfileTest, FileThatCannotBeWrittenIsToldOnce) {
         const char* file;  // relative to the game folder; made a folder
         const char* lastPlayer;  // "LC.pzl" written first, unless empty
         const char* what;
+        const char* instead;  // what reading it at start says the game does instead, "" for nothing
     } cases[] = {
-        {"LC.pzl", "", "the choice of player"},
-        {"Anna/set.bin", "Anna", "the settings and scores of player \"Anna\""},
-        {"game.xml", "Anna", "the display mode"},
+        {"LC.pzl", "", "the choice of player", "the player \"Player\" is used"},
+        {"Anna/set.bin", "Anna", "the settings and scores of player \"Anna\"",
+         "the player \"Anna\" starts with default settings and scores"},
+        {"game.xml", "Anna", "the display mode", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -380,7 +386,9 @@ TEST_F(ProfileTest, FileThatCannotBeWrittenIsToldOnce) {
             profile->SaveSettings();
         }
         const std::string err = stderrCapture.Take();
-        EXPECT_EQ(err, std::string("Error: ") + c.what + " will not be kept (cannot write " + path + ": " +
+        const std::string read =
+            *c.instead ? "Warning: " + path + " cannot be read (it is a folder): " + c.instead + ".\n" : "";
+        EXPECT_EQ(err, read + "Error: " + c.what + " will not be kept (cannot write " + path + ": " +
                            std::strerror(EISDIR) + "); the game goes on.\n");
         EXPECT_TRUE(fs::is_directory(GameFolder() / c.file / "keep"));
     }

@@ -1,0 +1,26 @@
+#pragma once
+// A player's file that the game cannot read is never replaced in place: it is
+// renamed out of the way first, so that what it held can still be recovered.
+#include <string>
+
+namespace VUZ {
+
+// Renames the file at path to "<path>.bad", or "<path>.bad2", "<path>.bad3",
+// ... when that is taken (an earlier one is never overwritten). The new path,
+// or "" when it could not be renamed (errno then says why).
+std::string KeepAside(const std::string& path);
+
+// What a report adds about the file kept aside: "it is kept as <aside>", or,
+// when it could not be, that it stays and why (err: errno of the rename).
+std::string KeptAsideText(const std::string& aside, int err);
+
+// A player's file the game could not read and is about to replace: a plain
+// file is kept aside (KeepAside) and the player told once, on standard
+// error, with ReportDataFile:
+//   Warning: <path> <problem> (<detail>): <instead>; it is kept as <aside>.
+// Anything else at path (a folder) stays, and the report gives only what the
+// game does instead. The path it was kept as, or "".
+std::string ReportAndKeepAside(const std::string& path, const std::string& problem, const std::string& detail,
+                               const std::string& instead);
+
+}  // namespace VUZ
