@@ -71,8 +71,12 @@ void PresentPacer::TimedSwap(int64_t tookUs) {
     }
     // Against the beat the presents showed: a swap that waits for a display
     // of that beat or faster returns within it (one that held the caller
-    // longer was held up), and mostly after a good share of it.
-    if (tookUs >= beatUs_ / kSwapWaitShare && tookUs < beatUs_) ++checkWaits_;
+    // longer was held up), and mostly after a good share of it. A beat of
+    // less than a quarter of the period told is no display's (frames drawn
+    // without the game's frame cap, as while loading): no swap confirms it.
+    if (beatUs_ >= toldPeriodUs_ / kSwapWaitShare && tookUs >= beatUs_ / kSwapWaitShare &&
+        tookUs < beatUs_)
+        ++checkWaits_;
     --checksLeft_;
     if (checkWaits_ >= kCheckWaitsNeeded) {
         // The display is faster than the rate in use: its beat is the period.

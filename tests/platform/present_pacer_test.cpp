@@ -124,17 +124,22 @@ TEST(PresentPacer, ASwapHeldUpOnceLeavesThePacingAsItWas) {
         const char* what;
         Display display;
         int64_t drawUs;
+        int64_t swapUs = 300;  // the swap's own time where it does not wait
     } cases[] = {
         {"does not wait, held a quarter period", {60, false, 0, kHeld, 4200}, 2000},
         {"does not wait, held half a period", {60, false, 0, kHeld, 8300}, 2000},
         {"does not wait, held a period, frames of 5 ms", {60, false, 0, kHeld, 16700}, 5000},
         {"does not wait, 144 Hz, held half a period", {144, false, 0, kHeld, 3500}, 2000},
         {"waits, held half a period", {60, true, 0, kHeld, 8300}, 2000},
+        {"does not wait, a slow hand-over of 1.5 ms, held half a period",
+         {60, false, 0, kHeld, 8300}, 2000, 1500},
+        {"does not wait, a hand-over of 3 ms, frames of 1 ms, held a period",
+         {60, false, 0, kHeld, 16700}, 1000, 3000},
     };
     for (const Case& c : cases) {
         const int hz = c.display.refreshHz;
         const int64_t periodUs = 1000000 / hz;
-        const Presents run = Simulate(c.display, hz, c.drawUs);
+        const Presents run = Simulate(c.display, hz, c.drawUs, c.swapUs);
         EXPECT_NEAR(run.PresentsPerSecond(), hz, hz * 0.005) << c.what;
         if (c.display.swapWaits) {
             EXPECT_EQ(run.Finishes(), 1) << c.what;
