@@ -24,4 +24,9 @@ int ST_TIMER::UpdateAt(uint32_t now) {
     return 0;
 }
 
+float AccumulatorAfterDrawnFrame(float accumulator, bool previousPassDrew) {
+    const float left = accumulator - 1.0f;
+    return previousPassDrew || left >= 1.0f ? 0.0f : left;
+}
+
 }  // namespace VUZ

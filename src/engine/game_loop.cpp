@@ -92,10 +92,11 @@ int ST_GAME::Render() {
     const float step = timer->step;
     frameAcc = AccumulatedAfter(frameAcc, step, frameRate);
     frameTimeSum = frameTimeSum + step;
+    const bool previousPassDrew = !frameNotDue;
     frameNotDue = frameAcc < 1.0f;
     if (frameNotDue) return 0;
     timer->step = frameTimeSum;
-    frameAcc = frameAcc - 1.0f;
+    frameAcc = AccumulatorAfterDrawnFrame(frameAcc, previousPassDrew);
     frameTimeSum = 0.0f;
 
     const int begin = gfx->BeginFrame();

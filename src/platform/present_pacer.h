@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 // Presentation at most once per refresh period. The game asks for vertical
@@ -12,12 +13,18 @@
 //
 // Whether a swap waits is found by timing it alone, whatever swap interval
 // the driver reports. Once a swap is found to wait, the swaps are no longer
-// timed, but the presents are watched: while they come a period apart the
-// display sets the beat; one that comes clearly sooner shows that the swap
-// does not wait after all (the timed swap was only held up, by a busy machine
-// or the scheduler), and the pacing is on again from that present. A display
-// of unknown rate is taken as 60 Hz for this too: a faster one is held near
-// 60 presents a second, even where its swap waits.
+// timed, but the presents are watched. A swap that waits for the display
+// never returns twice between two refreshes, so presents that wait cannot
+// come, over a run of them, faster than the display's period. When the last
+// presents (up to a few dozen) do, the rate in use is not the display's, or
+// the swap does not wait after all (the timed one was only held up, by a busy
+// machine or the scheduler): the next swaps are timed again, and paced
+// meanwhile. If they wait, the display is faster than the rate told (unknown,
+// changed, or another monitor): the beat the presents showed becomes the
+// period (checked again now and then, as it was measured, not told). If
+// they do not, the pacing is on again at the rate told. Never one present
+// alone decides: a swap that waits and returns late makes the next present
+// seem early.
 namespace platform {
 
 class PresentPacer {
@@ -36,7 +43,7 @@ public:
     // timed only when the drawing was finished first (a software driver draws
     // inside the swap otherwise); where the swap waits for the display there
     // is nothing to time, and the finish would only cost a stall.
-    bool FinishBeforeSwap() const { return !swapWaits_; }
+    bool FinishBeforeSwap() const { return !swapWaits_ || checksLeft_ > 0; }
 
     // A swap was called at startUs and returned at endUs (microseconds of one
     // monotonic clock; the drawing finished before startUs when
@@ -44,12 +51,31 @@ public:
     // returns (0 for none).
     int64_t WaitAfterSwap(int64_t startUs, int64_t endUs);
 
+    // The refresh period in use, in microseconds.
+    int64_t PeriodUs() const { return periodUs_; }
+
 private:
-    int64_t periodUs_;
-    int64_t lastUs_ = 0;    // when the previous present returned
-    int64_t beforeUs_ = 0;  // when the one before it returned
-    int presents_ = 0;      // presents so far, counted up to 2
+    static constexpr int kWatched = 32;  // intervals between presents watched
+
+    void TimedSwap(int64_t tookUs);
+    void StartCheck(int64_t beatUs);
+    void Watch(int64_t presentUs);
+    void ForgetPresents() { watched_ = 0; }
+    bool FasterThanThePeriod() const;
+    int64_t Watched(int back) const;  // the present `back` presents before the newest
+
+    int64_t toldPeriodUs_;   // from the rate told
+    int64_t periodUs_;       // in use
+    int64_t lastUs_ = 0;     // when the previous present returned
+    bool anyPresent_ = false;
     bool swapWaits_ = false;  // the swap was found to wait for the display
+    int checksLeft_ = 0;      // swaps still to be timed to tell whether the swap waits
+    int checkWaits_ = 0;      // of those timed so far, the ones that waited
+    int64_t beatUs_ = 0;      // the mean time between the presents that began the check
+    int sinceCheck_ = 0;      // presents since a measured period was found
+    std::array<int64_t, kWatched + 1> presents_{};  // the newest presents, a ring
+    int newest_ = 0;
+    int watched_ = 0;  // presents in the ring
 };
 
 }  // namespace platform

@@ -109,8 +109,11 @@ public:
             return false;
         }
         surface_ = s;
-        // Presents are paced at the primary monitor's rate, read with the
-        // desktop; the next swap is timed (the mode can change whether it waits).
+        // Presents are paced at the primary monitor's rate, read again at
+        // every mode set (the user may have changed it); the next swap is
+        // timed (the mode can change whether it waits).
+        const std::optional<PrimaryDisplay> rate = XPrimaryMonitor();
+        refreshHz_ = rate ? rate->refreshHz : 0;
         pacer_.ModeSet(refreshHz_);
         clientW_ = s->w;
         clientH_ = s->h;
@@ -315,7 +318,7 @@ private:
     bool videoOk_ = false;
     int desktopX_ = 0, desktopY_ = 0;  // the primary monitor's corner
     int desktopW_ = 0, desktopH_ = 0;
-    int refreshHz_ = 0;  // the primary monitor's; 0 when X cannot tell
+    int refreshHz_ = 0;  // the primary monitor's at the last mode set; 0 when X cannot tell
     SDL_Surface* surface_ = nullptr;
     int clientW_ = 0, clientH_ = 0;
     bool full_ = false;

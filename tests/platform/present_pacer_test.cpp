@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace {
@@ -112,57 +114,169 @@ TEST(PresentPacer, PacesOnlySwapsThatDoNotWaitAndAtTheDisplaysRate) {
 
 // A timed swap held up by something else (a busy machine, the scheduler)
 // looks as if it had waited for the display. Among swaps that do not wait,
-// the very next present comes sooner than a period and shows otherwise: the
-// pacing holds from that present on and the swap after it is timed again.
-// Among swaps that wait, a held-up swap changes nothing.
+// the presents after it come faster than the display's period: after at
+// most two of them (never one alone decides, as a swap that waits and returns
+// late makes the next present seem early too) the swaps are timed again and
+// the pacing holds. Among swaps that wait, a held-up swap changes nothing.
 TEST(PresentPacer, ASwapHeldUpOnceLeavesThePacingAsItWas) {
     constexpr int kHeld = 100;
     const struct Case {
         const char* what;
         Display display;
         int64_t drawUs;
+        int64_t swapUs = 300;  // the swap's own time where it does not wait
     } cases[] = {
         {"does not wait, held a quarter period", {60, false, 0, kHeld, 4200}, 2000},
         {"does not wait, held half a period", {60, false, 0, kHeld, 8300}, 2000},
         {"does not wait, held a period, frames of 5 ms", {60, false, 0, kHeld, 16700}, 5000},
         {"does not wait, 144 Hz, held half a period", {144, false, 0, kHeld, 3500}, 2000},
         {"waits, held half a period", {60, true, 0, kHeld, 8300}, 2000},
+        {"does not wait, a slow hand-over of 1.5 ms, held half a period",
+         {60, false, 0, kHeld, 8300}, 2000, 1500},
+        {"does not wait, a hand-over of 3 ms, frames of 1 ms, held a period",
+         {60, false, 0, kHeld, 16700}, 1000, 3000},
     };
     for (const Case& c : cases) {
         const int hz = c.display.refreshHz;
         const int64_t periodUs = 1000000 / hz;
-        const Presents run = Simulate(c.display, hz, c.drawUs);
+        const Presents run = Simulate(c.display, hz, c.drawUs, c.swapUs);
         EXPECT_NEAR(run.PresentsPerSecond(), hz, hz * 0.005) << c.what;
         if (c.display.swapWaits) {
             EXPECT_EQ(run.Finishes(), 1) << c.what;
             EXPECT_EQ(run.totalWaitUs, 0) << c.what;
         } else {
-            // Paced from the very present after the held-up one.
-            EXPECT_GE(run.ShortestGapUs(kHeld + 1), periodUs - 1000) << c.what;
-            // At most the present after the held-up swap goes untimed.
-            EXPECT_GE(run.Finishes(kHeld + 1), kFrames - kHeld - 2) << c.what;
+            // Paced again from the third present after the held-up one.
+            EXPECT_GE(run.ShortestGapUs(kHeld + 3), periodUs - 1000) << c.what;
+            // At most the two presents after the held-up swap go untimed.
+            EXPECT_GE(run.Finishes(kHeld + 1), kFrames - kHeld - 3) << c.what;
             EXPECT_TRUE(run.finished.back()) << c.what;
         }
     }
 }
 
-// A display whose rate X cannot tell is taken as 60 Hz (see the table above
-// for a swap that does not wait), also for telling whether the swap waits: on
-// a faster display the presents come sooner than that period, as from a swap
-// that does not wait, and are paced near 60 a second even where its swap
-// waits.
-TEST(PresentPacer, ADisplayOfUnknownRateIsTakenAs60HzWhereTheSwapWaits) {
+// The game's loop in front of the pacer: a millisecond clock, at most 90
+// frames a second (a frame is due once the accumulated time makes a whole
+// 90th of a second; a pass with no frame due sleeps to the first whole
+// millisecond at which one is), drawingUs of drawing, and the display as
+// above. Some swaps may return late by up to lateUs (a thread woken late)
+// or, where the swap does not wait, be held up by up to heldUs (a busy
+// machine), each with the given share, drawn from a fixed seed.
+struct Machine {
+    int lateShare = 0;  // per cent of swaps
+    int64_t lateUs = 0;
+    int heldShare = 0;  // per cent of swaps
+    int64_t heldUs = 0;
+};
+
+struct CappedRun {
+    int presents = 0;
+    int finishes = 0;
+    int mostInASecond = 0;  // presents in the busiest whole second after the first
+    double seconds = 0;
+    double PresentsPerSecond() const { return presents / seconds; }
+    double FinishedShare() const { return static_cast<double>(finishes) / presents; }
+};
+
+CappedRun SimulateCapped(const Display& display, int pacerHz, int64_t drawingUs,
+                         const Machine& machine = {}, int seconds = 10) {
+    platform::PresentPacer pacer(pacerHz);
+    const double refreshUs = 1e6 / display.refreshHz;
+    std::mt19937 random(7);
+    const auto share = [&](int percent) {
+        return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+    };
+    const auto upTo = [&](int64_t us) { return std::uniform_int_distribution<int64_t>(0, us)(random); };
+    constexpr int64_t kStartUs = 1000000, kPassUs = 50;
+    const int64_t endUs = kStartUs + seconds * int64_t{1000000};
+    std::vector<int> perSecond(seconds + 1, 0);
+    CappedRun run;
+    int64_t t = kStartUs;
+    int64_t lastMs = t / 1000;
+    double accumulated = 0;
+    while (t < endUs) {
+        const int64_t nowMs = t / 1000;
+        accumulated += std::min<int64_t>(nowMs - lastMs, 180) * 90 / 1000.0;
+        lastMs = nowMs;
+        t += kPassUs;
+        if (accumulated < 1) {
+            int64_t ms = 1;
+            while (accumulated + ms * 90 / 1000.0 < 1) ++ms;
+            t = (nowMs + ms) * 1000;
+            continue;
+        }
+        accumulated -= 1;
+        if (accumulated >= 1) accumulated = 0;
+        const bool finish = pacer.FinishBeforeSwap();
+        if (finish) t += drawingUs;
+        const int64_t start = t;
+        const int64_t drawn = finish ? start : start + drawingUs;
+        int64_t end = drawn + 300;
+        if (display.swapWaits) {
+            end = static_cast<int64_t>((std::floor(drawn / refreshUs) + 1) * refreshUs);
+            if (share(machine.lateShare)) end += upTo(machine.lateUs);
+        } else if (share(machine.heldShare)) {
+            end += upTo(machine.heldUs);
+        }
+        t = end + pacer.WaitAfterSwap(start, end);
+        ++run.presents;
+        run.finishes += finish ? 1 : 0;
+        const int64_t second = (t - kStartUs) / 1000000;
+        if (second <= seconds) ++perSecond[second];
+    }
+    run.seconds = (t - kStartUs) / 1e6;
+    run.mostInASecond = *std::max_element(perSecond.begin() + 1, perSecond.end() - 1);
+    return run;
+}
+
+// Where the swap waits for the display, the display's own rate is shown, up
+// to the game's 90 frames a second, whatever rate the window was told: the
+// presents coming faster than a told rate show the display's beat. The
+// drawing is finished before only a few swaps (those timed to find that
+// out), and a late swap now and then changes nothing. Where the swap does
+// not wait, the presents stay paced at the display's rate, also on a busy
+// machine whose swaps are held up now and then, and with frames that take
+// nearly a period.
+TEST(PresentPacer, BehindTheGamesFrameCapTheDisplaysBeatIsShown) {
     const struct Case {
         const char* what;
         Display display;
+        int pacerHz;  // the rate told; 0 when unknown
+        int64_t drawingUs;
+        Machine machine;
+        double leastPerSecond, mostPerSecond;
+        double mostFinished;  // the share of swaps with the drawing finished before
     } cases[] = {
-        {"144 Hz", {144, true}},
-        {"60 Hz", {60, true}},
+        {"waits, 75 Hz told 60", {75, true}, 60, 2000, {}, 73, 75.5, 0.05},
+        {"waits, 120 Hz told 60", {120, true}, 60, 2000, {}, 88, 90.5, 0.05},
+        {"waits, 144 Hz told 60", {144, true}, 60, 2000, {}, 88, 90.5, 0.05},
+        {"waits, 75 Hz, rate unknown", {75, true}, 0, 2000, {}, 73, 75.5, 0.05},
+        {"waits, 120 Hz, rate unknown", {120, true}, 0, 2000, {}, 88, 90.5, 0.05},
+        {"waits, 144 Hz, rate unknown", {144, true}, 0, 2000, {}, 88, 90.5, 0.05},
+        {"waits, 144 Hz told 144", {144, true}, 144, 2000, {}, 89.5, 90.5, 0.01},
+        {"waits, 60 Hz told 60", {60, true}, 60, 2000, {}, 59.5, 60.5, 0.01},
+        {"waits, 60 Hz, half the swaps up to 5 ms late", {60, true}, 60, 2000, {50, 5000}, 59.5,
+         60.5, 0.01},
+        {"waits, 60 Hz, a tenth of the swaps up to 5 ms late", {60, true}, 60, 2000, {10, 5000},
+         59.5, 60.5, 0.01},
+        {"waits, 144 Hz told 144, half the swaps up to 3 ms late", {144, true}, 144, 2000,
+         {50, 3000}, 89, 90.5, 0.01},
+        {"waits, 144 Hz told 60, half the swaps up to 3 ms late", {144, true}, 60, 2000,
+         {50, 3000}, 88, 90.5, 0.05},
+        {"does not wait, 60 Hz", {60, false}, 60, 2000, {}, 59.5, 60.5, 1},
+        {"does not wait, 144 Hz", {144, false}, 144, 2000, {}, 89.5, 90.5, 1},
+        {"does not wait, 60 Hz, busy", {60, false}, 60, 2000, {0, 0, 5, 17000}, 55, 66, 1},
+        {"does not wait, 60 Hz, busy, frames of 15 ms", {60, false}, 60, 15000, {0, 0, 5, 17000},
+         50, 66, 1},
+        {"does not wait, 60 Hz, very busy, frames of 15 ms", {60, false}, 60, 15000,
+         {0, 0, 20, 17000}, 40, 66, 1},
     };
     for (const Case& c : cases) {
-        const Presents run = Simulate(c.display, 0, 2000);
-        EXPECT_GE(run.PresentsPerSecond(), 59.5) << c.what;
-        EXPECT_LE(run.PresentsPerSecond(), 75) << c.what;
+        const CappedRun run = SimulateCapped(c.display, c.pacerHz, c.drawingUs, c.machine);
+        EXPECT_GE(run.PresentsPerSecond(), c.leastPerSecond) << c.what;
+        EXPECT_LE(run.PresentsPerSecond(), c.mostPerSecond) << c.what;
+        EXPECT_LE(run.mostInASecond, std::ceil(c.mostPerSecond)) << c.what;
+        EXPECT_LE(run.FinishedShare(), c.mostFinished)
+            << c.what << ": " << run.finishes << " of " << run.presents;
     }
 }
 
@@ -178,8 +292,14 @@ TEST(PresentPacer, TheSwapAfterAModeSetIsTimed) {
     pacer.ModeSet(60);
     EXPECT_TRUE(pacer.FinishBeforeSwap());
     // Now full screen without waiting: a quick swap, paced.
-    EXPECT_GT(pacer.WaitAfterSwap(40000, 40300), 0);
+    const int64_t wait = pacer.WaitAfterSwap(40000, 40300);
+    EXPECT_GT(wait, 0);
     EXPECT_TRUE(pacer.FinishBeforeSwap());
+    // On a display of another rate: paced at that rate.
+    pacer.ModeSet(144);
+    EXPECT_TRUE(pacer.FinishBeforeSwap());
+    const int64_t at = 40300 + wait + 2000;
+    EXPECT_EQ(pacer.WaitAfterSwap(at, at + 300), 1000000 / 144 - 2300);
 }
 
 // Presents are held a period apart from the previous present, not from the
