@@ -20,8 +20,9 @@
 #      primary monitor's corner (the desktop size the game reads) and full
 #      screen for the window manager; a window is centred on the primary
 #      monitor; a window and back, each confirmed in time;
-#   6. metacity: minimised, the game pauses and goes on when restored; a
-#      window is centred on the screen.
+#   6. metacity: full screen is full screen for the window manager;
+#      minimised, the game pauses and goes on when restored; a window is
+#      centred on the screen.
 set -u
 PROGRAM="$1"
 GAME_DIR="$2"
@@ -445,10 +446,12 @@ two_monitors openbox-focus-new
 two_monitors metacity
 
 # ---- 6.
-step "metacity: minimised and restored, a window"
+step "metacity: full screen, minimised and restored, a window"
 desktop metacity 1920x1080x24 metacity
 drv_start
 drv_menu_ready
+expect_geometry "0 0 1920 1080" "full screen"
+full_screen_state || drv_fail "full screen is not full screen for the window manager"
 minimised_pauses
 switch_mode window
 confirm_mode
