@@ -301,7 +301,8 @@ TEST(FocusTracker, WhileTheMessagesWouldMissAChangeTheQuestionsComeLessOften) {
         EXPECT_LE(r.askedAt[first] - r.askedAt[first - 1], kPollMs + kStepMs) << what;
         for (size_t i = first + 1; i < r.askedAt.size(); ++i) {
             const uint32_t gap = r.askedAt[i] - r.askedAt[i - 1];
-            EXPECT_GE(gap, r.askedAt[i - 1] - r.askedAt[i - 2]) << what << ": faster again at " << r.askedAt[i];
+            EXPECT_GE(gap, r.askedAt[i - 1] - r.askedAt[i - 2])
+                << what << ": faster again at " << r.askedAt[i];
             EXPECT_LE(gap, kMaxPollMs + kStepMs) << what << ": at " << r.askedAt[i];
         }
         EXPECT_GT(r.askedAt.back() - r.askedAt[r.askedAt.size() - 2], kPollMs + kStepMs)
@@ -332,8 +333,9 @@ TEST(FocusTracker, WhileTheMessagesWouldMissAChangeTheQuestionsComeLessOften) {
 TEST(FocusTracker, AChangeTheMessagesMissIsToldWithinHalfASecondWhateverTheRateFellTo) {
     for (const Missed missed : {Missed::Gain, Missed::Loss}) {
         for (const bool input : {false, true}) {
-            const char* what = missed == Missed::Gain ? (input ? "a gain with the player's input" : "a gain")
-                                                      : (input ? "a loss with the player's input" : "a loss");
+            const char* what = missed == Missed::Gain
+                                   ? (input ? "a gain with the player's input" : "a gain")
+                                   : (input ? "a loss with the player's input" : "a loss");
             const uint32_t within = input ? kPollMs + kStepMs : 500;
             // The change at every phase of the questions' rate, after a long idle.
             for (uint32_t phase = 0; phase < 2500; phase += kStepMs) {
