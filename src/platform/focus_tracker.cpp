@@ -33,6 +33,12 @@ int FocusTracker::Ask(uint32_t nowMs, const RealFocus& realFocus) {
     return Decide(true, realFocus ? realFocus() : std::nullopt);
 }
 
+void FocusTracker::Input() {
+    // The next question at most kPollMs after the last one: at once when
+    // that was as long ago.
+    interval_ = pollMs_;
+}
+
 int FocusTracker::Message(uint32_t nowMs, bool shown, const RealFocus& realFocus) {
     if (Settling(nowMs)) return 0;
     interval_ = pollMs_;

@@ -26,9 +26,11 @@ public:
     static constexpr uint32_t kSettleMs = 500;
     // How often the window system is asked while its messages would not tell
     // the next change the game must hear (see Check): first after kPollMs,
-    // then each time after twice as long, up to kMaxPollMs.
+    // then each time after twice as long, up to kMaxPollMs, so that a change
+    // is told at most kMaxPollMs late. The player's input starts the rate
+    // again (see Input).
     static constexpr uint32_t kPollMs = 200;
-    static constexpr uint32_t kMaxPollMs = 2000;
+    static constexpr uint32_t kMaxPollMs = 500;
 
     // Who holds the input focus by the window system's own account: true our
     // window (or a window manager's frame around it), false another
@@ -49,6 +51,12 @@ public:
     // shown now. Dropped while a switch settles; else the window system is
     // asked (when the window is shown), and its answer decides.
     int Message(uint32_t nowMs, bool shown, const RealFocus& realFocus);
+
+    // The player's input: the pointer came into the window, a button or a
+    // key was pressed. A player who comes back to the game with a click
+    // often moves the focus without a message (see Check): the questions
+    // come at the first rate again.
+    void Input();
 
     // Called when the window has no more messages. messagesSayFocused: the
     // focus as the window system's messages left it (they only report a

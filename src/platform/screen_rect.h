@@ -8,10 +8,12 @@ struct ScreenRect {
 };
 
 // The top-left corner of a w x h window centred on an area, as SDL centres
-// one on the whole screen: (area size - window size) / 2, rounded down.
+// one on the whole screen: (area size - window size) / 2, rounded down. A
+// window larger than the area has its corner at the area's, so that its
+// caption stays on that monitor.
 inline void CentredCorner(const ScreenRect& area, int w, int h, int* x, int* y) {
-    *x = area.x + (area.width - w) / 2;
-    *y = area.y + (area.height - h) / 2;
+    *x = area.x + (area.width > w ? (area.width - w) / 2 : 0);
+    *y = area.y + (area.height > h ? (area.height - h) / 2 : 0);
 }
 
 }  // namespace platform

@@ -188,6 +188,7 @@ public:
         }
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (PlayersInput(e)) focus_.Input();
             out = WindowEvent();
             switch (e.type) {
                 case SDL_QUIT:
@@ -300,6 +301,20 @@ private:
         SDL_WM_SetIcon(s, nullptr);
         SDL_FreeSurface(s);
         icon_ = std::move(icon);
+    }
+
+    // The player at the game: the pointer came into the window, a button or
+    // a key was pressed (the focus may have come with it).
+    static bool PlayersInput(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_KEYDOWN:
+            case SDL_MOUSEBUTTONDOWN:
+                return true;
+            case SDL_ACTIVEEVENT:
+                return (e.active.state & SDL_APPMOUSEFOCUS) && e.active.gain;
+            default:
+                return false;
+        }
     }
 
     // Neither iconified nor unmapped, as SDL's messages left it.

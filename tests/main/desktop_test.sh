@@ -15,12 +15,14 @@
 #   4. icewm: full screen covers the taskbar; minimised, the game pauses and
 #      goes on when restored; a window shows the taskbar again, and full
 #      screen covers it once more (each switch confirmed in time);
-#   5. openbox on two monitors side by side (one X screen of 3840x1080, the
-#      right one primary): full screen is 1920x1080 at the primary monitor's
-#      corner (the desktop size the game reads); a window is centred on the
-#      primary monitor; a window and back, each confirmed in time;
-#   6. metacity: minimised, the game pauses and goes on when restored; a
-#      window is centred on the screen.
+#   5. openbox, then metacity, on two monitors side by side (one X screen of
+#      3840x1080, the right one primary): full screen is 1920x1080 at the
+#      primary monitor's corner (the desktop size the game reads) and full
+#      screen for the window manager; a window is centred on the primary
+#      monitor; a window and back, each confirmed in time;
+#   6. metacity: full screen is full screen for the window manager;
+#      minimised, the game pauses and goes on when restored; a window is
+#      centred on the screen.
 set -u
 PROGRAM="$1"
 GAME_DIR="$2"
@@ -98,19 +100,15 @@ wm_running() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 
-# desktop <name> <geometry> <window manager: none|openbox-focus-new|openbox-no-focus-new|icewm|metacity>
-# A new X server with that window manager, and a fresh copy of the game.
-desktop() {
-  desktop_stop
-  start_xvfb 200 260 "$2" || { echo "FAIL: no X server"; exit 1; }
-  local home="$WORK/$1/home"
-  mkdir -p "$home"
-  DESKTOP_HOME="$home"
-  [ "$3" = none ] || WM_NAME="$3"
-  case "$3" in
+# start_wm <window manager: openbox-focus-new|openbox-no-focus-new|icewm|metacity>
+# The window manager on the desktop's X server, once it has taken the screen.
+start_wm() {
+  local home="$DESKTOP_HOME"
+  WM_NAME="$1"
+  case "$1" in
     openbox-*)
       local focus_new=yes
-      [ "$3" = openbox-no-focus-new ] && focus_new=no
+      [ "$1" = openbox-no-focus-new ] && focus_new=no
       sed "s#<focusNew>yes</focusNew>#<focusNew>$focus_new</focusNew>#" /etc/xdg/openbox/rc.xml >"$home/rc.xml"
       grep -q "<focusNew>$focus_new</focusNew>" "$home/rc.xml" || { echo "FAIL: openbox's rc.xml not as expected"; exit 1; }
       HOME="$home" XDG_CONFIG_HOME="$home" XDG_CACHE_HOME="$home" \
@@ -127,8 +125,19 @@ desktop() {
       WM_PID=$!
       ;;
   esac
+  drv_wait 30 "the window manager" wm_running
+}
+
+# desktop <name> <geometry> <window manager: none or as start_wm>
+# A new X server with that window manager, and a fresh copy of the game.
+desktop() {
+  desktop_stop
+  start_xvfb 200 260 "$2" || { echo "FAIL: no X server"; exit 1; }
+  local home="$WORK/$1/home"
+  mkdir -p "$home"
+  DESKTOP_HOME="$home"
   drv_init "$PROGRAM" "$GAME_DIR" "$WORK/$1"
-  [ -z "$WM_PID" ] || drv_wait 30 "the window manager" wm_running
+  [ "$3" = none ] || start_wm "$3"
 }
 
 other_shown() {
@@ -409,34 +418,40 @@ GAME_TOP="$(top_level "$DRV_WINDOW")"
 [ -z "$(covering "$GAME_TOP")" ] || drv_fail "full screen again is covered by $(covering "$GAME_TOP")"
 
 # ---- 5.
-step "openbox on two monitors, the right one primary"
-desktop monitors 3840x1080x24 none
-xrandr --setmonitor L 1920/508x1080/286+0+0 screen >/dev/null &&
-  xrandr --setmonitor '*R' 1920/508x1080/286+1920+0 none >/dev/null ||
-  drv_fail "the monitors could not be set"
-HOME="$WORK/monitors/home" XDG_CONFIG_HOME="$WORK/monitors/home" XDG_CACHE_HOME="$WORK/monitors/home" \
-  openbox --config-file /etc/xdg/openbox/rc.xml >"$DESKTOP_HOME/wm.log" 2>&1 &
-WM_PID=$!
-WM_NAME=openbox
-drv_wait 30 "the window manager" wm_running
-drv_start
-drv_menu_ready
-drv_seen "System reset 1920 1080" || drv_fail "the desktop size read is not the primary monitor's"
-expect_geometry "1920 0 1920 1080" "full screen"
-full_screen_state || drv_fail "full screen is not full screen for the window manager"
-switch_mode window
-confirm_mode
-expect_centred_window "1920 0 1920 1080"
-switch_mode full
-confirm_mode
-expect_geometry "1920 0 1920 1080" "full screen again"
-full_screen_state || drv_fail "full screen again is not full screen for the window manager"
+# two_monitors <window manager, as start_wm>: one X screen of 3840x1080, two
+# monitors side by side, the right one primary; the window manager starts
+# after the monitors are set, as on a desktop that has them from the start.
+two_monitors() {
+  step "$1 on two monitors, the right one primary"
+  desktop "monitors-$1" 3840x1080x24 none
+  xrandr --setmonitor L 1920/508x1080/286+0+0 screen >/dev/null &&
+    xrandr --setmonitor '*R' 1920/508x1080/286+1920+0 none >/dev/null ||
+    drv_fail "the monitors could not be set"
+  start_wm "$1"
+  drv_start
+  drv_menu_ready
+  drv_seen "System reset 1920 1080" || drv_fail "the desktop size read is not the primary monitor's"
+  expect_geometry "1920 0 1920 1080" "full screen"
+  full_screen_state || drv_fail "full screen is not full screen for the window manager"
+  switch_mode window
+  confirm_mode
+  expect_centred_window "1920 0 1920 1080"
+  full_screen_state && drv_fail "a window is still full screen for the window manager"
+  switch_mode full
+  confirm_mode
+  expect_geometry "1920 0 1920 1080" "full screen again"
+  full_screen_state || drv_fail "full screen again is not full screen for the window manager"
+}
+two_monitors openbox-focus-new
+two_monitors metacity
 
 # ---- 6.
-step "metacity: minimised and restored, a window"
+step "metacity: full screen, minimised and restored, a window"
 desktop metacity 1920x1080x24 metacity
 drv_start
 drv_menu_ready
+expect_geometry "0 0 1920 1080" "full screen"
+full_screen_state || drv_fail "full screen is not full screen for the window manager"
 minimised_pauses
 switch_mode window
 confirm_mode

@@ -222,39 +222,137 @@ TEST(FocusTracker, AHiddenWindowHasLostTheFocusWhoeverHoldsIt) {
     for (const Case& c : cases) Play(c);
 }
 
-// While the messages would miss the next change, the window system is asked
-// first after 200 ms, then each time after twice as long, up to every 2 s;
-// anything told, or a message, starts the rate again.
-TEST(FocusTracker, WhileTheMessagesWouldMissAChangeTheQuestionsComeLessOften) {
-    const struct RateCase {
-        const char* what;
-        std::optional<bool> first;  // the answer to the first question
-        std::optional<bool> real;   // to every one after it
-        bool messagesSayFocused;
-        uint32_t messageAtMs;  // 0: none
-        std::vector<uint32_t> askedAtMs;
-    } cases[] = {
-        {"never had the focus, another program keeps it", false, false, true, 0,
-         {600, 800, 1200, 2000, 3600, 5600, 7600, 9600}},
-        {"the focus parked on the window manager's window", true, std::nullopt, false, 0,
-         {600, 800, 1200, 2000, 3600, 5600, 7600, 9600}},
-        {"a message starts the rate again", true, std::nullopt, false, 3000,
-         {600, 800, 1200, 2000, 3000, 3200, 3600, 4400, 6000, 8000, 10000}},
-    };
-    for (const RateCase& c : cases) {
-        platform::FocusTracker tracker;
-        std::vector<uint32_t> asked;
-        uint32_t now = 0;
-        const platform::FocusTracker::RealFocus ask = [&] {
-            asked.push_back(now);
-            return asked.size() == 1 ? c.first : c.real;
-        };
+// A window run pass by pass, every kStepMs, from just after its first mode
+// switch: what it is asked, and what the game is told, when.
+constexpr uint32_t kStepMs = 10;
+constexpr uint32_t kPollMs = platform::FocusTracker::kPollMs;
+constexpr uint32_t kMaxPollMs = platform::FocusTracker::kMaxPollMs;
+
+struct Passes {
+    platform::FocusTracker tracker;
+    uint32_t now = 0;
+    std::optional<bool> real = true;  // who holds the focus (see Step::focus)
+    bool messagesSayFocused = true;
+    std::vector<uint32_t> askedAt;
+    std::vector<std::pair<uint32_t, int>> told;  // when, and +1 gained or -1 lost
+
+    Passes() {
         tracker.ModeSwitched(0);
-        for (now = 600; now <= 10000; now += 100) {
-            if (now == c.messageAtMs) tracker.Message(now, true, ask);
-            tracker.Check(now, c.messagesSayFocused, true, ask);
+        now = platform::FocusTracker::kSettleMs;
+    }
+    platform::FocusTracker::RealFocus Ask() {
+        return [this] {
+            askedAt.push_back(now);
+            return real;
+        };
+    }
+    void Note(int focus) {
+        if (focus != 0) told.emplace_back(now, focus);
+    }
+    void Message() { Note(tracker.Message(now, true, Ask())); }
+    // Passes until untilMs (not included).
+    void PassesUntil(uint32_t untilMs) {
+        for (; now < untilMs; now += kStepMs)
+            Note(tracker.Check(now, messagesSayFocused, true, Ask()));
+    }
+};
+
+// Where the messages would miss the next change: the game was told it lost
+// the focus while SDL still says focused (a mode switch dropped the
+// focus-out), or the focus is parked on the window manager's own window
+// (SDL says lost, the game was told nothing).
+enum class Missed { Gain, Loss };
+
+// The window set up for a missed change of that kind, at about 1 s.
+void SetUpForAMissed(Passes& r, Missed missed) {
+    r.PassesUntil(1000);
+    if (missed == Missed::Gain) {
+        r.tracker.ModeSwitched(r.now);
+        r.real = false;
+        r.PassesUntil(r.now + platform::FocusTracker::kSettleMs + kStepMs);
+        ASSERT_EQ(r.told.size(), 1u);
+        ASSERT_EQ(r.told.back().second, -1);
+    } else {
+        r.real = std::nullopt;
+        r.messagesSayFocused = false;
+        r.Message();
+        ASSERT_TRUE(r.told.empty());
+    }
+}
+
+// The change itself at now: the focus comes back to our window, or goes to
+// another program's.
+void MakeTheChange(Passes& r, Missed missed) { r.real = missed == Missed::Gain; }
+
+// While the messages would miss the next change, the window system is asked
+// first kPollMs after the last question, then less and less often, never
+// further apart than kMaxPollMs; anything told, a message or the player's
+// input brings the questions back to the first rate.
+TEST(FocusTracker, WhileTheMessagesWouldMissAChangeTheQuestionsComeLessOften) {
+    for (const Missed missed : {Missed::Gain, Missed::Loss}) {
+        const char* what = missed == Missed::Gain ? "a gain missed" : "a loss missed";
+        Passes r;
+        SetUpForAMissed(r, missed);
+        const size_t first = r.askedAt.size();
+        const uint32_t setUpAt = r.now;
+        r.PassesUntil(setUpAt + 20000);
+        ASSERT_GT(r.askedAt.size(), first + 2) << what;
+        EXPECT_GE(r.askedAt[first] - r.askedAt[first - 1], kPollMs) << what;
+        EXPECT_LE(r.askedAt[first] - r.askedAt[first - 1], kPollMs + kStepMs) << what;
+        for (size_t i = first + 1; i < r.askedAt.size(); ++i) {
+            const uint32_t gap = r.askedAt[i] - r.askedAt[i - 1];
+            EXPECT_GE(gap, r.askedAt[i - 1] - r.askedAt[i - 2])
+                << what << ": faster again at " << r.askedAt[i];
+            EXPECT_LE(gap, kMaxPollMs + kStepMs) << what << ": at " << r.askedAt[i];
         }
-        EXPECT_EQ(asked, c.askedAtMs) << c.what;
+        EXPECT_GT(r.askedAt.back() - r.askedAt[r.askedAt.size() - 2], kPollMs + kStepMs)
+            << what << ": the rate never fell";
+
+        // A message, then the player's input: each is followed by a question
+        // within kPollMs, and the rate falls again after it.
+        for (const bool input : {false, true}) {
+            const uint32_t at = r.now;
+            if (input) r.tracker.Input();
+            else r.Message();
+            const size_t before = r.askedAt.size() - (input ? 0 : 1);  // a message asks at once
+            r.PassesUntil(at + 5000);
+            ASSERT_GT(r.askedAt.size(), before + 2) << what << (input ? ": input" : ": message");
+            EXPECT_LE(r.askedAt[before] - at, kPollMs) << what << (input ? ": input" : ": message");
+            EXPECT_LE(r.askedAt[before + 1] - r.askedAt[before], 2 * kPollMs + kStepMs)
+                << what << (input ? ": input" : ": message");
+            EXPECT_GT(r.askedAt.back() - r.askedAt[r.askedAt.size() - 2], kPollMs + kStepMs)
+                << what << (input ? ": input" : ": message") << ": the rate never fell again";
+        }
+        EXPECT_EQ(r.told.size(), missed == Missed::Gain ? 1u : 0u) << what;
+    }
+}
+
+// However far the rate has fallen, a change the messages miss is told
+// within half a second of it; after the player's input (a click that
+// brings the focus back), within the first rate.
+TEST(FocusTracker, AChangeTheMessagesMissIsToldWithinHalfASecondWhateverTheRateFellTo) {
+    for (const Missed missed : {Missed::Gain, Missed::Loss}) {
+        for (const bool input : {false, true}) {
+            const char* what = missed == Missed::Gain
+                                   ? (input ? "a gain with the player's input" : "a gain")
+                                   : (input ? "a loss with the player's input" : "a loss");
+            const uint32_t within = input ? kPollMs + kStepMs : 500;
+            // The change at every phase of the questions' rate, after a long idle.
+            for (uint32_t phase = 0; phase < 2500; phase += kStepMs) {
+                Passes r;
+                SetUpForAMissed(r, missed);
+                const size_t toldBefore = r.told.size();
+                r.PassesUntil(r.now + 60000 + phase);
+                ASSERT_EQ(r.told.size(), toldBefore) << what;
+                const uint32_t changedAt = r.now;
+                MakeTheChange(r, missed);
+                if (input) r.tracker.Input();
+                r.PassesUntil(changedAt + 3000);
+                ASSERT_EQ(r.told.size(), toldBefore + 1) << what << ", phase " << phase;
+                EXPECT_EQ(r.told.back().second, missed == Missed::Gain ? 1 : -1) << what;
+                EXPECT_LE(r.told.back().first - changedAt, within) << what << ", phase " << phase;
+            }
+        }
     }
 }
 

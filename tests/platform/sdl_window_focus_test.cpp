@@ -9,9 +9,11 @@
 #include <SDL/SDL_syswm.h>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/fake_clock.h"
 #include "platform/focus_tracker.h"
 
 // After our headers: Xlib's macros would clash with their names.
@@ -69,6 +71,21 @@ public:
         XRaiseWindow(d_, w_);
         XWarpPointer(d_, None, w_, 0, 0, 0, 0, 50, 50);
         Focus(w_);
+    }
+
+    // A press of the left button in a window, as the X server delivers it.
+    void Press(::Window w) {
+        XEvent e{};
+        e.xbutton.type = ButtonPress;
+        e.xbutton.display = d_;
+        e.xbutton.window = w;
+        e.xbutton.root = DefaultRootWindow(d_);
+        e.xbutton.x = 100;
+        e.xbutton.y = 100;
+        e.xbutton.button = Button1;
+        e.xbutton.same_screen = True;
+        XSendEvent(d_, w, False, ButtonPressMask, &e);
+        XSync(d_, False);
     }
 
 private:
@@ -186,6 +203,87 @@ TEST(SdlWindowFocus, AHiddenWindowIsToldItLostTheFocusWhereverTheFocusWent) {
     EXPECT_EQ(FocusHeard(*w, 300), std::vector<Type>{});
     other.Map(ManagedWindow());
     EXPECT_EQ(FocusHeardUntil(*w, Type::Activate), std::vector<Type>{Type::Activate});
+}
+
+// The game's own time (a fake clock, moved on by the passes' sleeps):
+// passes every 10 ms until ms have passed, or until the game hears `until`.
+// What it heard, and when (ms after the start).
+struct Heard {
+    std::vector<Type> types;
+    uint32_t lastAtMs = 0;
+};
+Heard FocusHeardInGameTime(platform::Window& w, uint32_t ms, std::optional<Type> until = {}) {
+    Heard heard;
+    const uint32_t start = platform::NowMs();
+    while (platform::NowMs() - start < ms && (heard.types.empty() || heard.types.back() != until)) {
+        platform::WindowEvent e;
+        while (w.PollEvent(e))
+            if (e.type == Type::Activate || e.type == Type::Deactivate) {
+                heard.types.push_back(e.type);
+                heard.lastAtMs = platform::NowMs() - start;
+            }
+        platform::SleepMs(10);
+    }
+    return heard;
+}
+
+// SDL's messages tell a focus change only against SDL's own idea of the
+// focus: one that moves from a window manager's own window to another
+// program's, or back to the game after a mode switch left SDL and the game
+// apart, comes with no message. However long the game ran on before, and
+// wherever in the window system's questions the change falls, it hears of
+// it within half a second; with the player's click in the window, sooner.
+TEST(SdlWindowFocus, AChangeTheMessagesMissIsToldWithinHalfASecondAfterALongIdle) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    for (const bool click : {false, true}) {
+        const char* what = click ? "with a click" : "without input";
+        const uint32_t within = click ? platform::FocusTracker::kPollMs + 10 : 500;
+        platform::FakeClock clock;
+        OtherProgram other;
+        ASSERT_TRUE(other.Ok());
+        other.OpenWindow();
+        auto w = platform::MakeSdlWindow();
+        ASSERT_TRUE(w->SetMode(1024, 768, false));
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        for (uint32_t idleMs = 60000; idleMs < 62000; idleMs += 130) {
+            other.Focus(ManagedWindow());
+            EXPECT_EQ(FocusHeardInGameTime(*w, kPastSettleMs).types, std::vector<Type>{}) << what;
+
+            // The focus parked where no program holds it: no loss. Then,
+            // long after, another program's window takes it.
+            other.Focus(None);
+            EXPECT_EQ(FocusHeardInGameTime(*w, idleMs).types, std::vector<Type>{}) << what;
+            other.ClickOwnWindow();
+            Heard heard = FocusHeardInGameTime(*w, 3000, Type::Deactivate);
+            EXPECT_EQ(heard.types, std::vector<Type>{Type::Deactivate}) << what;
+            EXPECT_LE(heard.lastAtMs, 500u) << what << ": the loss after " << idleMs << " ms";
+
+            // The focus back, a mode switch, the focus taken in its settle
+            // time: told lost while SDL still says focused. Long after, the
+            // focus comes back (the player clicks the game).
+            other.Focus(ManagedWindow());
+            EXPECT_EQ(FocusHeardInGameTime(*w, 3000, Type::Activate).types,
+                      std::vector<Type>{Type::Activate})
+                << what;
+            // Between a window and full screen SDL makes its window again
+            // and drops the focus-out that comes of that.
+            if (w->IsFullScreen()) ASSERT_TRUE(w->SetMode(1024, 768, false));
+            else ASSERT_TRUE(w->SetMode(w->DesktopWidth(), w->DesktopHeight(), true));
+            other.ClickOwnWindow();
+            heard = FocusHeardInGameTime(*w, 3000, Type::Deactivate);
+            EXPECT_EQ(heard.types, std::vector<Type>{Type::Deactivate}) << what;
+            EXPECT_EQ(FocusHeardInGameTime(*w, idleMs).types, std::vector<Type>{}) << what;
+            other.Focus(ManagedWindow());
+            if (click) {
+                ASSERT_GT(SDL_GetWMInfo(&info), 0);
+                other.Press(info.info.x11.window);
+            }
+            heard = FocusHeardInGameTime(*w, 3000, Type::Activate);
+            EXPECT_EQ(heard.types, std::vector<Type>{Type::Activate}) << what;
+            EXPECT_LE(heard.lastAtMs, within) << what << ": the gain after " << idleMs << " ms";
+        }
+    }
 }
 
 }  // namespace

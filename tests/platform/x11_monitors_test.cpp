@@ -113,7 +113,11 @@ TEST(CentredCorner, CentresTheWindowOnTheArea) {
         {"the right one of two, primary", {1920, 0, 1920, 1080}, 1024, 768, 2368, 156},
         {"a monitor below another", {0, 1080, 1280, 1024}, 1024, 768, 128, 1208},
         {"odd sizes round down", {0, 0, 1365, 767}, 1024, 600, 170, 83},
-        {"a window larger than the monitor", {1920, 0, 800, 600}, 1024, 768, 1808, -84},
+        {"a window larger than the monitor: its corner stays on it", {1920, 0, 800, 600}, 1024,
+         768, 1920, 0},
+        {"wider than the monitor only", {1920, 0, 800, 1080}, 1024, 768, 1920, 156},
+        {"taller than the monitor only", {0, 1080, 1280, 600}, 1024, 768, 128, 1080},
+        {"exactly the monitor's size", {1920, 0, 1024, 768}, 1024, 768, 1920, 0},
     };
     for (const Case& c : cases) {
         int x = 0, y = 0;
