@@ -29,7 +29,7 @@ TEST(DataFileReport, EachFileAndProblemOnce) {
         {"DATA/book", "cannot be opened", "Not a zip archive",
          "Warning: DATA/book cannot be opened (Not a zip archive): its images are drawn blank.\n"},
     };
-    VUZ::ForgetDataFileReports();
+    VUZ::ForgetDataFileReportsForTests();
     for (const Call& c : calls) {
         SCOPED_TRACE(std::string(c.file) + " " + c.problem + " " + c.detail);
         testsupport::StderrCapture stderrCapture;
@@ -37,7 +37,7 @@ TEST(DataFileReport, EachFileAndProblemOnce) {
         EXPECT_EQ(stderrCapture.Take(), c.written);
         EXPECT_EQ(written, *c.written != 0);
     }
-    VUZ::ForgetDataFileReports();
+    VUZ::ForgetDataFileReportsForTests();
     testsupport::StderrCapture stderrCapture;
     EXPECT_TRUE(VUZ::ReportDataFile("DATA/menu", "cannot be opened", "", "x"));
     EXPECT_EQ(stderrCapture.Take(), "Warning: DATA/menu cannot be opened: x.\n");
