@@ -29,13 +29,25 @@ const SdlKeyInput::Press* SdlKeyInput::HeldPressOf(int sym, int hardwareCode) co
     return nullptr;
 }
 
+void SdlKeyInput::SymbolUpInSdl(int sym) const {
+    if (sym <= SDLK_UNKNOWN || sym >= SDLK_LAST) return;
+    if (std::any_of(held_.begin(), held_.end(), [&](const Press& p) { return p.sym == sym; })) return;
+    // SDL still has the symbol down and would drop its next press.
+    SDL_GetKeyState(nullptr)[sym] = SDL_RELEASED;
+}
+
 bool SdlKeyInput::Event(bool down, int sym, int hardwareCode, bool altHeld, unsigned typed,
                         uint32_t nowMs, WindowEvent& out) {
     if (down) {
         const Press press{sym, hardwareCode, altHeld, typed};
-        // Pressed again without a release seen: this press is the one held.
-        if (hardwareCode != 0)
-            std::erase_if(held_, [&](const Press& p) { return p.hardwareCode == hardwareCode; });
+        // Pressed again without a release seen (SDL drops a release whose
+        // symbol it has up already, as after a layout switch): this press is
+        // the one held, and the one before it is up.
+        if (const Press* before = hardwareCode != 0 ? HeldPressOf(sym, hardwareCode) : nullptr) {
+            const int beforeSym = before->sym;
+            held_.erase(held_.begin() + (before - held_.data()));
+            if (beforeSym != sym) SymbolUpInSdl(beforeSym);
+        }
         held_.push_back(press);
         // As SDL's own repeat: the key pressed last repeats, whether or not
         // its key-down is delivered.
@@ -50,11 +62,7 @@ bool SdlKeyInput::Event(bool down, int sym, int hardwareCode, bool altHeld, unsi
     if (!held) return KeyEventFromSdl(false, sym, hardwareCode, altHeld, typed, out);
     const Press press = *held;
     held_.erase(held_.begin() + (held - held_.data()));
-    if (press.sym != sym && press.sym > SDLK_UNKNOWN && press.sym < SDLK_LAST &&
-        std::none_of(held_.begin(), held_.end(), [&](const Press& p) { return p.sym == press.sym; })) {
-        // SDL still has the press's symbol down and would drop its next press.
-        SDL_GetKeyState(nullptr)[press.sym] = SDL_RELEASED;
-    }
+    if (press.sym != sym) SymbolUpInSdl(press.sym);
     return KeyEventFromSdl(false, press.sym, press.hardwareCode, altHeld, 0, out);
 }
 

@@ -27,8 +27,9 @@ public:
     // One SDL key event (the arguments of KeyEventFromSdl; hardwareCode 0 for
     // a release SDL makes up itself, as when the focus goes). True with `out`
     // set when it is delivered. A release of a held key is delivered with the
-    // code its press had; SDL's key state then has the press's symbol up
-    // again, so that SDL does not drop that symbol's next press.
+    // code its press had. SDL's key state then has the press's symbol up
+    // again (also when a press of the same key comes without a release seen),
+    // so that SDL does not drop that symbol's next press.
     bool Event(bool down, int sym, int hardwareCode, bool altHeld, unsigned typed, uint32_t nowMs,
                WindowEvent& out);
 
@@ -51,6 +52,8 @@ private:
     // the same hardware code; for a release without one, the one of the same
     // symbol. Null when there is none.
     const Press* HeldPressOf(int sym, int hardwareCode) const;
+    // A symbol no held key has any more is up in SDL's key state too.
+    void SymbolUpInSdl(int sym) const;
 
     std::vector<Press> held_;
     Press repeat_;  // the press that repeats while repeating_

@@ -89,8 +89,9 @@ TEST(SdlKeyInput, AReleaseGoesWithThePressOfItsKey) {
 }
 
 // SDL keeps a key state by symbol and drops a press of a symbol it has down
-// already: once a release with another symbol ends the press, the press's
-// symbol is up again there, unless another held key has it.
+// already: once a release with another symbol (or the key's next press) ends
+// a press, the press's symbol is up again there, unless another held key has
+// it.
 TEST(SdlKeyInput, SdlsStateHasThePressedSymbolUpAgain) {
     Uint8* sdlState = SDL_GetKeyState(nullptr);
     SdlKeyInput keys;
@@ -106,6 +107,17 @@ TEST(SdlKeyInput, SdlsStateHasThePressedSymbolUpAgain) {
     EXPECT_EQ(sdlState[SDLK_b], SDL_PRESSED);  // the key at 56 holds it down
     Delivered(keys, Release(SDLK_b, 56));
     sdlState[SDLK_b] = SDL_RELEASED;
+
+    // Q held while the layout is switched: SDL drops the release (its symbol
+    // is up there already); the key's next press shows it was released.
+    sdlState[SDLK_q] = SDL_PRESSED;
+    EXPECT_EQ(Delivered(keys, Press(SDLK_q, kQCode, 'q')), "down Q 'q'");
+    sdlState[SDLK_WORLD_73] = SDL_PRESSED;
+    EXPECT_EQ(Delivered(keys, Press(SDLK_WORLD_73, kQCode)), "down Q");
+    EXPECT_EQ(sdlState[SDLK_q], SDL_RELEASED);
+    EXPECT_EQ(sdlState[SDLK_WORLD_73], SDL_PRESSED);
+    EXPECT_EQ(Delivered(keys, Release(SDLK_WORLD_73, kQCode)), "up Q");
+    sdlState[SDLK_WORLD_73] = SDL_RELEASED;
 }
 
 // The repeats of the held key up to a time, as "down O 'o'" at each.
