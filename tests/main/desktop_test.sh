@@ -24,8 +24,8 @@
 #   7. a bare X server with a Russian layout, keys typed as on-screen
 #      keyboards and auto-type tools type what the layout lacks (a spare key
 #      code mapped for the press, unmapped before the release): such a key
-#      does not repeat after its release, and "Bob" typed so into a new
-#      player's name box makes the player "Bob".
+#      repeats while held and not after its release, and "Bob" typed so into
+#      a new player's name box makes the player "Bob".
 set -u
 PROGRAM="$1"
 GAME_DIR="$2"
@@ -480,11 +480,13 @@ drv_menu_ready
 give_focus "$DRV_WINDOW"
 drv_sync
 # End, a key the game traces at each key-down, with no other key after it:
-# once released, it is read no more (a release is no longer taken in at once
-# when the machine is loaded; a second later it has been).
+# held, it repeats; once released, it is read no more (a release is not
+# always taken in at once when the machine is loaded; a second later it has
+# been).
 drv_mark
 x_keys map "$SPARE" End down "$SPARE"
-drv_wait_trace "isSystemKey: 35" 30
+end_repeated() { [ "$(tail -n +"$((DRV_MARK + 1))" "$DRV_LOG" | grep -c "isSystemKey: 35")" -ge 2 ]; }
+drv_wait 30 "End held through its borrowed key code to repeat" end_repeated
 borrowed_release
 sleep 1
 drv_mark
