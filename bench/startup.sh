@@ -28,11 +28,15 @@ if [ ${#BUILDS[@]} -eq 0 ]; then
   build
   BUILDS=("$BUILD_DIR")
 fi
-for b in "${BUILDS[@]}"; do
+for i in "${!BUILDS[@]}"; do
+  b="${BUILDS[$i]}"
   if [ ! -x "$b/src/main/jigsaw" ] || [ ! -f "$b/game/pzls.xml" ]; then
     echo "$b: no built program and game folder" >&2
     exit 1
   fi
+  # The program is started from its game folder's copy: a relative build
+  # folder would no longer be found from there.
+  BUILDS[$i]="$(cd "$b" && pwd)"
 done
 TIMEOUT="${JIGSAW_STARTUP_TIMEOUT:-60}"
 MARKS=("Settings off ok" "First frame shown")

@@ -54,6 +54,6 @@ bool ReadXmlDataFile(const std::string& path, pugi::xml_document& doc, DataFileP
     return false;
 }
 
-void ForgetDataFileReports() { TheReports().Forget(); }
+void ForgetDataFileReportsForTests() { TheReports().Forget(); }
 
 }  // namespace VUZ

@@ -34,6 +34,6 @@ struct DataFileProblem {
 bool ReadXmlDataFile(const std::string& path, pugi::xml_document& doc, DataFileProblem* why = nullptr);
 
 // Tests only: forgets what was written, so the next report is written again.
-void ForgetDataFileReports();
+void ForgetDataFileReportsForTests();
 
 }  // namespace VUZ

@@ -45,7 +45,7 @@ public:
     int Render(int) override { return 0; }
 };
 
-class PUZZLE : public JST::ST, public BOOK_PAGE_TARGET {
+class PUZZLE final : public JST::ST, public BOOK_PAGE_TARGET {
 public:
     enum MODE : int { MODE_MENU = 0, MODE_SETUP = 1, MODE_PLAY = 6 };
 

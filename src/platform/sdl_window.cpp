@@ -14,7 +14,7 @@
 #include "platform/fs.h"
 #include "platform/image.h"
 #include "platform/present_pacer.h"
-#include "platform/sdl_keys.h"
+#include "platform/sdl_key_input.h"
 #include "platform/window.h"
 #include "platform/x11_full_screen.h"
 #include "platform/x11_input_focus.h"
@@ -121,8 +121,10 @@ public:
         ++generation_;
         focus_.ModeSwitched(NowMs());
         SDL_EnableUNICODE(1);
-        // A held key repeats its key-down, as the desktop's keyboard does.
-        SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
+        // A held key repeats its key-down, as the desktop's keyboard does:
+        // keys_ repeats it (SDL's repeat ends only on a release of the same
+        // symbol).
+        SDL_EnableKeyRepeat(0, 0);
         SDL_WM_SetCaption(title_.c_str(), title_.c_str());
         SDL_ShowCursor(cursor_ ? SDL_ENABLE : SDL_DISABLE);
         WatchXWindow();
@@ -206,6 +208,7 @@ public:
                         }
                         pointerFocusPending_ = pointer;
                     }
+                    if ((e.active.state & SDL_APPINPUTFOCUS) && !e.active.gain) keys_.FocusLost();
                     // The window hidden (iconified, unmapped) or shown again
                     // comes with SDL_APPACTIVE.
                     if (!(e.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE))) break;
@@ -217,9 +220,9 @@ public:
                     break;
                 case SDL_KEYDOWN:
                 case SDL_KEYUP:
-                    if (KeyEventFromSdl(e.type == SDL_KEYDOWN, e.key.keysym.sym,
-                                        e.key.keysym.scancode, (e.key.keysym.mod & KMOD_ALT) != 0,
-                                        e.key.keysym.unicode, out))
+                    if (keys_.Event(e.type == SDL_KEYDOWN, e.key.keysym.sym, e.key.keysym.scancode,
+                                    (e.key.keysym.mod & KMOD_ALT) != 0, e.key.keysym.unicode,
+                                    NowMs(), out))
                         return true;
                     break;
                 case SDL_MOUSEMOTION:
@@ -245,6 +248,7 @@ public:
                     break;
             }
         }
+        if (keys_.Repeat(NowMs(), out)) return true;
         // A focus change dropped while a mode switch settled, or one that
         // SDL's messages leave out (they only report changes against SDL's
         // own idea of the focus, which may differ from what the game was
@@ -340,6 +344,7 @@ private:
     bool cursor_ = true;
     unsigned generation_ = 0;
     FocusTracker focus_;
+    SdlKeyInput keys_;
     bool lostReported_ = false;
     WindowEvent::Type pointerFocusPending_ = WindowEvent::Type::None;
     std::string title_;

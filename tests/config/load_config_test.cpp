@@ -287,7 +287,7 @@ TEST(LoadConfigFailures, BrokenFilesReadAsTheDefaultsAndAreKept) {
         for (const char* f : {"resource.xml", "config.xml", "strings.xml"}) fs::remove_all(f);
         if (c.folder) fs::create_directory(c.file);
         else WriteFile(c.file, c.bytes);
-        VUZ::ForgetDataFileReports();
+        VUZ::ForgetDataFileReportsForTests();
         testsupport::StderrCapture stderrCapture;
         const std::string trace = LoadTraced();
         const std::string err = stderrCapture.Take();

@@ -103,7 +103,7 @@ TEST_F(GameTest, DamagedSoundPacksAreNamedOncePerProblem) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all("music.pak");
         c.make();
-        VUZ::ForgetDataFileReports();
+        VUZ::ForgetDataFileReportsForTests();
         testing::internal::CaptureStdout();
         testsupport::StderrCapture stderrCapture;
         for (const char* name : c.loads) EXPECT_EQ(g->GetSound(name), nullptr);

@@ -24,10 +24,10 @@ using testsupport::WriteFile;
 
 class GameXmlKeptTest : public ::testing::Test {
 protected:
-    void SetUp() override { VUZ::ForgetDataFileReports(); }
+    void SetUp() override { VUZ::ForgetDataFileReportsForTests(); }
     void TearDown() override {
         VUZ::DestroyGameForTests();
-        VUZ::ForgetDataFileReports();
+        VUZ::ForgetDataFileReportsForTests();
     }
     VUZ::ST_GAME* Make() {
         VUZ::SetPlatform(std::make_unique<platform::FakeWindow>(1920, 1080),
@@ -85,7 +85,7 @@ TEST_F(GameXmlKeptTest, UnreadableGameXmlIsKeptAsideAndTold) {
         EXPECT_NE(ReadFile(path).find("resX=\"1920\" resY=\"1080\""), std::string::npos);
         VUZ::DestroyGameForTests();
         fs::remove(path + ".bad");
-        VUZ::ForgetDataFileReports();
+        VUZ::ForgetDataFileReportsForTests();
     }
 }
 

@@ -468,7 +468,7 @@ TEST_F(RendererTest, DamagedPacksAreNamedOncePerProblem) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all("pack");
         c.make();
-        VUZ::ForgetDataFileReports();
+        VUZ::ForgetDataFileReportsForTests();
         testing::internal::CaptureStdout();
         testsupport::StderrCapture stderrCapture;
         for (const char* name : c.loads) gfx.TextureLoadZip("pack", name, "pw");

@@ -108,7 +108,7 @@ TEST_F(CatalogueGroups, LoadFramesListWithoutCatalogueLeavesTheBookEmptyAndNames
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all("pzls.xml");
         c.make();
-        VUZ::ForgetDataFileReports();
+        VUZ::ForgetDataFileReportsForTests();
         GAME::PUZZLE_PACK_COUNT = 5;
         testing::internal::CaptureStdout();
         testsupport::StderrCapture stderrCapture;

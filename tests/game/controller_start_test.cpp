@@ -108,7 +108,7 @@ TEST_F(ControllerTest, APictureThatCannotBeReadStartsNoPuzzle) {
         pack = intact;
         c.damage(pack);
         WritePack();
-        VUZ::ForgetDataFileReports();
+        VUZ::ForgetDataFileReportsForTests();
         testing::internal::CaptureStdout();
         testsupport::StderrCapture stderrCapture;
         ctl->StartNow();

@@ -45,9 +45,9 @@ class KeptPlayerFiles : public ::testing::Test {
 protected:
     KeptPlayerFiles() {
         fs::create_directories("player");
-        VUZ::ForgetDataFileReports();
+        VUZ::ForgetDataFileReportsForTests();
     }
-    ~KeptPlayerFiles() override { VUZ::ForgetDataFileReports(); }
+    ~KeptPlayerFiles() override { VUZ::ForgetDataFileReportsForTests(); }
 };
 
 // A damaged finished-puzzle file: the score board shows none of it and says
@@ -102,7 +102,7 @@ TEST_F(KeptPlayerFiles, DamagedFinishedPuzzleFileIsToldThenKeptAside) {
         EXPECT_EQ(list[0].face, "b.png");
         fs::remove(path + ".bad");
         fs::remove(path);
-        VUZ::ForgetDataFileReports();
+        VUZ::ForgetDataFileReportsForTests();
     }
 }
 
@@ -133,9 +133,9 @@ protected:
     KeptSavedGames() {
         AddImage("land.png", 400, 300);
         fs::create_directories(kFolder);
-        VUZ::ForgetDataFileReports();
+        VUZ::ForgetDataFileReportsForTests();
     }
-    ~KeptSavedGames() override { VUZ::ForgetDataFileReports(); }
+    ~KeptSavedGames() override { VUZ::ForgetDataFileReportsForTests(); }
     static constexpr const char* kFolder = "players/Ann/";
 };
 

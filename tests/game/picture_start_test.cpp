@@ -54,7 +54,7 @@ TEST_F(PictureStartTest, APictureWithADamagedBodyStartsNoPuzzle) {
         "is refused and the game stays in the menu.\n";
     for (const bool setUp : {false, true}) {
         SCOPED_TRACE(setUp ? "the set-up screen" : "the play button");
-        VUZ::ForgetDataFileReports();
+        VUZ::ForgetDataFileReportsForTests();
         testing::internal::CaptureStdout();
         testsupport::StderrCapture stderrCapture;
         if (setUp)

@@ -22,7 +22,12 @@
 #      monitor; a window and back, each confirmed in time;
 #   6. metacity: full screen is full screen for the window manager;
 #      minimised, the game pauses and goes on when restored; a window is
-#      centred on the screen.
+#      centred on the screen;
+#   7. a bare X server with a Russian layout, keys typed as on-screen
+#      keyboards and auto-type tools type what the layout lacks (a spare key
+#      code mapped for the press, unmapped before the release): such a key
+#      repeats while held and not after its release, and "Bob" typed so into
+#      a new player's name box makes the player "Bob".
 set -u
 PROGRAM="$1"
 GAME_DIR="$2"
@@ -32,7 +37,7 @@ source "$HERE/game_driver.sh"
 # shellcheck source=../../scripts/common.sh
 source "$HERE/../../scripts/common.sh"
 
-for tool in Xvfb xdotool xprop xwininfo xrandr xmessage openbox icewm metacity; do
+for tool in Xvfb xdotool xprop xwininfo xrandr xmessage openbox icewm metacity xmodmap setxkbmap python3; do
   command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing (scripts/common.sh installs it)"; exit 1; }
 done
 [ -f "$GAME_DIR/pzls.xml" ] || { echo "FAIL: no game data in $GAME_DIR"; exit 1; }
@@ -456,5 +461,60 @@ minimised_pauses
 switch_mode window
 confirm_mode
 expect_centred_window "0 0 1920 1080"
+
+# ---- 7.
+step "a Russian layout, keys typed through a borrowed key code"
+desktop borrowed 1024x768x24 none
+setxkbmap ru || drv_fail "the Russian layout could not be set"
+# A key code the layout leaves without symbols.
+SPARE="$(xmodmap -pke | awk '$3 == "=" && NF == 3 { print $2; exit }')"
+[ -n "$SPARE" ] || drv_fail "the layout leaves no key code spare"
+x_keys() { "$HERE/x_keys.py" "$@" || drv_fail "x_keys.py $*"; }
+# A key pressed through the spare code mapped to <keysym> <keysym>: returns
+# once the game has taken the press in, the code still mapped.
+borrowed_press() {
+  x_keys map "$SPARE" "$@" down "$SPARE"
+  drv_sync
+}
+# Its release, the code unmapped first.
+borrowed_release() { x_keys unmap "$SPARE" up "$SPARE"; }
+# A text typed so, letter by letter; capitals with Shift held.
+type_borrowed() {
+  local text="$1" i c
+  for ((i = 0; i < ${#text}; i++)); do
+    c="${text:i:1}"
+    [ "$c" = "${c,,}" ] || xdotool keydown shift
+    borrowed_press "${c,,}" "${c^^}"
+    borrowed_release
+    [ "$c" = "${c,,}" ] || xdotool keyup shift
+  done
+  drv_sync
+}
+drv_start
+drv_menu_ready
+give_focus "$DRV_WINDOW"
+drv_sync
+# End, a key the game traces at each key-down, with no other key after it:
+# held, it repeats; once released, it is read no more (a release is not
+# always taken in at once when the machine is loaded; a second later it has
+# been).
+drv_mark
+x_keys map "$SPARE" End down "$SPARE"
+end_repeated() { [ "$(tail -n +"$((DRV_MARK + 1))" "$DRV_LOG" | grep -c "isSystemKey: 35")" -ge 2 ]; }
+drv_wait 30 "End held through its borrowed key code to repeat" end_repeated
+borrowed_release
+sleep 1
+drv_mark
+sleep 1
+drv_seen "isSystemKey: 35" && drv_fail "End, released through its borrowed key code, still repeats"
+drv_click 512 28  # the player dialog
+drv_click 729 259 # a new player
+type_borrowed Bob
+drv_key Return
+drv_mark
+drv_click 491 683 # OK
+drv_wait_trace "name lengh" 30
+NAME="$(cat "$DRV_USER/LC.pzl" 2>/dev/null)"
+[ "$NAME" = Bob ] || drv_fail "\"Bob\" typed through a borrowed key code made the player \"$NAME\""
 echo "OK"
 exit 0

@@ -43,6 +43,9 @@ drv_mark
 start_limited "$WORK/out.fifo" "$WORK/err.fifo"
 drv_menu_ready
 drv_quit_save 60
+# The readers end once the game's end has closed the pipes' last writers.
+readers_ended() { ! kill -0 "$OUT_READER" 2>/dev/null && ! kill -0 "$ERR_READER" 2>/dev/null; }
+drv_wait 30 "the readers of the game's output to end (a pipe still had a writer)" readers_ended
 wait "$OUT_READER" "$ERR_READER"
 cat "$WORK/err.txt"
 told() {

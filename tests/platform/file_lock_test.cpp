@@ -2,7 +2,6 @@
 // folder in use.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,8 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "platform/file_lock.h"
+#include "support/child_process.h"
 #include "support/permissions_bind.h"
 #include "support/temp_folder.h"
 
@@ -42,29 +43,24 @@ TEST(FileLock, OneHolderAtATimeAndReleasedWhenItGoes) {
 
 // A process that ends, however it ends, leaves no lock behind.
 TEST(FileLock, AKilledHolderLeavesNoLock) {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        platform::FileLock held;
-        const char taken = held.Take("lock") == Result::Taken ? 'y' : 'n';
-        if (::write(ready[1], &taken, 1) != 1) ::_exit(2);
-        ::pause();
-        ::_exit(3);
-    }
-    char taken = 0;
-    ASSERT_EQ(::read(ready[0], &taken, 1), 1);
-    EXPECT_EQ(taken, 'y');
     platform::FileLock parent;
-    EXPECT_EQ(parent.Take("lock"), Result::HeldElsewhere);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status));
+    const testsupport::ChildEnd end = testsupport::RunInChild(
+        [](const testsupport::ToParent& toParent) {
+            platform::FileLock held;
+            if (!toParent.Tell(held.Take("lock") == Result::Taken ? 'y' : 'n')) return 2;
+            ::pause();
+            return 3;
+        },
+        [&](testsupport::ChildBeside& child) {
+            const std::optional<char> taken = child.Hear();
+            ASSERT_TRUE(taken) << child.Why();
+            EXPECT_EQ(*taken, 'y');
+            EXPECT_EQ(parent.Take("lock"), Result::HeldElsewhere);
+            child.Kill(SIGKILL);
+        });
+    EXPECT_EQ(end.signal, SIGKILL) << end;
+    EXPECT_FALSE(end.killedLate) << end;
     EXPECT_EQ(parent.Take("lock"), Result::Taken);
-    ::close(ready[0]);
-    ::close(ready[1]);
 }
 
 // Read only, the file still locks; what is no plain file does not.

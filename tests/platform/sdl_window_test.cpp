@@ -26,11 +26,12 @@ TEST(SdlWindow, OpensWindowedAndFullScreenAtTheDesktopSize) {
     EXPECT_EQ(w->ClientWidth(), 1024);
     EXPECT_EQ(w->ClientHeight(), 768);
     EXPECT_FALSE(w->IsFullScreen());
-    // A held key sends repeated key-downs.
-    int delay = 0, interval = 0;
+    // SDL's own key repeat, which ends only on a release of the press's
+    // symbol, is off: the window repeats a held key itself.
+    int delay = -1, interval = -1;
     SDL_GetKeyRepeat(&delay, &interval);
-    EXPECT_GT(delay, 0);
-    EXPECT_GT(interval, 0);
+    EXPECT_EQ(delay, 0);
+    EXPECT_EQ(interval, 0);
     const unsigned gen = w->ContextGeneration();
     // The same mode again changes nothing.
     ASSERT_TRUE(w->SetMode(1024, 768, false));

@@ -23,10 +23,10 @@ class KeptRecordsTest : public ProfilesTest {
 protected:
     void SetUp() override {
         ProfilesTest::SetUp();
-        VUZ::ForgetDataFileReports();
+        VUZ::ForgetDataFileReportsForTests();
     }
     void TearDown() override {
-        VUZ::ForgetDataFileReports();
+        VUZ::ForgetDataFileReportsForTests();
         ProfilesTest::TearDown();
     }
     std::unique_ptr<GAME::PROFILE> Make() { return std::make_unique<GAME::PROFILE>(font.get()); }
@@ -116,7 +116,7 @@ TEST_F(KeptRecordsTest, LastPlayerFileThatGivesNoPlayerKeepsTheDefaultPlayersRec
         }
         fs::remove(GameFolder() / "LC.pzl.bad");
         fs::remove(LastPlayerFile());
-        VUZ::ForgetDataFileReports();
+        VUZ::ForgetDataFileReportsForTests();
     }
 }
 
@@ -164,7 +164,7 @@ TEST_F(KeptRecordsTest, SettingsFileThatIsNoRecordIsKeptAsideAndTold) {
         EXPECT_EQ(ReadSettings("Anna").Cursor, 1);
         EXPECT_EQ(ReadSettings("Anna").TotalScore, 0u);
         fs::remove(file + ".bad");
-        VUZ::ForgetDataFileReports();
+        VUZ::ForgetDataFileReportsForTests();
     }
 }
 

@@ -265,7 +265,7 @@ TEST(FontFailure, UnreadableFilesAreNamedOnStandardError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.make();
-        VUZ::ForgetDataFileReports();
+        VUZ::ForgetDataFileReportsForTests();
         testing::internal::CaptureStdout();
         testsupport::StderrCapture stderrCapture;
         {
