@@ -23,6 +23,28 @@ zip_t* Archive(void* handle) { return static_cast<zip_t*>(handle); }
 
 std::string Text(const char* s) { return s ? std::string(s) : std::string(); }
 
+// libzip 1.7 loses the sources it made for an entry when it finds no way to
+// undo the entry's encryption (a damaged or foreign pack): such an entry is
+// refused before it is opened, in libzip's own words. Without a password
+// (null; an empty one counts as one) libzip refuses it for that first, and
+// loses nothing.
+bool EncryptionCannotBeUndone(zip_t* za, zip_int64_t index, const char* pass) {
+    if (!pass) return false;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za, static_cast<zip_uint64_t>(index), ZIP_FL_UNCHANGED, &st) != 0) return false;
+    return (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE &&
+           !zip_encryption_method_supported(st.encryption_method, 0);
+}
+
+std::string ErrorText(int code) {
+    zip_error_t why;
+    zip_error_init_with_code(&why, code);
+    std::string text = zip_error_strerror(&why);
+    zip_error_fini(&why);
+    return text;
+}
+
 }  // namespace
 
 iFile::iFile() = default;
@@ -107,6 +129,10 @@ int iFile::ReadEntry(const char* pass, bool trace) {
     if (entrySize > kMaxEntrySize) {
         zipError = entryName + " is larger than 256 MiB";
         if (trace) std::printf("ReadError\n");
+        return -1;
+    }
+    if (EncryptionCannotBeUndone(Archive(archive), entryIndex, pass)) {
+        zipError = entryName + ": " + ErrorText(ZIP_ER_ENCRNOTSUPP);
         return -1;
     }
     zip_file_t* zf = zip_fopen_index_encrypted(Archive(archive), static_cast<zip_uint64_t>(entryIndex),

@@ -1,5 +1,7 @@
 #include "platform/fs.h"
 
+#include "platform/file_sync_for_tests.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -18,6 +20,28 @@
 
 namespace platform {
 namespace {
+
+// fsync, unless a test or a fuzz harness put its own call in its place.
+FileSyncCall g_fileSync = nullptr;
+
+int SyncFile(int fd) { return g_fileSync ? g_fileSync(fd) : ::fsync(fd); }
+
+// Syncs the folder that holds a file just renamed, so that its new name lasts
+// through a power cut. A folder that cannot be opened for it (one the user
+// left without read permission) or whose file system cannot sync a folder is
+// left as it is: the write stands as before. False with errno for any other
+// failure of the sync.
+bool SyncFolder(const std::string& folder) {
+    const std::string path = folder.empty() ? std::string(".") : folder;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;
+    bool ok = SyncFile(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    if (!ok && err == EINVAL) ok = true;
+    errno = err;
+    return ok;
+}
 
 // Folders put out of use, each ending with '/'.
 std::vector<std::string>& Fences() {
@@ -277,7 +301,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
         return false;
     }
     if (replacing) ::fchmod(fd, old.st_mode & 0777);
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, bytes) && SyncFile(fd) == 0;
     int err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -291,9 +315,23 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
         ::unlink(temp.c_str());
         std::printf("WriteFileAtomic: cannot write \"%s\": %s\n", path.c_str(), std::strerror(err));
         errno = err;
+        return false;
     }
-    return ok;
+    if (!SyncFolder(folder)) {
+        // The new file is in place, but its name may not survive a power cut
+        // (the old file would be back, whole).
+        err = errno;
+        std::printf("WriteFileAtomic: \"%s\" written but its folder cannot be synced: %s\n", path.c_str(),
+                    std::strerror(err));
+        errno = err;
+        return false;
+    }
+    return true;
 }
+
+void SetFileSyncForTests(FileSyncCall call) { g_fileSync = call; }
+
+int SkipFileSync(int) { return 0; }
 
 bool RemoveFile(const std::string& path) {
     return !path.empty() && !IsFenced(path) && ::remove(path.c_str()) == 0;

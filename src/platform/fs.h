@@ -49,8 +49,10 @@ bool ReadFileStart(const std::string& path, std::string& bytes, size_t maxBytes)
 std::string WhyNotReadable(const std::string& path, size_t maxBytes = kMaxWholeFileBytes);
 
 // Writes to a temporary file in the same folder (name never ends in ".pzl"),
-// flushes, renames over the target. On failure traces one line, leaves the old
-// file, returns false; when a system call failed, errno then tells why.
+// syncs it, renames it over the target and syncs the folder. On failure traces
+// one line, leaves the old file, returns false; when a system call failed,
+// errno then tells why. Only when the folder's sync fails is the new file
+// already in place (a power cut may still bring the old one back, whole).
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 
 // Removes a file (or an empty folder, or a link itself). False when nothing

@@ -1,5 +1,7 @@
 #include "fuzz_setup.h"
 
+#include "platform/file_sync_for_tests.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -106,6 +108,9 @@ InFolder::~InFolder() {
 // are made absolute (the artifact prefix the starting folder when none is
 // given), so the finding lands where the output names it.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // The game's files written under the harness's folder are thrown away
+    // with it: syncing each to the disk would take most of every input's time.
+    platform::SetFileSyncForTests(platform::SkipFileSync);
     static std::vector<std::string> args;
     static std::vector<char*> pointers;
     const std::string prefixFlag = "-artifact_prefix=";
