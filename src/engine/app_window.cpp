@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "engine/input_state.h"
 #include "platform/clock.h"
+#include "platform/process.h"
 
 namespace VUZ {
 
@@ -209,7 +210,13 @@ bool JC_APP::PumpOne() {
         }
     }
     platform::WindowEvent e;
-    if (!window->PollEvent(e)) return false;
+    if (platform::TakeHangUp()) {
+        // The terminal the game was started from closed: the same as the
+        // window's close button.
+        e.type = platform::WindowEvent::Type::Close;
+    } else if (!window->PollEvent(e)) {
+        return false;
+    }
     if (proc) proc(window, e);
     return true;
 }
