@@ -58,16 +58,13 @@ void SaveGameXml(const std::string& path, const std::string& text) {
         ReportUnkeptFile(path, "the display mode", errno);
 }
 
-// Makes the company and game folders. The per-user data folder itself may
-// not exist yet on a fresh account: every missing level of it is made first.
-void MakeGameFolders(const std::string& documents, const std::string& company,
-                     const std::string& game) {
-    for (size_t at = documents.find('/', 1); at != std::string::npos;
-         at = documents.find('/', at + 1))
-        platform::MakeDirectory(documents.substr(0, at));
-    platform::MakeDirectory(documents);
-    platform::MakeDirectory(company);
-    platform::MakeDirectory(game);
+// Makes the company and game folders, private to the user. The per-user
+// data folder itself may not exist yet on a fresh account: its missing levels
+// are made first.
+void MakeGameFolders(const std::string& company, const std::string& game) {
+    platform::MakeDocumentsFolder();
+    platform::MakePrivateDirectory(company);
+    platform::MakePrivateDirectory(game);
 }
 
 // Loader threads that have not returned yet (the loading state alone drops
@@ -126,8 +123,8 @@ int ST_GAME::Init(const char* company, const char* product) {
     std::snprintf(workDir, sizeof workDir, "%s", dir.c_str());
     std::printf("Execution dir is %s\n", workDir);
 
-    if (platform::DocumentsFolder().empty()) {
-        std::fprintf(stderr, "No per-user folder: neither XDG_DATA_HOME nor HOME is set.\n");
+    if (const std::string why = platform::DocumentsFolderProblem(); !why.empty()) {
+        std::fprintf(stderr, "No per-user folder: %s.\n", why.c_str());
         platform::QuickExit(1);
     }
     // A company or game folder may be a link the user made (say, to keep the
@@ -135,7 +132,7 @@ int ST_GAME::Init(const char* company, const char* product) {
 
     // The folders first, then the lock, and only then is anything written.
     const bool firstStart = !platform::IsDirectory(GetGameProfileDirg());
-    if (firstStart) MakeGameFolders(platform::DocumentsFolder(), GetProfileDirg(), GetGameProfileDirg());
+    if (firstStart) MakeGameFolders(GetProfileDirg(), GetGameProfileDirg());
     LockUserFolder();
     if (firstStart) CreateDefaultConfig();
     // The game still plays; the player should know what is not kept.
@@ -220,7 +217,7 @@ void ST_GAME::CreateDefaultConfig() {
     }
     screenRes = resX * resY;
     FullScreen = true;
-    MakeGameFolders(platform::DocumentsFolder(), GetProfileDirg(), GetGameProfileDirg());
+    MakeGameFolders(GetProfileDirg(), GetGameProfileDirg());
     SaveGameXml(std::string(GetGameProfileDirg()) + "game.xml", GameXml(resX, resY, support1024, true, false));
 }
 
@@ -229,7 +226,7 @@ void ST_GAME::CreateConfig(int w, int h, bool full, bool log) {
     resY = h;
     FullScreen = full;
     screenRes = w * h;
-    MakeGameFolders(platform::DocumentsFolder(), GetProfileDirg(), GetGameProfileDirg());
+    MakeGameFolders(GetProfileDirg(), GetGameProfileDirg());
     SaveGameXml(std::string(GetGameProfileDirg()) + "game.xml", GameXml(w, h, support1024, full, log));
 }
 
