@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
+#include "engine/data_file_report.h"
 #include "engine/game.h"
 #include "engine/input_state.h"
 #include "platform/clock.h"
@@ -99,6 +101,8 @@ int JC_APP::fInit(const std::string& title, VUZ::WNDPROC p) {
     else
         std::printf(" Window create error \n");
     if (!created) return 1;
+    if (const std::optional<platform::UnusableFile> icon = window->UnusableIcon())
+        VUZ::ReportDataFile(icon->file, icon->problem, icon->detail, "the window has the desktop's own icon");
     ApplyStyle();
     fResizeWindow(clientW, clientH, fullScreen, stretch);
     return 1;

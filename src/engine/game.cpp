@@ -18,6 +18,7 @@
 #include "engine/random.h"
 #include "engine/safe_names.h"
 #include "engine/sound.h"
+#include "engine/sound_report.h"
 #include "engine/unkept_file_report.h"
 #include "platform/clock.h"
 #include "platform/file_lock.h"
@@ -410,7 +411,7 @@ void ST_GAME::SetState(JENUM::GAMESTATE state) {
 
 ST_A* ST_GAME::GetSound(const char* name) {
     if (!name) return nullptr;
-    if (!ifile.curPack) return sound->GetSound(name);
+    if (!ifile.curPack) return ToldIfSilent(sound->GetSound(name), nullptr, name);
     iFile f;  // entry state of our own; the selection is the shared one
     const char* pack = ifile.curPack;
     if (f.ZipOpen(pack) != 1) {
@@ -432,7 +433,7 @@ ST_A* ST_GAME::GetSound(const char* name) {
         ReportDataFile(pack, "holds sounds that cannot be read", f.ZipError(), "those sounds are not played");
         return nullptr;
     }
-    ST_A* s = sound->GetSound(f.ZipData(), static_cast<unsigned int>(f.ZipDataSize()));
+    ST_A* s = ToldIfSilent(sound->GetSound(f.ZipData(), static_cast<unsigned int>(f.ZipDataSize())), pack, name);
     f.ZipClearData();
     f.ZipCloze();
     return s;
