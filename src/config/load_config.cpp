@@ -6,6 +6,7 @@
 
 #include "config/config_tables.h"
 #include "config/default_documents.h"
+#include "config/folder_names.h"
 #include "config/resource_values.h"
 #include "config/text_store.h"
 #include "config/value_parse.h"
@@ -27,22 +28,23 @@ void Parse(pugi::xml_document& doc, const std::string& bytes) {
 // written with its defaults; when that fails the default text itself is read.
 // A file that is there but cannot be read or parsed is read as if it were
 // missing and could not be written: the default text, the file left as it
-// is, and the player told.
-void OpenConfigFile(const char* file, bool (*saveDefault)(), const std::string& defaultText,
+// is, and the player told. False in that last case.
+bool OpenConfigFile(const char* file, bool (*saveDefault)(), const std::string& defaultText,
                     pugi::xml_document& doc) {
     if (!platform::FileExists(file)) {
         if (!saveDefault()) {
             Trace(std::string("Can't write ") + file + ", using the built-in defaults");
             Parse(doc, defaultText);
-            return;
+            return true;
         }
     }
     VUZ::DataFileProblem why;
-    if (VUZ::ReadXmlDataFile(file, doc, &why)) return;
+    if (VUZ::ReadXmlDataFile(file, doc, &why)) return true;
     Trace(std::string("Can't read ") + file + ", using the built-in defaults");
     VUZ::ReportDataFile(file, why.problem, why.detail,
                         "the built-in defaults are used, and the file is left as it is");
     Parse(doc, defaultText);
+    return false;
 }
 
 const char* VarText(pugi::xml_node node) { return node.attribute("var").value(); }
@@ -184,8 +186,15 @@ void LoadConfig() {
     Trace("load config...");
     {
         pugi::xml_document doc;
-        OpenConfigFile(kConfigFile, SaveDefaultConfig, DefaultConfigDocument(), doc);
+        const bool read = OpenConfigFile(kConfigFile, SaveDefaultConfig, DefaultConfigDocument(), doc);
         ReadConfig(doc);
+        // The names the damaged file held are lost and the built-in text has
+        // none: the window title and the per-user folders take the names the
+        // folders fall back on, so they agree.
+        if (!read) {
+            chTEXT_COMPANY_NAME = kFallbackCompanyFolder;
+            chTEXT_PRODUCT_NAME = kFallbackProductFolder;
+        }
     }
     Trace("load strings...");
     {

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
+#include "engine/data_file_report.h"
 #include "engine/game.h"
 #include "engine/input_state.h"
 #include "platform/clock.h"
+#include "platform/process.h"
 
 namespace VUZ {
 
@@ -98,6 +101,8 @@ int JC_APP::fInit(const std::string& title, VUZ::WNDPROC p) {
     else
         std::printf(" Window create error \n");
     if (!created) return 1;
+    if (const std::optional<platform::UnusableFile> icon = window->UnusableIcon())
+        VUZ::ReportDataFile(icon->file, icon->problem, icon->detail, "the window has the desktop's own icon");
     ApplyStyle();
     fResizeWindow(clientW, clientH, fullScreen, stretch);
     return 1;
@@ -209,7 +214,13 @@ bool JC_APP::PumpOne() {
         }
     }
     platform::WindowEvent e;
-    if (!window->PollEvent(e)) return false;
+    if (platform::TakeHangUp()) {
+        // The terminal the game was started from closed: the same as the
+        // window's close button.
+        e.type = platform::WindowEvent::Type::Close;
+    } else if (!window->PollEvent(e)) {
+        return false;
+    }
     if (proc) proc(window, e);
     return true;
 }

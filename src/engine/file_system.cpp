@@ -298,7 +298,8 @@ int iFile::LoadData(const char* path, void* record, int n) {
 int iFile::CreateDir(const char* path) {
     if (!path || !*path) return 2;
     if (platform::FileExists(path)) return 1;
-    return platform::MakeDirectory(path) ? 0 : 2;
+    // The game makes folders only in the per-user folder: the player's own.
+    return platform::MakePrivateDirectory(path) ? 0 : 2;
 }
 
 char* iFile::GetFolderPath() {

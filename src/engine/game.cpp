@@ -28,14 +28,10 @@ namespace VUZ {
 
 namespace game_internal {
 
-void MakeGameFolders(const std::string& documents, const std::string& company,
-                     const std::string& game) {
-    for (size_t at = documents.find('/', 1); at != std::string::npos;
-         at = documents.find('/', at + 1))
-        platform::MakeDirectory(documents.substr(0, at));
-    platform::MakeDirectory(documents);
-    platform::MakeDirectory(company);
-    platform::MakeDirectory(game);
+void MakeGameFolders(const std::string& company, const std::string& game) {
+    platform::MakeDocumentsFolder();
+    platform::MakePrivateDirectory(company);
+    platform::MakePrivateDirectory(game);
 }
 
 std::atomic<int> gLoadersRunning{0};
@@ -102,8 +98,8 @@ int ST_GAME::Init(const char* company, const char* product) {
     std::snprintf(workDir, sizeof workDir, "%s", dir.c_str());
     std::printf("Execution dir is %s\n", workDir);
 
-    if (platform::DocumentsFolder().empty()) {
-        std::fprintf(stderr, "No per-user folder: neither XDG_DATA_HOME nor HOME is set.\n");
+    if (const std::string why = platform::DocumentsFolderProblem(); !why.empty()) {
+        std::fprintf(stderr, "No per-user folder: %s.\n", why.c_str());
         platform::QuickExit(1);
     }
     // A company or game folder may be a link the user made (say, to keep the
@@ -111,7 +107,7 @@ int ST_GAME::Init(const char* company, const char* product) {
 
     // The folders first, then the lock, and only then is anything written.
     const bool firstStart = !platform::IsDirectory(GetGameProfileDirg());
-    if (firstStart) MakeGameFolders(platform::DocumentsFolder(), GetProfileDirg(), GetGameProfileDirg());
+    if (firstStart) MakeGameFolders(GetProfileDirg(), GetGameProfileDirg());
     LockUserFolder();
     if (firstStart) CreateDefaultConfig();
     // The game still plays; the player should know what is not kept.

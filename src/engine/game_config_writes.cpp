@@ -64,7 +64,7 @@ void ST_GAME::CreateDefaultConfig() {
     }
     screenRes = resX * resY;
     FullScreen = true;
-    MakeGameFolders(platform::DocumentsFolder(), GetProfileDirg(), GetGameProfileDirg());
+    MakeGameFolders(GetProfileDirg(), GetGameProfileDirg());
     SaveGameXml(std::string(GetGameProfileDirg()) + "game.xml", GameXml(resX, resY, support1024, true, false));
 }
 
@@ -73,7 +73,7 @@ void ST_GAME::CreateConfig(int w, int h, bool full, bool log) {
     resY = h;
     FullScreen = full;
     screenRes = w * h;
-    MakeGameFolders(platform::DocumentsFolder(), GetProfileDirg(), GetGameProfileDirg());
+    MakeGameFolders(GetProfileDirg(), GetGameProfileDirg());
     SaveGameXml(std::string(GetGameProfileDirg()) + "game.xml", GameXml(w, h, support1024, full, log));
 }
 

@@ -10,10 +10,10 @@ namespace VUZ::game_internal {
 
 inline void Trace(const char* text) { std::printf("%s\n", text); }
 
-// Makes the company and game folders. The per-user data folder itself may
-// not exist yet on a fresh account: every missing level of it is made first.
-void MakeGameFolders(const std::string& documents, const std::string& company,
-                     const std::string& game);
+// Makes the company and game folders, private to the user. The per-user
+// data folder itself may not exist yet on a fresh account: its missing levels
+// are made first.
+void MakeGameFolders(const std::string& company, const std::string& game);
 
 // Loader threads that have not returned yet (the loading state alone drops
 // to 0 a moment before the loader ends).

@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "engine/game_internal.h"
 #include "engine/sound.h"
+#include "engine/sound_report.h"
 
 // The game object's look-up of a sound, in the current pack or on disk.
 namespace VUZ {
@@ -13,7 +14,7 @@ using game_internal::Trace;
 
 ST_A* ST_GAME::GetSound(const char* name) {
     if (!name) return nullptr;
-    if (!ifile.curPack) return sound->GetSound(name);
+    if (!ifile.curPack) return ToldIfSilent(sound->GetSound(name), nullptr, name);
     iFile f;  // entry state of our own; the selection is the shared one
     const char* pack = ifile.curPack;
     if (f.ZipOpen(pack) != 1) {
@@ -35,7 +36,7 @@ ST_A* ST_GAME::GetSound(const char* name) {
         ReportDataFile(pack, "holds sounds that cannot be read", f.ZipError(), "those sounds are not played");
         return nullptr;
     }
-    ST_A* s = sound->GetSound(f.ZipData(), static_cast<unsigned int>(f.ZipDataSize()));
+    ST_A* s = ToldIfSilent(sound->GetSound(f.ZipData(), static_cast<unsigned int>(f.ZipDataSize())), pack, name);
     f.ZipClearData();
     f.ZipCloze();
     return s;

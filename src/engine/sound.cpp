@@ -33,6 +33,7 @@ ST_A::ST_A(const char* path) {
     if (!path) return;
     SDL_RWops* rw = SDL_RWFromFile(path, "rb");
     if (rw) chunk = Mix_LoadWAV_RW(rw, 1);
+    if (!chunk) problem = Mix_GetError();
 }
 
 ST_A::ST_A(const char* buffer, unsigned int size) {
@@ -40,6 +41,7 @@ ST_A::ST_A(const char* buffer, unsigned int size) {
     if (!buffer || size == 0 || size > static_cast<unsigned int>(INT_MAX)) return;
     SDL_RWops* rw = SDL_RWFromConstMem(buffer, static_cast<int>(size));
     if (rw) chunk = Mix_LoadWAV_RW(rw, 1);
+    if (!chunk) problem = Mix_GetError();
 }
 
 ST_A::~ST_A() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 // SDL_mixer's chunk, kept opaque here so that only the sound code sees SDL.
 struct Mix_Chunk;
@@ -32,6 +33,8 @@ public:
     void setVolume(float v);
 
     bool Loaded() const { return chunk != nullptr; }
+    // Why there is no chunk, in the mixer's words ("" when it is loaded).
+    const std::string& Problem() const { return problem; }
     int Channel() const { return channel; }
     int Loops() const { return loops; }
     bool MultiStream() const { return multiStream; }
@@ -40,6 +43,7 @@ public:
 
 private:
     Mix_Chunk* chunk = nullptr;
+    std::string problem;
     bool multiStream = false;
     int loops = 0;
     int channel = -1;

@@ -15,6 +15,13 @@ int main() {
     // (ulimit -f; a session log may be one) must fail like any other write
     // instead of ending the game by SIGXFSZ.
     platform::IgnoreFileSizeSignal();
+    // Standard output into a pipe whose reader ended (a launcher's logger
+    // that stopped, `| head`): the next trace fails like one to a full
+    // device instead of ending the game with its play unsaved.
+    platform::IgnoreBrokenPipeSignal();
+    // The terminal the game was started from closed: the game ends in
+    // order, as on its close button, and a finished win is kept.
+    platform::CatchHangUp();
     // Started with standard input, output or error closed, the X connection
     // or a file of the game would take that descriptor and the traces would
     // be written into it.

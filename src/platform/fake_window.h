@@ -15,6 +15,9 @@ public:
 
     // Test side.
     void SetDesktop(int w, int h) { desktopW_ = w; desktopH_ = h; }
+    // What UnusableIcon tells.
+    std::optional<UnusableFile> iconProblem;
+    std::optional<UnusableFile> UnusableIcon() const override { return iconProblem; }
     void SetModes(std::vector<DisplayMode> modes) { modes_ = std::move(modes); }
     // Where the pointer is (client pixels) and which buttons are held.
     void SetPointer(int x, int y, unsigned buttons) {

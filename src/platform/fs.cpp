@@ -171,11 +171,19 @@ bool IsWritableFolder(const std::string& path) {
     return IsDirectory(path) && ::access(path.c_str(), W_OK | X_OK) == 0;
 }
 
-bool MakeDirectory(const std::string& path) {
+namespace {
+
+bool MakeDirectoryWithMode(const std::string& path, mode_t mode) {
     if (path.empty() || IsFenced(path)) return false;
-    if (::mkdir(path.c_str(), 0755) == 0) return true;
+    if (::mkdir(path.c_str(), mode) == 0) return true;
     return IsDirectory(path);
 }
+
+}  // namespace
+
+bool MakeDirectory(const std::string& path) { return MakeDirectoryWithMode(path, 0755); }
+
+bool MakePrivateDirectory(const std::string& path) { return MakeDirectoryWithMode(path, 0700); }
 
 std::vector<std::string> ListFolder(const std::string& folder, const std::string& pattern) {
     return List(folder, pattern, false);
@@ -369,18 +377,59 @@ bool ChangeDirectory(const std::string& path) {
     return !path.empty() && ::chdir(path.c_str()) == 0;
 }
 
-std::string DocumentsFolder() {
+namespace {
+
+// The per-user data folder, and the home folder it lies in when it comes
+// from HOME ("" when it comes from XDG_DATA_HOME).
+struct Documents {
+    std::string folder;
+    std::string home;
+};
+
+Documents FindDocuments() {
     auto trimmed = [](std::string s) {
         while (s.size() > 1 && s.back() == '/') s.pop_back();
         return s;
     };
+    // Relative values count as unset: they would lead into whatever folder
+    // the game is started from (its own data folder).
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') return trimmed(xdg);
+    if (xdg && xdg[0] == '/') return {trimmed(xdg), ""};
     const char* home = std::getenv("HOME");
-    if (!home || !home[0]) return std::string();
+    if (!home || home[0] != '/') return {};
     std::string h = trimmed(home);
-    if (h == "/") h.clear();
-    return h + "/.local/share";
+    return {(h == "/" ? std::string() : h) + "/.local/share", h};
+}
+
+}  // namespace
+
+std::string DocumentsFolder() { return FindDocuments().folder; }
+
+std::string DocumentsFolderProblem() {
+    const Documents found = FindDocuments();
+    if (found.folder.empty()) {
+        const char* home = std::getenv("HOME");
+        if (home && home[0])
+            return std::string("neither XDG_DATA_HOME nor HOME is an absolute path (HOME is \"") + home + "\")";
+        return "neither XDG_DATA_HOME nor HOME is set";
+    }
+    if (!found.home.empty() && !IsDirectory(found.home)) {
+        struct stat st;
+        const bool there = ::stat(found.home.c_str(), &st) == 0;
+        return "the home folder " + found.home + " (HOME) " + (there ? "is not a folder" : "does not exist");
+    }
+    return std::string();
+}
+
+bool MakeDocumentsFolder() {
+    const Documents found = FindDocuments();
+    if (found.folder.empty()) return false;
+    // The levels below the home folder; the home folder itself is never made.
+    const size_t from = found.home.empty() ? 1 : (found.home == "/" ? 1 : found.home.size() + 1);
+    if (!found.home.empty() && !IsDirectory(found.home)) return false;
+    for (size_t at = found.folder.find('/', from); at != std::string::npos; at = found.folder.find('/', at + 1))
+        MakePrivateDirectory(found.folder.substr(0, at));
+    return MakePrivateDirectory(found.folder);
 }
 
 }  // namespace platform

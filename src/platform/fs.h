@@ -16,6 +16,9 @@ bool IsWritableFolder(const std::string& path);
 
 // Creates one folder level; true if the folder exists afterwards.
 bool MakeDirectory(const std::string& path);
+// The same for a folder of the player's own: a new one is made readable by
+// its owner alone (mode 0700).
+bool MakePrivateDirectory(const std::string& path);
 
 // Names (not paths) of the entries in a folder that match the pattern, sorted
 // byte-wise, "." and ".." never included. The pattern is a shell-style glob
@@ -67,9 +70,17 @@ bool RemoveTree(const std::string& path);
 std::string CurrentDirectory();
 bool ChangeDirectory(const std::string& path);
 
-// $XDG_DATA_HOME, or ~/.local/share when unset/empty/relative; "" when there
-// is no home either. Never ends with '/'.
+// $XDG_DATA_HOME, or $HOME/.local/share when that is unset, empty or
+// relative; "" when HOME is unset, empty or relative too. Never ends with '/'.
 std::string DocumentsFolder();
+// Why DocumentsFolder cannot be used ("neither XDG_DATA_HOME nor HOME is
+// set", a home folder that does not exist); "" when it can. The home folder
+// is the user's: the game never makes it.
+std::string DocumentsFolderProblem();
+// Makes the missing levels of DocumentsFolder, each private: below the home
+// folder when it lies there, else from the root. True when it is a folder
+// afterwards.
+bool MakeDocumentsFolder();
 
 // Puts a folder out of use for the rest of the run (a player's place where
 // something else stands and no folder can be made): every path inside it,

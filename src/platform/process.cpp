@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -27,6 +28,7 @@ bool SpawnDetached(const std::string& program, const std::vector<std::string>& a
     sigset_t defaults;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGXFSZ);
+    sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
@@ -54,6 +56,31 @@ bool RaisePriority() {
 }
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+void IgnoreBrokenPipeSignal() { std::signal(SIGPIPE, SIG_IGN); }
+
+namespace {
+
+// Lock-free, so the handler may touch it.
+std::atomic<bool> gHangUp{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void NoteHangUp(int) { gHangUp.store(true); }
+
+}  // namespace
+
+void CatchHangUp() {
+    struct sigaction now {};
+    if (::sigaction(SIGHUP, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) return;
+    struct sigaction caught {};
+    caught.sa_handler = NoteHangUp;
+    sigemptyset(&caught.sa_mask);
+    // Reads and writes under way go on; the loop asks at its next pass.
+    caught.sa_flags = SA_RESTART;
+    ::sigaction(SIGHUP, &caught, nullptr);
+}
+
+bool TakeHangUp() { return gHangUp.exchange(false); }
 
 void OpenClosedStandardDescriptors() {
     for (int fd = 0; fd <= 2; ++fd) {

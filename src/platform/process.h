@@ -19,6 +19,20 @@ bool RaisePriority();
 // Programs started by SpawnDetached get the signal's default back.
 void IgnoreFileSizeSignal();
 
+// A write into a pipe whose reader has gone (a launcher's logger that
+// stopped, `| head`) then fails with EPIPE like a write to a full device,
+// instead of ending the process by SIGPIPE. Programs started by
+// SpawnDetached get the signal's default back.
+void IgnoreBrokenPipeSignal();
+
+// A hang-up (the terminal the game was started from closed) no longer ends
+// the process at once: it is noted, and TakeHangUp tells it once, so the
+// game can end in order as on its close button. A hang-up ignored already
+// (nohup) stays ignored.
+void CatchHangUp();
+// True the first time it is asked after a hang-up came.
+bool TakeHangUp();
+
 // Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is
 // closed (a launcher may start the program so). Otherwise the next file or
 // connection opened would take that number and standard output or error

@@ -281,6 +281,8 @@ public:
 
     void SetPresentPacing(bool on) override { pacing_ = on; }
 
+    std::optional<UnusableFile> UnusableIcon() const override { return iconProblem_; }
+
     void MessageBox(const std::string& text, const std::string& caption) override {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     }
@@ -293,7 +295,12 @@ private:
     void SetIconFromFile(const char* path) {
         if (!IsRegularFile(path)) return;
         Image icon;
-        if (!LoadImageFile(path, icon) || icon.width <= 0 || icon.height <= 0) {
+        std::string bytes;
+        if (!ReadWholeFile(path, bytes))
+            iconProblem_ = UnusableFile{path, "cannot be read", WhyNotReadable(path)};
+        else if (!DecodeImage(bytes.data(), bytes.size(), icon) || icon.width <= 0 || icon.height <= 0)
+            iconProblem_ = UnusableFile{path, "is not an image the game can read", ""};
+        if (iconProblem_) {
             std::printf("Window icon %s not loaded\n", path);
             return;
         }
@@ -331,6 +338,7 @@ private:
     }
 
     Image icon_;
+    std::optional<UnusableFile> iconProblem_;
     PresentPacer pacer_;  // at the rate X tells, else 60 Hz
     bool pacing_ = true;  // off: presents return as soon as the swap does
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,21 @@ struct WindowEvent {
     int y = 0;
 };
 
+// A file of the game folder the window could not use, in the words of the
+// game's data-file reports: "<file> <problem> (<detail>)".
+struct UnusableFile {
+    std::string file;
+    std::string problem;
+    std::string detail;  // may be empty
+};
+
 class Window {
 public:
     virtual ~Window() = default;
+
+    // The window's icon file when it is there but could not be used, known
+    // once the window is first made; nothing otherwise.
+    virtual std::optional<UnusableFile> UnusableIcon() const { return std::nullopt; }
 
     // The primary display's size as it was before the game changed anything.
     virtual int DesktopWidth() const = 0;

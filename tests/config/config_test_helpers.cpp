@@ -23,7 +23,7 @@ std::string TabsAsSpaces(std::string text) {
 }
 }  // namespace
 
-void ExpectDefaultValues() {
+void ExpectDefaultValues(const char* company, const char* product) {
     using namespace config;
     for (const ResourceItem& item : ResourceItems()) {
         for (const ResourceEntry& e : item.entries) {
@@ -73,8 +73,8 @@ void ExpectDefaultValues() {
     EXPECT_STREQ(chTEXT_DIALOG_SELECT_RESOLUTION_SYSTEM, "\n(системное)");
     EXPECT_STREQ(chTEXT_FAQ_MOUSE, "Для поворота элемента\nиспользуйте правую\nкнопку мыши.");
 
-    EXPECT_STREQ(chTEXT_PRODUCT_NAME, "");
-    EXPECT_STREQ(chTEXT_COMPANY_NAME, "");
+    EXPECT_STREQ(chTEXT_PRODUCT_NAME, product);
+    EXPECT_STREQ(chTEXT_COMPANY_NAME, company);
     EXPECT_EQ(C_COLOR_SPLASH, 0xFF000000u);
     EXPECT_STREQ(chTEXT_ERROR_MESSAGE_RESOLUTION, "");
     EXPECT_STREQ(chTEXT_SETTINGS_GAME_FAST_COLLECTOR, "");

@@ -8,8 +8,9 @@ namespace configtest {
 std::string ReplaceOnce(std::string text, const std::string& from, const std::string& to);
 
 // Every configured value equals its built-in default (tabs in texts read
-// back as spaces), with no product or company name, the default splash
-// colour, no optional texts and the five default pack labels.
-void ExpectDefaultValues();
+// back as spaces), with the given product and company names (none unless
+// said), the default splash colour, no optional texts and the five default
+// pack labels.
+void ExpectDefaultValues(const char* company = "", const char* product = "");
 
 }  // namespace configtest

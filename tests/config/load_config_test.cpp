@@ -263,6 +263,7 @@ TEST(LoadConfigStrings, LabelsOptionalElementsAndWhiteSpace) {
 // A file that is there but cannot be read or parsed is read as the built-in
 // defaults (as a missing one that cannot be written), is left as it is, and
 // is named on standard error; the other two files are read as usual.
+// A damaged "config.xml" gives the names the per-user folders fall back on.
 TEST(LoadConfigFailures, BrokenFilesReadAsTheDefaultsAndAreKept) {
     const std::string& config = DefaultConfigDocument();
     std::string noise;
@@ -292,7 +293,10 @@ TEST(LoadConfigFailures, BrokenFilesReadAsTheDefaultsAndAreKept) {
         const std::string trace = LoadTraced();
         const std::string err = stderrCapture.Take();
 
-        configtest::ExpectDefaultValues();
+        // The names a damaged "config.xml" held are lost: the window title
+        // and the per-user folders take the folders' fallback names.
+        if (std::string(c.file) == "config.xml") configtest::ExpectDefaultValues("Piecework", "Jigsaw Album");
+        else configtest::ExpectDefaultValues();
         if (c.folder) EXPECT_TRUE(fs::is_directory(c.file));
         else EXPECT_TRUE(ReadFile(c.file) == c.bytes);
         EXPECT_EQ(err.rfind(std::string("Warning: ") + c.file + " ", 0), 0u) << err;

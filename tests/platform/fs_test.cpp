@@ -332,5 +332,9 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentsCase{"XdgRelative", std::string("rel/dir"), std::string("/home/u/"),
                       "/home/u/.local/share"},
         DocumentsCase{"NoHome", std::nullopt, std::nullopt, ""},
-        DocumentsCase{"EmptyHome", std::string("x"), std::string(""), ""}),
+        DocumentsCase{"EmptyHome", std::string("x"), std::string(""), ""},
+        // A relative HOME would lead into the folder the game is started from.
+        DocumentsCase{"RelativeHome", std::nullopt, std::string("home/u"), ""},
+        DocumentsCase{"RelativeHomeAndXdg", std::string("x"), std::string("."), ""},
+        DocumentsCase{"XdgWithRelativeHome", std::string("/data/x"), std::string("home/u"), "/data/x"}),
     [](const testing::TestParamInfo<DocumentsCase>& info) { return info.param.name; });

@@ -18,18 +18,22 @@
 
 namespace {
 
-// The game ignores the file-size signal for itself; a program it starts gets
-// the signal's default action, as any program started from a desktop does.
-TEST(Process, StartedProgramGetsTheFileSizeSignalBack) {
-    void (*old)(int) = std::signal(SIGXFSZ, SIG_DFL);
+// The game ignores the file-size and broken-pipe signals for itself; a
+// program it starts gets their default actions, as any program started from
+// a desktop does.
+TEST(Process, StartedProgramGetsTheIgnoredSignalsBack) {
+    void (*oldSize)(int) = std::signal(SIGXFSZ, SIG_DFL);
+    void (*oldPipe)(int) = std::signal(SIGPIPE, SIG_DFL);
     platform::IgnoreFileSizeSignal();
+    platform::IgnoreBrokenPipeSignal();
     // The program writes the mask of the signals it ignores, whole (renamed
     // into place), then how that went. What it says goes to "errors": it
     // holds none of the test's output open.
     const bool started = platform::SpawnDetached(
         "sh", {"-c", "exec >errors 2>&1; grep '^SigIgn:' /proc/self/status > mask.part && mv mask.part mask; "
                      "echo $? > ended.part; mv ended.part ended"});
-    std::signal(SIGXFSZ, old);
+    std::signal(SIGXFSZ, oldSize);
+    std::signal(SIGPIPE, oldPipe);
     ASSERT_TRUE(started);
     // A program that fails or never ends fails the test; it does not hang it.
     constexpr int kSeconds = 20;
@@ -44,6 +48,7 @@ TEST(Process, StartedProgramGetsTheFileSizeSignalBack) {
     ASSERT_EQ(line.rfind("SigIgn:", 0), 0u) << line;
     const unsigned long long ignored = std::stoull(line.substr(7), nullptr, 16);
     EXPECT_EQ(ignored & (1ull << (SIGXFSZ - 1)), 0u) << line;
+    EXPECT_EQ(ignored & (1ull << (SIGPIPE - 1)), 0u) << line;
 }
 
 // What a descriptor is open on (device and inode); st_ino 0 when closed.

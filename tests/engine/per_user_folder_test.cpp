@@ -1,0 +1,94 @@
+// The per-user folder as the game starts on it: made private to the user on a
+// first start, and no start at all on a home folder it cannot use.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/game.h"
+#include "platform/fake_window.h"
+#include "platform/recording_gpu.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::CurrentTestFolder;
+
+class PerUserFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* home = std::getenv("HOME")) savedHome = home;
+    }
+    void TearDown() override {
+        VUZ::DestroyGameForTests();
+        if (savedHome) setenv("HOME", savedHome->c_str(), 1);
+        else unsetenv("HOME");
+    }
+    static VUZ::ST_GAME* Make() {
+        VUZ::SetPlatform(std::make_unique<platform::FakeWindow>(1920, 1080),
+                         std::make_unique<platform::RecordingGpu>());
+        return VUZ::GetGame();
+    }
+    static mode_t ModeOf(const fs::path& path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+        return st.st_mode & 07777;
+    }
+    std::optional<std::string> savedHome;
+};
+
+// A first start makes the missing levels below the home folder and the
+// company and game folders, each readable by the user alone.
+TEST_F(PerUserFolder, FirstStartMakesPrivateFolders) {
+    const fs::path home = CurrentTestFolder() / "home";
+    fs::create_directories(home);
+    ::chmod(home.c_str(), 0755);
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", home.c_str(), 1);
+    VUZ::ST_GAME* g = Make();
+    testing::internal::CaptureStdout();
+    const int started = g->Init("Co", "Puzzles");
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(started, 0);
+    const fs::path share = home / ".local" / "share";
+    EXPECT_TRUE(fs::is_regular_file(share / "Co" / "Puzzles" / "game.xml"));
+    for (const fs::path& made : {home / ".local", share, share / "Co", share / "Co" / "Puzzles"})
+        EXPECT_EQ(ModeOf(made), 0700u) << made;
+    EXPECT_EQ(ModeOf(home), 0755u);
+}
+
+// A home folder the game cannot use stops it with the reason, before
+// anything is made: a relative HOME (it would lead into the game's own data
+// folder, the working directory) and a HOME that does not exist (the game
+// never makes the user's home).
+TEST_F(PerUserFolder, UnusableHomeEndsWithStatusOneAndMakesNothing) {
+    struct Case {
+        const char* home;
+        const char* said;
+    };
+    const fs::path missing = CurrentTestFolder() / "gone" / "user";
+    const Case cases[] = {
+        {"home/user", "No per-user folder: neither XDG_DATA_HOME nor HOME is an absolute path"},
+        {missing.c_str(), "No per-user folder: the home folder .* \\(HOME\\) does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.home);
+        EXPECT_EXIT(
+            {
+                unsetenv("XDG_DATA_HOME");
+                setenv("HOME", c.home, 1);
+                Make()->Init("Co", "Puzzles");
+            },
+            ::testing::ExitedWithCode(1), c.said);
+        EXPECT_FALSE(fs::exists(CurrentTestFolder() / "home"));
+        EXPECT_FALSE(fs::exists(CurrentTestFolder() / "gone"));
+    }
+}
+
+}  // namespace
