@@ -28,23 +28,22 @@ void Parse(pugi::xml_document& doc, const std::string& bytes) {
 // written with its defaults; when that fails the default text itself is read.
 // A file that is there but cannot be read or parsed is read as if it were
 // missing and could not be written: the default text, the file left as it
-// is, and the player told. False in that last case.
-bool OpenConfigFile(const char* file, bool (*saveDefault)(), const std::string& defaultText,
+// is, and the player told.
+void OpenConfigFile(const char* file, bool (*saveDefault)(), const std::string& defaultText,
                     pugi::xml_document& doc) {
     if (!platform::FileExists(file)) {
         if (!saveDefault()) {
             Trace(std::string("Can't write ") + file + ", using the built-in defaults");
             Parse(doc, defaultText);
-            return true;
+            return;
         }
     }
     VUZ::DataFileProblem why;
-    if (VUZ::ReadXmlDataFile(file, doc, &why)) return true;
+    if (VUZ::ReadXmlDataFile(file, doc, &why)) return;
     Trace(std::string("Can't read ") + file + ", using the built-in defaults");
     VUZ::ReportDataFile(file, why.problem, why.detail,
                         "the built-in defaults are used, and the file is left as it is");
     Parse(doc, defaultText);
-    return false;
 }
 
 const char* VarText(pugi::xml_node node) { return node.attribute("var").value(); }
@@ -186,15 +185,14 @@ void LoadConfig() {
     Trace("load config...");
     {
         pugi::xml_document doc;
-        const bool read = OpenConfigFile(kConfigFile, SaveDefaultConfig, DefaultConfigDocument(), doc);
+        OpenConfigFile(kConfigFile, SaveDefaultConfig, DefaultConfigDocument(), doc);
         ReadConfig(doc);
-        // The names the damaged file held are lost and the built-in text has
-        // none: the window title and the per-user folders take the names the
-        // folders fall back on, so they agree.
-        if (!read) {
-            chTEXT_COMPANY_NAME = kFallbackCompanyFolder;
-            chTEXT_PRODUCT_NAME = kFallbackProductFolder;
-        }
+        // The built-in text names neither company nor product, so a missing
+        // or damaged file leaves them empty: the window title and the
+        // per-user folders then take the names the folders fall back on, so
+        // they agree.
+        if (!chTEXT_COMPANY_NAME || !*chTEXT_COMPANY_NAME) chTEXT_COMPANY_NAME = kFallbackCompanyFolder;
+        if (!chTEXT_PRODUCT_NAME || !*chTEXT_PRODUCT_NAME) chTEXT_PRODUCT_NAME = kFallbackProductFolder;
     }
     Trace("load strings...");
     {

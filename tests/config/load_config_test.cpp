@@ -49,7 +49,9 @@ TEST(LoadConfig, FirstRunWritesTheThreeDefaultFilesAndReadsThemBack) {
     EXPECT_TRUE(ReadFile("resource.xml") == DefaultResourceDocument());
     EXPECT_TRUE(ReadFile("config.xml") == DefaultConfigDocument());
     EXPECT_TRUE(ReadFile("strings.xml") == DefaultStringsDocument());
-    configtest::ExpectDefaultValues();
+    // The default file names no company or product: the window title and the
+    // per-user folders take the folders' fallback names.
+    configtest::ExpectDefaultValues("Piecework", "Jigsaw Album");
 
     const std::vector<std::string> expected = {
         "RESOURCE LOADING...",
@@ -293,10 +295,10 @@ TEST(LoadConfigFailures, BrokenFilesReadAsTheDefaultsAndAreKept) {
         const std::string trace = LoadTraced();
         const std::string err = stderrCapture.Take();
 
-        // The names a damaged "config.xml" held are lost: the window title
-        // and the per-user folders take the folders' fallback names.
-        if (std::string(c.file) == "config.xml") configtest::ExpectDefaultValues("Piecework", "Jigsaw Album");
-        else configtest::ExpectDefaultValues();
+        // The names a damaged "config.xml" held are lost, and a missing one
+        // is written without names: the window title and the per-user
+        // folders take the folders' fallback names.
+        configtest::ExpectDefaultValues("Piecework", "Jigsaw Album");
         if (c.folder) EXPECT_TRUE(fs::is_directory(c.file));
         else EXPECT_TRUE(ReadFile(c.file) == c.bytes);
         EXPECT_EQ(err.rfind(std::string("Warning: ") + c.file + " ", 0), 0u) << err;
@@ -333,7 +335,7 @@ protected:
 
 TEST_F(UnwritableFolder, MissingFilesThatCannotBeWrittenUseTheBuiltInDefaults) {
     std::string trace = LoadTraced();
-    configtest::ExpectDefaultValues();
+    configtest::ExpectDefaultValues("Piecework", "Jigsaw Album");
     EXPECT_FALSE(platform::FileExists("resource.xml"));
     EXPECT_FALSE(platform::FileExists("config.xml"));
     EXPECT_FALSE(platform::FileExists("strings.xml"));
