@@ -298,10 +298,11 @@ switch_mode() {
   fi
   drv_wait_trace "System reset complete" 60
 }
+game_unmapped() { xwininfo -id "$DRV_WINDOW" 2>/dev/null | grep -q "Map State: IsUnMapped"; }
 # click_with_wm_held <x> <y>: a click whose release sets a new video mode,
-# the window manager held up (stopped) from the release until a second after
-# the game began to set it, as a busy machine holds it up: the game's window
-# is made anew while the manager has not yet seen it go.
+# the window manager held up (stopped) from the release until a moment after
+# the game took its window off the screen, as a busy machine holds it up: the
+# game's window is made anew while the manager has not yet seen it go.
 click_with_wm_held() {
   drv_move "$1" "$2"
   drv_sync
@@ -311,14 +312,14 @@ click_with_wm_held() {
   kill -STOP "$WM_PID"
   xdotool mouseup 1
   DRV_BUTTON_DOWN=0
-  local deadline=$((SECONDS + 30 * DRV_SLOW))
-  until drv_seen "change video mode ok"; do
+  local deadline=$((SECONDS + 30 * DRV_SLOW)) unmapped=no
+  until [ "$unmapped" = yes ]; do
     [ "$SECONDS" -lt "$deadline" ] && drv_alive || break
-    sleep 0.05
+    game_unmapped && unmapped=yes || sleep 0.05
   done
-  sleep 1
+  sleep 0.3
   kill -CONT "$WM_PID"
-  drv_seen "change video mode ok" || drv_fail "no \"change video mode ok\" within 30 s of the click"
+  [ "$unmapped" = yes ] || drv_fail "the game's window did not leave the screen within 30 s of the click"
   drv_sync
 }
 # The countdown's OK, then the settings closed.
