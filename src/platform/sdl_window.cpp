@@ -20,6 +20,7 @@
 #include "platform/x11_input_focus.h"
 #include "platform/x11_monitors.h"
 #include "platform/x11_window_watch.h"
+#include "platform/x11_withdraw.h"
 
 namespace platform {
 
@@ -103,6 +104,9 @@ public:
         // Out of the window manager's full screen before SDL sizes the
         // window, or the manager would put the full-screen size back.
         if (surface_ && full_ && !fullScreen) XAskFullScreen(false);
+        // A change of frame makes SDL remake its window: off the desktop
+        // first, so that the window manager takes the new one in.
+        if (surface_ && full_ != fullScreen) XWithdrawBeforeRemap();
         SDL_Surface* s = SDL_SetVideoMode(w, h, 0, flags);
         if (!s) {
             std::fprintf(stderr, "SDL_SetVideoMode %dx%d: %s\n", w, h, SDL_GetError());

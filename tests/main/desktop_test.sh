@@ -14,7 +14,9 @@
 #      and given the focus it goes on;
 #   4. icewm: full screen covers the taskbar; minimised, the game pauses and
 #      goes on when restored; a window shows the taskbar again, and full
-#      screen covers it once more (each switch confirmed in time);
+#      screen covers it once more (each switch confirmed in time); both
+#      switches again with icewm held up while the game makes its window
+#      anew (as on a busy machine): the window is shown and the game goes on;
 #   5. openbox, then metacity, on two monitors side by side (one X screen of
 #      3840x1080, the right one primary): full screen is 1920x1080 at the
 #      primary monitor's corner (the desktop size the game reads) and full
@@ -54,6 +56,8 @@ desktop_stop() {
   drv_stop
   local p
   for p in $OTHER_PID $WM_PID $XVFB_PID; do
+    # A window manager held up by a step is let go first, so that it can end.
+    kill -CONT "$p" 2>/dev/null
     kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
   done
   OTHER_PID=""
@@ -287,8 +291,36 @@ switch_mode() {
     drv_click 612 474
   fi
   drv_mark
-  drv_click 489 662
+  if [ "${2:-}" = wm-held ]; then
+    click_with_wm_held 489 662
+  else
+    drv_click 489 662
+  fi
   drv_wait_trace "System reset complete" 60
+}
+game_unmapped() { xwininfo -id "$DRV_WINDOW" 2>/dev/null | grep -q "Map State: IsUnMapped"; }
+# click_with_wm_held <x> <y>: a click whose release sets a new video mode,
+# the window manager held up (stopped) from the release until a moment after
+# the game took its window off the screen, as a busy machine holds it up: the
+# game's window is made anew while the manager has not yet seen it go.
+click_with_wm_held() {
+  drv_move "$1" "$2"
+  drv_sync
+  xdotool mousedown 1
+  DRV_BUTTON_DOWN=1
+  drv_sync
+  kill -STOP "$WM_PID"
+  xdotool mouseup 1
+  DRV_BUTTON_DOWN=0
+  local deadline=$((SECONDS + 30 * DRV_SLOW)) unmapped=no
+  until [ "$unmapped" = yes ]; do
+    [ "$SECONDS" -lt "$deadline" ] && drv_alive || break
+    game_unmapped && unmapped=yes || sleep 0.05
+  done
+  sleep 0.3
+  kill -CONT "$WM_PID"
+  [ "$unmapped" = yes ] || drv_fail "the game's window did not leave the screen within 30 s of the click"
+  drv_sync
 }
 # The countdown's OK, then the settings closed.
 confirm_mode() {
@@ -421,6 +453,15 @@ confirm_mode
 expect_geometry "0 0 1920 1080" "full screen again"
 GAME_TOP="$(top_level "$DRV_WINDOW")"
 [ -z "$(covering "$GAME_TOP")" ] || drv_fail "full screen again is covered by $(covering "$GAME_TOP")"
+# Both switches once more with icewm held up at each: the game's window,
+# made anew, is shown and the game goes on (no wait without end for it).
+switch_mode window wm-held
+confirm_mode
+expect_centred_window "0 0 1920 1080"
+switch_mode full wm-held
+confirm_mode
+expect_geometry "0 0 1920 1080" "full screen after icewm was held up"
+full_screen_state || drv_fail "full screen after icewm was held up is not full screen for the window manager"
 
 # ---- 5.
 # two_monitors <window manager, as start_wm>: one X screen of 3840x1080, two
