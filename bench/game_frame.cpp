@@ -203,31 +203,6 @@ void SetMode(World& w, bool fullScreen) {
     for (int i = 0; i < 5; ++i) Frame(w);
 }
 
-// Starts the catalogue's 300-piece puzzle and lets the cut pieces land.
-bool StartBoard(World& w) {
-    for (size_t g = 0; g < puzzle->groups.size(); ++g) {
-        FRAME_CHOISE_GROUP* group = puzzle->groups[g];
-        if (!group) continue;
-        for (size_t i = 0; i < group->frames.size(); ++i) {
-            const FRAME* f = group->frames[i];
-            if (f->cols * f->rows != kBoardPieces) continue;
-            puzzle->page = static_cast<int>(g) + 1;
-            group->selected = static_cast<int>(i);
-            puzzle->StartNow();
-            if (puzzle->faq) {
-                delete puzzle->faq;
-                puzzle->faq = nullptr;
-            }
-            // The cut, then the pieces' flight to their places.
-            Advance(w, 2);
-            if (!puzzle->board || puzzle->board->state != 4) return false;
-            Advance(w, 600);
-            return static_cast<int>(puzzle->board->grid.size()) == kBoardPieces;
-        }
-    }
-    return false;
-}
-
 // The catalogue's 300-piece puzzle, selected in its pack (false: none).
 bool Select300() {
     for (size_t g = 0; g < puzzle->groups.size(); ++g) {
@@ -241,6 +216,18 @@ bool Select300() {
         }
     }
     return false;
+}
+
+// Starts the catalogue's 300-piece puzzle and lets the cut pieces land.
+bool StartBoard(World& w) {
+    if (!Select300()) return false;
+    puzzle->StartNow();
+    puzzle->DropHelp();
+    // The cut, then the pieces' flight to their places.
+    Advance(w, 2);
+    if (!puzzle->board || puzzle->board->state != 4) return false;
+    Advance(w, 600);
+    return static_cast<int>(puzzle->board->grid.size()) == kBoardPieces;
 }
 
 void SaveShot(World& w, const std::string& name) {
@@ -315,11 +302,7 @@ void BM_PuzzleStart(benchmark::State& state) {
         state.PauseTiming();
         const bool started = puzzle->board && puzzle->board->state == 4 &&
                              static_cast<int>(puzzle->board->grid.size()) == kBoardPieces;
-        if (puzzle->faq) {
-            delete puzzle->faq;
-            puzzle->faq = nullptr;
-        }
-        puzzle->DropBoard();
+        puzzle->DropBoard();  // the help pop-up too
         state.ResumeTiming();
         if (!started) {
             state.SkipWithError("the puzzle did not start");
