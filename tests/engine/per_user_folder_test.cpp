@@ -13,23 +13,18 @@
 #include "engine/game.h"
 #include "platform/fake_window.h"
 #include "platform/recording_gpu.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testsupport::CurrentTestFolder;
+using testsupport::ScopedEnv;
 
 class PerUserFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* home = std::getenv("HOME")) savedHome = home;
-    }
-    void TearDown() override {
-        VUZ::DestroyGameForTests();
-        if (savedHome) setenv("HOME", savedHome->c_str(), 1);
-        else unsetenv("HOME");
-    }
+    void TearDown() override { VUZ::DestroyGameForTests(); }
     static VUZ::ST_GAME* Make() {
         VUZ::SetPlatform(std::make_unique<platform::FakeWindow>(1920, 1080),
                          std::make_unique<platform::RecordingGpu>());
@@ -40,7 +35,6 @@ protected:
         EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
         return st.st_mode & 07777;
     }
-    std::optional<std::string> savedHome;
 };
 
 // A first start makes the missing levels below the home folder and the
@@ -49,8 +43,8 @@ TEST_F(PerUserFolder, FirstStartMakesPrivateFolders) {
     const fs::path home = CurrentTestFolder() / "home";
     fs::create_directories(home);
     ::chmod(home.c_str(), 0755);
-    unsetenv("XDG_DATA_HOME");
-    setenv("HOME", home.c_str(), 1);
+    const ScopedEnv xdg("XDG_DATA_HOME", std::nullopt);
+    const ScopedEnv homeVar("HOME", home.string());
     VUZ::ST_GAME* g = Make();
     testing::internal::CaptureStdout();
     const int started = g->Init("Co", "Puzzles");
