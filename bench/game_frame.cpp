@@ -9,12 +9,13 @@
 //
 // Reports, per drawn frame: wall time ("Time"), and the CPU time of the whole
 // process ("CPU", and the counter cpu_ms), which includes the threads of a
-// software renderer. A frame is the game loop's drawn frame: the update
-// callbacks with a fixed step, the scene pass, the overlay pass and the
-// present, without any frame-rate cap (the game loop's 90 a second is not
-// used, and the window's present pacing is switched off).
+// software renderer; the start case gives Time and CPU per start. A frame is
+// the game loop's drawn frame: the update callbacks with a fixed step, the
+// scene pass, the overlay pass and the present, without any frame-rate cap
+// (the game loop's 90 a second is not used, and the window's present pacing
+// is switched off).
 //
-// With JIGSAW_BENCH_SHOTS=<folder> the last frame of each case is also
+// With JIGSAW_BENCH_SHOTS=<folder> the last frame of each frame case is also
 // written there as a PNG, to look at or to compare before and after a change.
 #include <benchmark/benchmark.h>
 
