@@ -24,11 +24,7 @@ using testsupport::WriteFile;
 
 class GameXmlKeptTest : public ::testing::Test {
 protected:
-    void SetUp() override { VUZ::ForgetDataFileReportsForTests(); }
-    void TearDown() override {
-        VUZ::DestroyGameForTests();
-        VUZ::ForgetDataFileReportsForTests();
-    }
+    void TearDown() override { VUZ::DestroyGameForTests(); }
     VUZ::ST_GAME* Make() {
         VUZ::SetPlatform(std::make_unique<platform::FakeWindow>(1920, 1080),
                          std::make_unique<platform::RecordingGpu>());
