@@ -198,9 +198,8 @@ drv_wait_trace "Test complete" 30
 drv_game_time 1
 drv_seen "Level win OK" && drv_fail "the win's dialog came under the quit question"
 kill -TERM "$DRV_PID"
-wait "$DRV_PID"
+drv_wait_exit 60
 STATUS=$?
-DRV_PID=""
 [ "$STATUS" -eq 0 ] || drv_fail "exit status $STATUS after SIGTERM"
 [ ! -e "$SAVE" ] || drv_fail "the saved game of the won puzzle is still there"
 [ "$(grep -c "<element face=\"$PICTURE\"" "$PROGRESS")" -eq 2 ] || drv_fail "Progress.xml does not hold the second win"
