@@ -50,11 +50,11 @@ TEST(PlatformFs, ExistenceAndFolders) {
     EXPECT_FALSE(platform::FileExists("nothing"));
     EXPECT_FALSE(platform::FileExists(""));
 
-    EXPECT_TRUE(platform::MakeDirectory("dir"));
-    EXPECT_TRUE(platform::MakeDirectory("dir"));  // exists afterwards: still true
+    EXPECT_TRUE(platform::MakePrivateDirectory("dir"));
+    EXPECT_TRUE(platform::MakePrivateDirectory("dir"));  // exists afterwards: still true
     EXPECT_TRUE(platform::IsDirectory("dir"));
-    EXPECT_FALSE(platform::MakeDirectory("file"));     // a file is in the way
-    EXPECT_FALSE(platform::MakeDirectory("a/b"));      // one level only
+    EXPECT_FALSE(platform::MakePrivateDirectory("file"));     // a file is in the way
+    EXPECT_FALSE(platform::MakePrivateDirectory("a/b"));      // one level only
     EXPECT_FALSE(platform::FileExists("a"));
 }
 
@@ -125,7 +125,7 @@ TEST(PlatformFs, FencedFolderIsNotUsed) {
     testing::internal::CaptureStdout();
     EXPECT_FALSE(platform::WriteFileAtomic("fenced/b", "z"));
     testing::internal::GetCapturedStdout();
-    EXPECT_FALSE(platform::MakeDirectory("fenced/c"));
+    EXPECT_FALSE(platform::MakePrivateDirectory("fenced/c"));
     EXPECT_TRUE(platform::ListFolder("fenced", "*").empty());
     EXPECT_FALSE(platform::RemoveFile("fenced/a"));
     EXPECT_FALSE(platform::RemoveTree("fenced"));
