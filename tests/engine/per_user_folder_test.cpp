@@ -6,13 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/game.h"
-#include "platform/fake_window.h"
-#include "platform/recording_gpu.h"
+#include "game_fixture.h"
 #include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
@@ -22,14 +19,8 @@ namespace fs = std::filesystem;
 using testsupport::CurrentTestFolder;
 using testsupport::ScopedEnv;
 
-class PerUserFolder : public ::testing::Test {
+class PerUserFolder : public game_test::GameTest {
 protected:
-    void TearDown() override { VUZ::DestroyGameForTests(); }
-    static VUZ::ST_GAME* Make() {
-        VUZ::SetPlatform(std::make_unique<platform::FakeWindow>(1920, 1080),
-                         std::make_unique<platform::RecordingGpu>());
-        return VUZ::GetGame();
-    }
     static mode_t ModeOf(const fs::path& path) {
         struct stat st {};
         EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
@@ -45,7 +36,7 @@ TEST_F(PerUserFolder, FirstStartMakesPrivateFolders) {
     ::chmod(home.c_str(), 0755);
     const ScopedEnv xdg("XDG_DATA_HOME", std::nullopt);
     const ScopedEnv homeVar("HOME", home.string());
-    VUZ::ST_GAME* g = Make();
+    VUZ::ST_GAME* g = Make(1920, 1080);
     testing::internal::CaptureStdout();
     const int started = g->Init("Co", "Puzzles");
     testing::internal::GetCapturedStdout();
@@ -77,7 +68,7 @@ TEST_F(PerUserFolder, UnusableHomeEndsWithStatusOneAndMakesNothing) {
             {
                 unsetenv("XDG_DATA_HOME");
                 setenv("HOME", c.home, 1);
-                Make()->Init("Co", "Puzzles");
+                Make(1920, 1080)->Init("Co", "Puzzles");
             },
             ::testing::ExitedWithCode(1), c.said);
         EXPECT_FALSE(fs::exists(CurrentTestFolder() / "home"));
