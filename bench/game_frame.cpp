@@ -9,12 +9,13 @@
 //
 // Reports, per drawn frame: wall time ("Time"), and the CPU time of the whole
 // process ("CPU", and the counter cpu_ms), which includes the threads of a
-// software renderer. A frame is the game loop's drawn frame: the update
-// callbacks with a fixed step, the scene pass, the overlay pass and the
-// present, without any frame-rate cap (the game loop's 90 a second is not
-// used, and the window's present pacing is switched off).
+// software renderer; the start case gives Time and CPU per start. A frame is
+// the game loop's drawn frame: the update callbacks with a fixed step, the
+// scene pass, the overlay pass and the present, without any frame-rate cap
+// (the game loop's 90 a second is not used, and the window's present pacing
+// is switched off).
 //
-// With JIGSAW_BENCH_SHOTS=<folder> the last frame of each case is also
+// With JIGSAW_BENCH_SHOTS=<folder> the last frame of each frame case is also
 // written there as a PNG, to look at or to compare before and after a change.
 #include <benchmark/benchmark.h>
 
@@ -203,31 +204,6 @@ void SetMode(World& w, bool fullScreen) {
     for (int i = 0; i < 5; ++i) Frame(w);
 }
 
-// Starts the catalogue's 300-piece puzzle and lets the cut pieces land.
-bool StartBoard(World& w) {
-    for (size_t g = 0; g < puzzle->groups.size(); ++g) {
-        FRAME_CHOISE_GROUP* group = puzzle->groups[g];
-        if (!group) continue;
-        for (size_t i = 0; i < group->frames.size(); ++i) {
-            const FRAME* f = group->frames[i];
-            if (f->cols * f->rows != kBoardPieces) continue;
-            puzzle->page = static_cast<int>(g) + 1;
-            group->selected = static_cast<int>(i);
-            puzzle->StartNow();
-            if (puzzle->faq) {
-                delete puzzle->faq;
-                puzzle->faq = nullptr;
-            }
-            // The cut, then the pieces' flight to their places.
-            Advance(w, 2);
-            if (!puzzle->board || puzzle->board->state != 4) return false;
-            Advance(w, 600);
-            return static_cast<int>(puzzle->board->grid.size()) == kBoardPieces;
-        }
-    }
-    return false;
-}
-
 // The catalogue's 300-piece puzzle, selected in its pack (false: none).
 bool Select300() {
     for (size_t g = 0; g < puzzle->groups.size(); ++g) {
@@ -241,6 +217,18 @@ bool Select300() {
         }
     }
     return false;
+}
+
+// Starts the catalogue's 300-piece puzzle and lets the cut pieces land.
+bool StartBoard(World& w) {
+    if (!Select300()) return false;
+    puzzle->StartNow();
+    puzzle->DropHelp();
+    // The cut, then the pieces' flight to their places.
+    Advance(w, 2);
+    if (!puzzle->board || puzzle->board->state != 4) return false;
+    Advance(w, 600);
+    return static_cast<int>(puzzle->board->grid.size()) == kBoardPieces;
 }
 
 void SaveShot(World& w, const std::string& name) {
@@ -315,11 +303,7 @@ void BM_PuzzleStart(benchmark::State& state) {
         state.PauseTiming();
         const bool started = puzzle->board && puzzle->board->state == 4 &&
                              static_cast<int>(puzzle->board->grid.size()) == kBoardPieces;
-        if (puzzle->faq) {
-            delete puzzle->faq;
-            puzzle->faq = nullptr;
-        }
-        puzzle->DropBoard();
+        puzzle->DropBoard();  // the help pop-up too
         state.ResumeTiming();
         if (!started) {
             state.SkipWithError("the puzzle did not start");

@@ -2,13 +2,11 @@
 
 #include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <new>
 
 #include "engine/engine_globals.h"
-#include "engine/file_system.h"
 #include "engine/frame_timer.h"
 #include "engine/game_internal.h"
 #include "engine/input_state.h"

@@ -5,8 +5,8 @@
 
 #include <pugixml.hpp>
 
-#include "engine/game.h"
 #include "engine/data_file_report.h"
+#include "engine/game.h"
 #include "engine/game_internal.h"
 #include "engine/kept_aside.h"
 #include "engine/unkept_file_report.h"

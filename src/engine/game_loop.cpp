@@ -12,7 +12,6 @@
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/process.h"
-#include "platform/window.h"
 
 // The game object's loop: frames, their pacing, the loading screen and focus.
 namespace VUZ {

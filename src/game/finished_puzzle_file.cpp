@@ -55,11 +55,11 @@ Loaded LoadFile(const std::string& path, pugi::xml_document& doc, VUZ::DataFileP
 bool SetAside(const std::string& path, const VUZ::DataFileProblem& why) {
     const std::string aside = VUZ::KeepAside(path);
     const int err = errno;
-    VUZ::ReportDataFile(path, why.problem + (aside.empty() ? " and cannot be moved aside" : " and is moved aside"),
-                        why.detail,
-                        aside.empty() ? "this win is not recorded; " + VUZ::KeptAsideText(aside, err)
-                                      : "this win starts a new one; " + VUZ::KeptAsideText(aside, err));
-    if (aside.empty()) {
+    const bool kept = !aside.empty();
+    VUZ::ReportDataFile(path, why.problem + (kept ? " and is moved aside" : " and cannot be moved aside"), why.detail,
+                        std::string(kept ? "this win starts a new one" : "this win is not recorded") + "; " +
+                            VUZ::KeptAsideText(aside, err));
+    if (!kept) {
         std::printf("Damaged score file %s cannot be moved aside; the win is not recorded\n", path.c_str());
         errno = err;
         return false;

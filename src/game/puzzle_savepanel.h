@@ -62,9 +62,9 @@ namespace GAME {
 
 // Appends one thumbnail per readable saved game of the folder to the list,
 // in the listing's order; the number added. Unreadable files are skipped and
-// left on disk, each told once on standard error. A saved set-up preview (no pieces) shows the grid
-// its resume will cut: `Min` on the shorter side and the longer side from the
-// catalogue thumbnail's side ratio.
+// left on disk, each told once on standard error. A saved set-up preview (no
+// pieces) shows the grid its resume will cut: `Min` on the shorter side and
+// the longer side from the catalogue thumbnail's side ratio.
 int FillFramesFromSaves(const char* folder, std::vector<FRAME*>& list, const SIDE_RATIO_OF& sideRatioOf = {});
 
 }  // namespace GAME

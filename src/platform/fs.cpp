@@ -171,19 +171,11 @@ bool IsWritableFolder(const std::string& path) {
     return IsDirectory(path) && ::access(path.c_str(), W_OK | X_OK) == 0;
 }
 
-namespace {
-
-bool MakeDirectoryWithMode(const std::string& path, mode_t mode) {
+bool MakePrivateDirectory(const std::string& path) {
     if (path.empty() || IsFenced(path)) return false;
-    if (::mkdir(path.c_str(), mode) == 0) return true;
+    if (::mkdir(path.c_str(), 0700) == 0) return true;
     return IsDirectory(path);
 }
-
-}  // namespace
-
-bool MakeDirectory(const std::string& path) { return MakeDirectoryWithMode(path, 0755); }
-
-bool MakePrivateDirectory(const std::string& path) { return MakeDirectoryWithMode(path, 0700); }
 
 std::vector<std::string> ListFolder(const std::string& folder, const std::string& pattern) {
     return List(folder, pattern, false);

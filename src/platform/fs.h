@@ -14,10 +14,8 @@ bool IsRegularFile(const std::string& path);
 // A folder in which this process may create and replace files.
 bool IsWritableFolder(const std::string& path);
 
-// Creates one folder level; true if the folder exists afterwards.
-bool MakeDirectory(const std::string& path);
-// The same for a folder of the player's own: a new one is made readable by
-// its owner alone (mode 0700).
+// Creates one folder level, the player's own: a new one is readable by its
+// owner alone (mode 0700). True if the folder exists afterwards.
 bool MakePrivateDirectory(const std::string& path);
 
 // Names (not paths) of the entries in a folder that match the pattern, sorted

@@ -51,9 +51,6 @@ public:
     // returns (0 for none).
     int64_t WaitAfterSwap(int64_t startUs, int64_t endUs);
 
-    // The refresh period in use, in microseconds.
-    int64_t PeriodUs() const { return periodUs_; }
-
 private:
     static constexpr int kWatched = 32;  // intervals between presents watched
 

@@ -5,13 +5,11 @@
 
 #include <sys/stat.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/game.h"
 #include "support/fake_engine.h"
+#include "support/temp_folder.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -22,20 +20,10 @@ int StopAtOnce() {
     return 0;
 }
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(ExitActions, TheLoopsEndLeavesThemToStartExitActions) {
     testsupport::FakeEngine engine;
     VUZ::ST_GAME* game = engine.game();
-    {
-        std::ofstream script("at_exit.sh");
-        script << "#!/bin/sh\necho started >> started.txt\n";
-    }
+    testsupport::WriteFile("at_exit.sh", "#!/bin/sh\necho started >> started.txt\n");
     ASSERT_EQ(::chmod("at_exit.sh", 0755), 0);
     game->SetExitActions("", "at_exit.sh");
     gStopped = game;
@@ -48,8 +36,8 @@ TEST(ExitActions, TheLoopsEndLeavesThemToStartExitActions) {
 
     game->StartExitActions();
     EXPECT_TRUE(game->exitExe.empty());
-    EXPECT_TRUE(testsupport::WaitUntil([] { return ReadAll("started.txt") == "started\n"; }))
-        << ReadAll("started.txt");
+    EXPECT_TRUE(testsupport::WaitUntil([] { return testsupport::ReadFile("started.txt") == "started\n"; }))
+        << testsupport::ReadFile("started.txt");
     game->SetUpd(nullptr);
 }
 

@@ -5,12 +5,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "engine/data_file_report.h"
-#include "engine/game.h"
-#include "platform/fake_window.h"
-#include "platform/recording_gpu.h"
+#include "game_fixture.h"
 #include "support/permissions_bind.h"
 #include "support/stderr_capture.h"
 #include "support/temp_folder.h"
@@ -18,25 +15,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testsupport::CurrentTestFolder;
 using testsupport::ReadFile;
 using testsupport::WriteFile;
 
-class GameXmlKeptTest : public ::testing::Test {
+class GameXmlKeptTest : public game_test::GameTest {
 protected:
-    void SetUp() override { VUZ::ForgetDataFileReportsForTests(); }
-    void TearDown() override {
-        VUZ::DestroyGameForTests();
-        VUZ::ForgetDataFileReportsForTests();
-    }
-    VUZ::ST_GAME* Make() {
-        VUZ::SetPlatform(std::make_unique<platform::FakeWindow>(1920, 1080),
-                         std::make_unique<platform::RecordingGpu>());
-        VUZ::ST_GAME* game = VUZ::GetGame();
-        game->SetGameName("Jigsaw");
-        return game;
-    }
-    static std::string GameXml() { return (CurrentTestFolder() / "xdg" / "Co" / "Puzzles" / "game.xml").string(); }
+    std::string GameXml() const { return GameFolder() + "game.xml"; }
 };
 
 TEST_F(GameXmlKeptTest, UnreadableGameXmlIsKeptAsideAndTold) {
@@ -67,7 +51,7 @@ TEST_F(GameXmlKeptTest, UnreadableGameXmlIsKeptAsideAndTold) {
         {
             std::unique_ptr<testsupport::PermissionsBind> bind;
             if (c.unreadable) bind = std::make_unique<testsupport::PermissionsBind>();
-            VUZ::ST_GAME* g = Make();
+            VUZ::ST_GAME* g = Make(1920, 1080);
             ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
             EXPECT_EQ(g->resX, 1920);
             EXPECT_TRUE(g->FullScreen);

@@ -6,41 +6,26 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/game.h"
-#include "platform/fake_window.h"
-#include "platform/recording_gpu.h"
+#include "game_fixture.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testsupport::CurrentTestFolder;
+using testsupport::ScopedEnv;
 
-class PerUserFolder : public ::testing::Test {
+class PerUserFolder : public game_test::GameTest {
 protected:
-    void SetUp() override {
-        if (const char* home = std::getenv("HOME")) savedHome = home;
-    }
-    void TearDown() override {
-        VUZ::DestroyGameForTests();
-        if (savedHome) setenv("HOME", savedHome->c_str(), 1);
-        else unsetenv("HOME");
-    }
-    static VUZ::ST_GAME* Make() {
-        VUZ::SetPlatform(std::make_unique<platform::FakeWindow>(1920, 1080),
-                         std::make_unique<platform::RecordingGpu>());
-        return VUZ::GetGame();
-    }
     static mode_t ModeOf(const fs::path& path) {
         struct stat st {};
         EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
         return st.st_mode & 07777;
     }
-    std::optional<std::string> savedHome;
 };
 
 // A first start makes the missing levels below the home folder and the
@@ -49,9 +34,9 @@ TEST_F(PerUserFolder, FirstStartMakesPrivateFolders) {
     const fs::path home = CurrentTestFolder() / "home";
     fs::create_directories(home);
     ::chmod(home.c_str(), 0755);
-    unsetenv("XDG_DATA_HOME");
-    setenv("HOME", home.c_str(), 1);
-    VUZ::ST_GAME* g = Make();
+    const ScopedEnv xdg("XDG_DATA_HOME", std::nullopt);
+    const ScopedEnv homeVar("HOME", home.string());
+    VUZ::ST_GAME* g = Make(1920, 1080);
     testing::internal::CaptureStdout();
     const int started = g->Init("Co", "Puzzles");
     testing::internal::GetCapturedStdout();
@@ -83,7 +68,7 @@ TEST_F(PerUserFolder, UnusableHomeEndsWithStatusOneAndMakesNothing) {
             {
                 unsetenv("XDG_DATA_HOME");
                 setenv("HOME", c.home, 1);
-                Make()->Init("Co", "Puzzles");
+                Make(1920, 1080)->Init("Co", "Puzzles");
             },
             ::testing::ExitedWithCode(1), c.said);
         EXPECT_FALSE(fs::exists(CurrentTestFolder() / "home"));

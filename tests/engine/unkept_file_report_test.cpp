@@ -13,20 +13,8 @@
 
 namespace {
 
-// Resets what the report has told and the folders put out of use, before and
-// after: a test that fences a folder leaves no fence behind.
-class UnkeptFileReportTest : public ::testing::Test {
-protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        platform::ClearFencesForTests();
-        VUZ::ForgetUnkeptFileReportsForTests();
-    }
-};
-
 // A folder put out of use was told when it was; its files are not told again.
-TEST_F(UnkeptFileReportTest, FilesOfAFolderOutOfUseAreNotToldAgain) {
+TEST(UnkeptFileReportTest, FilesOfAFolderOutOfUseAreNotToldAgain) {
     platform::FenceFolder("/d/Player/");
     testsupport::StderrCapture stderrCapture;
     VUZ::ReportUnkeptFile("/d/Player/set.bin", "the settings", ENOENT);

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/data_file_report.h"
 #include "engine/game.h"
 #include "platform/fake_window.h"
 #include "platform/recording_gpu.h"
@@ -15,7 +14,6 @@ namespace {
 
 class WindowIconReport : public ::testing::Test {
 protected:
-    void SetUp() override { VUZ::ForgetDataFileReportsForTests(); }
     void TearDown() override { VUZ::DestroyGameForTests(); }
 
     // Starts the game on a window that tells `problem` and returns what

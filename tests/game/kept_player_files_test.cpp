@@ -43,11 +43,7 @@ bool EndsWith(const std::string& s, const std::string& end) {
 
 class KeptPlayerFiles : public ::testing::Test {
 protected:
-    KeptPlayerFiles() {
-        fs::create_directories("player");
-        VUZ::ForgetDataFileReportsForTests();
-    }
-    ~KeptPlayerFiles() override { VUZ::ForgetDataFileReportsForTests(); }
+    KeptPlayerFiles() { fs::create_directories("player"); }
 };
 
 // A damaged finished-puzzle file: the score board shows none of it and says
@@ -135,7 +131,6 @@ protected:
         fs::create_directories(kFolder);
         VUZ::ForgetDataFileReportsForTests();
     }
-    ~KeptSavedGames() override { VUZ::ForgetDataFileReportsForTests(); }
     static constexpr const char* kFolder = "players/Ann/";
 };
 

@@ -37,6 +37,16 @@ step() { echo "---- $*"; }
 piece() { drv_piece "$@"; }
 root_attr() { drv_save_attr "$@"; }
 
+# Starts the game and resumes 1.pzl, one drop from its end, until its loose
+# pieces have faded in.
+resume_last_drop() {
+  drv_start
+  drv_menu_ready
+  drv_resume 1.pzl
+  drv_game_time 1.5
+  drv_no_help_popups "$PIECES" "$SAVE"
+}
+
 # ---- 1. First start.
 step "first start"
 drv_start
@@ -149,11 +159,7 @@ cp "$SAVE" "$WORK/one_to_go.pzl"
 
 # ---- 6. The last drop wins.
 step "the last drop wins"
-drv_start
-drv_menu_ready
-drv_resume 1.pzl
-drv_game_time 1.5
-drv_no_help_popups "$PIECES" "$SAVE"
+resume_last_drop
 XN=$(piece "$PIECES" posx "$SAVE"); YN=$(piece "$PIECES" posy "$SAVE")
 XM=$(piece "$((PIECES - 1))" posx "$SAVE"); YM=$(piece "$((PIECES - 1))" posy "$SAVE")
 drv_mark
@@ -174,11 +180,7 @@ drv_seen "writing" && drv_fail "a won puzzle was saved"
 # the window's close button does.
 step "a win under the quit question, then the window closed"
 cp "$WORK/one_to_go.pzl" "$SAVE"
-drv_start
-drv_menu_ready
-drv_resume 1.pzl
-drv_game_time 1.5
-drv_no_help_popups "$PIECES" "$SAVE"
+resume_last_drop
 drv_mark
 drv_move "$XN" "$YN"
 xdotool mousedown 1
@@ -196,9 +198,8 @@ drv_wait_trace "Test complete" 30
 drv_game_time 1
 drv_seen "Level win OK" && drv_fail "the win's dialog came under the quit question"
 kill -TERM "$DRV_PID"
-wait "$DRV_PID"
+drv_wait_exit 60
 STATUS=$?
-DRV_PID=""
 [ "$STATUS" -eq 0 ] || drv_fail "exit status $STATUS after SIGTERM"
 [ ! -e "$SAVE" ] || drv_fail "the saved game of the won puzzle is still there"
 [ "$(grep -c "<element face=\"$PICTURE\"" "$PROGRESS")" -eq 2 ] || drv_fail "Progress.xml does not hold the second win"
@@ -211,11 +212,7 @@ step "a win that cannot be written keeps its saved game"
 cp "$WORK/one_to_go.pzl" "$SAVE"
 mv "$PROGRESS" "$WORK/Progress.xml"
 mkdir "$PROGRESS"
-drv_start
-drv_menu_ready
-drv_resume 1.pzl
-drv_game_time 1.5
-drv_no_help_popups "$PIECES" "$SAVE"
+resume_last_drop
 drv_mark
 drv_drag "$XN" "$YN" "$((XM + CELL_W))" "$YM"
 drv_wait_trace "Test complete" 30

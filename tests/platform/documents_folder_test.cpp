@@ -5,37 +5,19 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "platform/fs.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testsupport::CurrentTestFolder;
-
-class Environment {
-public:
-    Environment(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
-    }
-    ~Environment() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-    Environment(const Environment&) = delete;
-    Environment& operator=(const Environment&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testsupport::ScopedEnv;
 
 mode_t ModeOf(const fs::path& path) {
     struct stat st {};
@@ -63,8 +45,8 @@ TEST_P(DocumentsFolderProblems, SaysWhy) {
     const ProblemCase& c = GetParam();
     fs::create_directories(CurrentTestFolder() / "home");
     testsupport::WriteFile(CurrentTestFolder() / "home" / "file", "x");
-    Environment xdg("XDG_DATA_HOME", InTestFolder(c.xdg));
-    Environment home("HOME", InTestFolder(c.home));
+    ScopedEnv xdg("XDG_DATA_HOME", InTestFolder(c.xdg));
+    ScopedEnv home("HOME", InTestFolder(c.home));
     EXPECT_EQ(platform::DocumentsFolderProblem(), *InTestFolder(c.problem));
     // Nothing is made where there is no folder to use.
     if (!c.problem.empty()) {
@@ -95,8 +77,8 @@ TEST(DocumentsFolder, LevelsBelowTheHomeAreMadePrivate) {
     const fs::path home = CurrentTestFolder() / "home";
     fs::create_directories(home);
     ::chmod(home.c_str(), 0755);
-    Environment xdg("XDG_DATA_HOME", std::nullopt);
-    Environment homeVar("HOME", home.string() + "/");
+    ScopedEnv xdg("XDG_DATA_HOME", std::nullopt);
+    ScopedEnv homeVar("HOME", home.string() + "/");
     ASSERT_TRUE(platform::MakeDocumentsFolder());
     EXPECT_EQ(ModeOf(home), 0755u);
     EXPECT_EQ(ModeOf(home / ".local"), 0700u);
@@ -110,7 +92,7 @@ TEST(DocumentsFolder, LevelsBelowTheHomeAreMadePrivate) {
 // XDG_DATA_HOME names the folder whole: every missing level is made, private.
 TEST(DocumentsFolder, MissingXdgFolderIsMadePrivate) {
     const fs::path data = CurrentTestFolder() / "new" / "share";
-    Environment xdg("XDG_DATA_HOME", data.string());
+    ScopedEnv xdg("XDG_DATA_HOME", data.string());
     ASSERT_TRUE(platform::MakeDocumentsFolder());
     EXPECT_EQ(ModeOf(data.parent_path()), 0700u);
     EXPECT_EQ(ModeOf(data), 0700u);

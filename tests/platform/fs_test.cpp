@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,31 +15,15 @@
 
 #include "support/fifo_guard.h"
 #include "support/permissions_bind.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using testsupport::ReadFile;
+using testsupport::ScopedEnv;
 using testsupport::WriteFile;
 
 namespace {
-
-// Sets or unsets an environment variable for one test and restores it after.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 }  // namespace
 
@@ -67,11 +50,11 @@ TEST(PlatformFs, ExistenceAndFolders) {
     EXPECT_FALSE(platform::FileExists("nothing"));
     EXPECT_FALSE(platform::FileExists(""));
 
-    EXPECT_TRUE(platform::MakeDirectory("dir"));
-    EXPECT_TRUE(platform::MakeDirectory("dir"));  // exists afterwards: still true
+    EXPECT_TRUE(platform::MakePrivateDirectory("dir"));
+    EXPECT_TRUE(platform::MakePrivateDirectory("dir"));  // exists afterwards: still true
     EXPECT_TRUE(platform::IsDirectory("dir"));
-    EXPECT_FALSE(platform::MakeDirectory("file"));     // a file is in the way
-    EXPECT_FALSE(platform::MakeDirectory("a/b"));      // one level only
+    EXPECT_FALSE(platform::MakePrivateDirectory("file"));     // a file is in the way
+    EXPECT_FALSE(platform::MakePrivateDirectory("a/b"));      // one level only
     EXPECT_FALSE(platform::FileExists("a"));
 }
 
@@ -142,7 +125,7 @@ TEST(PlatformFs, FencedFolderIsNotUsed) {
     testing::internal::CaptureStdout();
     EXPECT_FALSE(platform::WriteFileAtomic("fenced/b", "z"));
     testing::internal::GetCapturedStdout();
-    EXPECT_FALSE(platform::MakeDirectory("fenced/c"));
+    EXPECT_FALSE(platform::MakePrivateDirectory("fenced/c"));
     EXPECT_TRUE(platform::ListFolder("fenced", "*").empty());
     EXPECT_FALSE(platform::RemoveFile("fenced/a"));
     EXPECT_FALSE(platform::RemoveTree("fenced"));

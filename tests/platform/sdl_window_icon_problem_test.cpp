@@ -23,6 +23,14 @@ std::optional<platform::UnusableFile> IconProblemOfANewWindow() {
     return w->UnusableIcon();
 }
 
+// A 16x16 icon the window can use.
+bool WriteGoodIcon() {
+    platform::Image icon;
+    icon.width = icon.height = 16;
+    icon.pixels.assign(16 * 16, 0xFF102030u);
+    return platform::SaveImageFile("icon.png", icon);
+}
+
 TEST(SdlWindowIconProblem, DamagedIconIsNamed) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     testsupport::WriteFile("icon.png", std::string("\x89PNG\r\n\x1a\n", 8) + "cut short");
@@ -35,10 +43,7 @@ TEST(SdlWindowIconProblem, DamagedIconIsNamed) {
 
 TEST(SdlWindowIconProblem, UnreadableIconIsNamed) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    platform::Image icon;
-    icon.width = icon.height = 16;
-    icon.pixels.assign(16 * 16, 0xFF102030u);
-    ASSERT_TRUE(platform::SaveImageFile("icon.png", icon));
+    ASSERT_TRUE(WriteGoodIcon());
     ASSERT_EQ(::chmod("icon.png", 0), 0);
     testsupport::PermissionsBind bind;
     const std::optional<platform::UnusableFile> problem = IconProblemOfANewWindow();
@@ -51,10 +56,7 @@ TEST(SdlWindowIconProblem, UnreadableIconIsNamed) {
 TEST(SdlWindowIconProblem, GoodIconOrNoneSaysNothing) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     EXPECT_FALSE(IconProblemOfANewWindow().has_value());
-    platform::Image icon;
-    icon.width = icon.height = 16;
-    icon.pixels.assign(16 * 16, 0xFF102030u);
-    ASSERT_TRUE(platform::SaveImageFile("icon.png", icon));
+    ASSERT_TRUE(WriteGoodIcon());
     EXPECT_FALSE(IconProblemOfANewWindow().has_value());
 }
 

@@ -25,10 +25,6 @@ protected:
         ProfilesTest::SetUp();
         VUZ::ForgetDataFileReportsForTests();
     }
-    void TearDown() override {
-        VUZ::ForgetDataFileReportsForTests();
-        ProfilesTest::TearDown();
-    }
     std::unique_ptr<GAME::PROFILE> Make() { return std::make_unique<GAME::PROFILE>(font.get()); }
 
     // A record far from the defaults, with the video mode the game runs in

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/data_file_report.h"
 #include "engine/unkept_file_report.h"
 #include "platform/fs.h"
 #include "support/temp_folder.h"
@@ -30,6 +31,7 @@ class PerTestFolder : public ::testing::EmptyTestEventListener {
         g_folder.reset();
         platform::ClearFencesForTests();
         VUZ::ForgetUnkeptFileReportsForTests();
+        VUZ::ForgetDataFileReportsForTests();
     }
 };
 
