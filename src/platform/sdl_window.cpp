@@ -217,6 +217,7 @@ public:
                     // comes with SDL_APPACTIVE.
                     if (!(e.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE))) break;
                     if (const int focus = focus_.Message(NowMs(), Shown(), XHasInputFocus)) {
+                        if (focus < 0) keys_.FocusLost();
                         out.type = focus > 0 ? WindowEvent::Type::Activate
                                              : WindowEvent::Type::Deactivate;
                         return true;
@@ -260,6 +261,8 @@ public:
         const int focus = focus_.Check(NowMs(), (SDL_GetAppState() & SDL_APPINPUTFOCUS) != 0,
                                        Shown(), XHasInputFocus);
         if (focus != 0) {
+            // A held key's release goes to the window that has the focus now.
+            if (focus < 0) keys_.FocusLost();
             out = WindowEvent();
             out.type = focus > 0 ? WindowEvent::Type::Activate : WindowEvent::Type::Deactivate;
             return true;

@@ -286,4 +286,38 @@ TEST(SdlWindowFocus, AChangeTheMessagesMissIsToldWithinHalfASecondAfterALongIdle
     }
 }
 
+// A key held while the focus goes, where SDL's messages miss the loss (taken
+// while a mode switch settles): its release goes to the other program, so
+// the game stops repeating it when it is told of the loss.
+TEST(SdlWindowFocus, AKeyHeldWhenAMissedLossIsToldRepeatsNoMore) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    platform::FakeClock clock;
+    OtherProgram other;
+    ASSERT_TRUE(other.Ok());
+    other.OpenWindow();
+    auto w = platform::MakeSdlWindow();
+    ASSERT_TRUE(w->SetMode(1024, 768, false));
+    other.Focus(ManagedWindow());
+    FocusHeardInGameTime(*w, kPastSettleMs);
+
+    SDL_Event press{};
+    press.type = SDL_KEYDOWN;
+    press.key.state = SDL_PRESSED;
+    press.key.keysym.sym = SDLK_a;
+    press.key.keysym.scancode = 38;
+    ASSERT_EQ(SDL_PushEvent(&press), 0);
+    ASSERT_TRUE(w->SetMode(w->DesktopWidth(), w->DesktopHeight(), true));
+    other.ClickOwnWindow();
+    ASSERT_EQ(FocusHeardInGameTime(*w, 3000, Type::Deactivate).types, std::vector<Type>{Type::Deactivate});
+
+    int repeats = 0;
+    const uint32_t start = platform::NowMs();
+    while (platform::NowMs() - start < 2000) {
+        platform::WindowEvent e;
+        while (w->PollEvent(e)) repeats += e.type == Type::KeyDown;
+        platform::SleepMs(10);
+    }
+    EXPECT_EQ(repeats, 0);
+}
+
 }  // namespace
