@@ -8,9 +8,10 @@ namespace {
 
 // Presents of a swap that waits for the display: n intervals between them
 // see the refresh count advance at least n - kQueuedFrames times (the swap
-// may return before its frame is shown while earlier frames are queued).
-// More presents than that, and the swap does not wait.
-constexpr int64_t kQueuedFrames = 2;
+// may return before its frame is shown while earlier frames are queued;
+// drivers let the game run up to three frames ahead). More presents than
+// that, and the swap does not wait.
+constexpr int64_t kQueuedFrames = 3;
 
 int64_t PeriodOf(int refreshHz) {
     return 1000000 / (refreshHz > 0 ? refreshHz : PresentPacer::kDefaultRefreshHz);

@@ -127,6 +127,8 @@ TEST(PresentPacer, PacesOnlySwapsThatDoNotWaitAndAtTheDisplaysRate) {
         {"swap waits, 60 Hz display, every other swap returns 5 ms late", {60, true, true, 5000},
          60, 2000, 60, false},
         {"swap waits, a frame queued ahead", {60, true, true, 0, true}, 60, 2000, 60, false},
+        {"swap waits, a frame queued ahead, 240 Hz told 60", {240, true, true, 0, true}, 60, 2000,
+         240, false},
         {"swap waits, frames slower than a refresh", {60, true, true}, 60, 25000, 30, false},
         {"swap waits, 240 Hz display told 60", {240, true, true}, 60, 2000, 240, false},
         {"swap waits, 240 Hz display, rate unknown", {240, true, true}, 0, 2000, 240, false},
@@ -353,12 +355,12 @@ TEST(PresentPacer, OnlyARunOfPresentsFasterThanTheRefreshesShowsASwapThatDoesNot
         bool paced;
     } cases[] = {
         {"one refresh each", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, false},
-        {"two presents in one refresh, twice", {1, 1, 2, 3, 3, 4, 5, 6, 7, 8}, false},
-        {"two frames queued, then one each", {1, 1, 1, 2, 3, 4, 5, 6}, false},
-        {"three presents in one refresh", {1, 1, 1, 1, 2}, true},
-        {"ten presents in seven refreshes", {1, 2, 2, 3, 4, 4, 5, 6, 6, 7, 8}, true},
-        {"a failed reading between", {1, 1, 1, std::nullopt, 2, 2, 2, 3}, false},
-        {"the count went back", {100, 101, 102, 5, 5, 6, 7}, false},
+        {"two presents in one refresh, three times", {1, 1, 2, 3, 3, 4, 5, 5, 6, 7, 8}, false},
+        {"three frames queued, then one each", {1, 1, 1, 1, 2, 3, 4, 5, 6}, false},
+        {"five presents in one refresh", {1, 1, 1, 1, 1, 2}, true},
+        {"thirteen presents in nine refreshes", {1, 2, 2, 3, 4, 4, 5, 6, 6, 7, 7, 8, 9, 10}, true},
+        {"a failed reading between", {1, 1, 1, 1, std::nullopt, 2, 2, 2, 2, 3}, false},
+        {"the count went back", {100, 101, 102, 5, 5, 5, 6, 7}, false},
     };
     for (const Case& c : cases) {
         platform::PresentPacer pacer(60, true);
