@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/focus_tracker.h"
 #include "platform/fs.h"
+#include "platform/glx_refresh_count.h"
 #include "platform/image.h"
 #include "platform/present_pacer.h"
 #include "platform/sdl_key_input.h"
@@ -113,12 +114,15 @@ public:
             return false;
         }
         surface_ = s;
-        // Presents are paced at the primary monitor's rate, read again at
-        // every mode set (the user may have changed it); the next swap is
-        // timed (the mode can change whether it waits).
+        // Presents are paced at the display's rate as the driver tells it,
+        // else the primary monitor's, read again at every mode set (the user
+        // may have changed it), and whether the swap waits is found out
+        // again (the mode can change it).
         const std::optional<PrimaryDisplay> rate = XPrimaryMonitor();
-        refreshHz_ = rate ? rate->refreshHz : 0;
-        pacer_.ModeSet(refreshHz_);
+        refreshCount_.LookUp();
+        refreshHz_ = refreshCount_.RefreshHz() > 0 ? refreshCount_.RefreshHz()
+                                                   : (rate ? rate->refreshHz : 0);
+        pacer_.ModeSet(refreshHz_, refreshCount_.Counts());
         clientW_ = s->w;
         clientH_ = s->h;
         full_ = fullScreen;
@@ -277,12 +281,12 @@ public:
             return;
         }
         // Vertical sync where the swap does not wait for the display, whatever
-        // swap interval the driver reports. The drawing is finished first when
-        // the swap is to be timed, so that its time is only its own.
-        if (pacer_.FinishBeforeSwap()) glFinish();
-        const int64_t start = MonotonicUs();
+        // swap interval the driver reports: the driver's count of refreshes
+        // tells whether it waits.
         SDL_GL_SwapBuffers();
-        const int64_t wait = pacer_.WaitAfterSwap(start, MonotonicUs());
+        const int64_t end = MonotonicUs();
+        const int64_t wait = pacer_.WaitAfterSwap(
+            end, pacer_.Paced() ? std::nullopt : refreshCount_.Refreshes());
         if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
     }
 
@@ -346,13 +350,14 @@ private:
 
     Image icon_;
     std::optional<UnusableFile> iconProblem_;
-    PresentPacer pacer_;  // at the rate X tells, else 60 Hz
+    PresentPacer pacer_;  // at the rate the driver or X tells, else 60 Hz
+    GlxRefreshCount refreshCount_;
     bool pacing_ = true;  // off: presents return as soon as the swap does
 
     bool videoOk_ = false;
     int desktopX_ = 0, desktopY_ = 0;  // the primary monitor's corner
     int desktopW_ = 0, desktopH_ = 0;
-    int refreshHz_ = 0;  // the primary monitor's at the last mode set; 0 when X cannot tell
+    int refreshHz_ = 0;  // at the last mode set: the driver's, else X's; 0 when neither tells
     SDL_Surface* surface_ = nullptr;
     int clientW_ = 0, clientH_ = 0;
     bool full_ = false;

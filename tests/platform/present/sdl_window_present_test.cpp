@@ -1,76 +1,69 @@
 // The SDL window's present on a real display (the test script runs these under
-// Xvfb), with SDL's swap and the driver's glFinish taken over here. A program
-// of its own: every window test in it runs through these stand-ins.
+// Xvfb), with SDL's swap, the driver's glFinish, the driver's count of
+// refreshes and the sleep after a present taken over (driver_stand_ins.cpp).
+// A program of its own: every window test in it runs through these stand-ins.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
-#include <SDL/SDL.h>
-#include <dlfcn.h>
-
-#include <chrono>
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
-#include <thread>
+#include <vector>
 
+#include "driver_stand_ins.h"
 #include "platform/window.h"
-
-namespace {
-int gFinishes = 0;
-bool gSwapWaits = false;
-
-// While one lives, every swap holds the caller longer than a refresh period,
-// as one that waits for the display does.
-struct SwapWaiting {
-    SwapWaiting() { gSwapWaits = true; }
-    ~SwapWaiting() { gSwapWaits = false; }
-};
-}  // namespace
-
-// Counted, then passed on to the driver.
-extern "C" void glFinish(void) {
-    ++gFinishes;
-    static const auto real = reinterpret_cast<void (*)()>(dlsym(RTLD_NEXT, "glFinish"));
-    if (real) real();
-}
-
-extern "C" void SDL_GL_SwapBuffers(void) {
-    if (gSwapWaits) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    static const auto real = reinterpret_cast<void (*)()>(dlsym(RTLD_NEXT, "SDL_GL_SwapBuffers"));
-    if (real) real();
-}
+#include "screen_rate.h"
 
 namespace {
 
-// The first present times its swap, so its drawing is finished before it;
-// once the swap is found to wait, the presents are the swap alone, until the
-// next mode set: that can change whether the swap waits, so the swap after it
-// is timed again, whether it makes another window or full screen.
-TEST(SdlWindowPresent, FinishesTheDrawingOnlyToTimeASwapTheFirstAndAfterEveryModeSet) {
+// The sleeps after presents made one after the other.
+std::vector<int64_t> SleepsOverPresents(platform::Window& w, int presents) {
+    presenttest::StartRecordingSleeps();
+    for (int i = 0; i < presents; ++i) w.SwapBuffers();
+    return presenttest::StopRecordingSleeps();
+}
+
+// At every mode set the window takes again the display's rate (the driver's
+// where it tells one, else the screen's as RandR tells it) and whether the
+// driver counts refreshes. Where it counts none, presents are paced at that
+// rate; where it counts and the count advances with every swap, the swap
+// waits and nothing is added; where the count stays, the presents are paced.
+// The drawing is never finished before a swap (a stall that tells nothing).
+TEST(SdlWindowPresent, PacesAtTheRateTakenAtEachModeSetUnlessTheDriverShowsTheSwapWaits) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    const SwapWaiting driver;
     auto w = platform::MakeSdlWindow();
-    ASSERT_TRUE(w->SetMode(1024, 768, false));
-    const struct ModeSet {
+    const struct Case {
         const char* what;
-        int width, height;
-        bool fullScreen;
-    } modeSets[] = {
-        {"a window", 800, 600, false},
-        {"full screen", w->DesktopWidth(), w->DesktopHeight(), true},
-        {"back to a window", 1024, 768, false},
+        int screenHz;
+        presenttest::Driver driver;
+        int pacedHz;  // 0: not paced
+    } cases[] = {
+        {"no count of refreshes, screen at 75 Hz", 75, {}, 75},
+        {"no count of refreshes, screen at 144 Hz", 144, {}, 144},
+        {"counted, the swap waits", 144, {true, true, 144}, 0},
+        {"counted, the swap does not wait, the driver tells 50 Hz", 144, {true, false, 50}, 50},
+        {"counted, the swap does not wait, the driver tells no rate", 75, {true, false, 0}, 75},
+        {"no count of refreshes, screen at 75 Hz again", 75, {}, 75},
     };
-    const int expected[] = {1, 0, 0};  // finishes before each present
-    for (int i = 0; i < 3; ++i) {
-        gFinishes = 0;
-        w->SwapBuffers();
-        EXPECT_EQ(gFinishes, expected[i]) << "first mode, present " << i;
-    }
-    for (const ModeSet& m : modeSets) {
-        ASSERT_TRUE(w->SetMode(m.width, m.height, m.fullScreen)) << m.what;
-        for (int i = 0; i < 3; ++i) {
-            gFinishes = 0;
-            w->SwapBuffers();
-            EXPECT_EQ(gFinishes, expected[i]) << m.what << ", present " << i;
+    bool small = false;
+    for (const Case& c : cases) {
+        const presenttest::ScreenRate screen(c.screenHz);
+        ASSERT_TRUE(screen.Shown()) << c.what;
+        presenttest::SetDriver(c.driver);
+        small = !small;
+        ASSERT_TRUE(w->SetMode(small ? 320 : 640, small ? 240 : 480, false)) << c.what;
+        presenttest::ResetFinishes();
+        const std::vector<int64_t> sleeps = SleepsOverPresents(*w, 20);
+        EXPECT_EQ(presenttest::Finishes(), 0) << c.what;
+        if (c.pacedHz == 0) {
+            EXPECT_TRUE(sleeps.empty()) << c.what << ": " << sleeps.size() << " sleeps";
+            continue;
         }
+        ASSERT_FALSE(sleeps.empty()) << c.what;
+        // A present right after the last waits most of a period, never more.
+        const int64_t periodUs = 1000000 / c.pacedHz;
+        const int64_t longest = *std::max_element(sleeps.begin(), sleeps.end());
+        EXPECT_LE(longest, periodUs) << c.what;
+        EXPECT_GT(longest, periodUs / 2) << c.what;
     }
 }
 
