@@ -14,12 +14,15 @@ namespace platform {
 // not every frame.
 std::optional<KeyRepeat> XKeyRepeat(int hardwareCode);
 
-// X's own repeat of a held key, on SDL's connection, is further presses
-// without a release before each. SDL takes a press of a key it has down for
-// nothing, so X's repeat never reaches the game; left as X sends it, a
-// release and a press at once, SDL takes the pair for X's repeat only when
-// both have arrived when it looks, and otherwise hands on the release and a
-// new press. False when the X server cannot do it.
+// X's own repeat of a held key, on SDL's connection, becomes further presses
+// without a release before each. SDL drops the press of a symbol it has down
+// already, so X's repeat of such a key does not reach the game beside the
+// game's own (a key SDL has no symbol for repeats by X's presses, each of
+// which starts the game's own repeat again). Left as X sends it by default,
+// a release and a press at once, SDL drops the pair only when both have
+// arrived by the time it reads the release; otherwise it hands on the
+// release, which ends the repeat, and a new press, which starts its delay
+// again. False when the X server cannot do it.
 bool XKeyRepeatWithoutReleases();
 
 }  // namespace platform
