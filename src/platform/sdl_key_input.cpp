@@ -9,9 +9,6 @@
 
 namespace platform {
 
-static_assert(SdlKeyInput::kRepeatDelayMs == SDL_DEFAULT_REPEAT_DELAY);
-static_assert(SdlKeyInput::kRepeatIntervalMs == SDL_DEFAULT_REPEAT_INTERVAL);
-
 namespace {
 
 // A release goes with a press by its hardware code; SDL's own releases (the
@@ -27,6 +24,14 @@ const SdlKeyInput::Press* SdlKeyInput::HeldPressOf(int sym, int hardwareCode) co
     for (const Press& p : held_)
         if (Ends(p, sym, hardwareCode)) return &p;
     return nullptr;
+}
+
+std::optional<KeyRepeat> SdlKeyInput::RepeatOf(const Press& press) const {
+    // SDL tells a lock key's press when its lock goes on and its "release"
+    // when it goes off again: never the key's own release.
+    if (press.sym == SDLK_CAPSLOCK || press.sym == SDLK_NUMLOCK) return std::nullopt;
+    if (!desktopRepeat_) return std::nullopt;
+    return desktopRepeat_(press.hardwareCode);
 }
 
 void SdlKeyInput::SymbolUpInSdl(int sym) const {
@@ -49,12 +54,16 @@ bool SdlKeyInput::Event(bool down, int sym, int hardwareCode, bool altHeld, unsi
             if (beforeSym != sym) SymbolUpInSdl(beforeSym);
         }
         held_.push_back(press);
-        // As SDL's own repeat: the key pressed last repeats, whether or not
-        // its key-down is delivered.
-        repeat_ = press;
-        repeating_ = true;
-        firstRepeat_ = true;
-        repeatFromMs_ = nowMs;
+        // As X's own repeat: the key pressed last repeats, whether or not its
+        // key-down is delivered; the press of a key that does not repeat
+        // leaves the repeat of the one before it running.
+        if (const std::optional<KeyRepeat> timing = RepeatOf(press)) {
+            repeat_ = press;
+            repeating_ = true;
+            timing_ = *timing;
+            pressedAtMs_ = nowMs;
+            repeatsSent_ = 0;
+        }
         return KeyEventFromSdl(true, sym, hardwareCode, altHeld, typed, out);
     }
     if (repeating_ && Ends(repeat_, sym, hardwareCode)) repeating_ = false;
@@ -68,16 +77,9 @@ bool SdlKeyInput::Event(bool down, int sym, int hardwareCode, bool altHeld, unsi
 
 bool SdlKeyInput::Repeat(uint32_t nowMs, WindowEvent& out) {
     if (!repeating_) return false;
-    const uint32_t elapsed = nowMs - repeatFromMs_;
-    if (firstRepeat_) {
-        if (elapsed > kRepeatDelayMs) {
-            repeatFromMs_ = nowMs;
-            firstRepeat_ = false;
-        }
-        return false;
-    }
-    if (elapsed <= kRepeatIntervalMs) return false;
-    repeatFromMs_ = nowMs;
+    const uint64_t due = timing_.delayMs + uint64_t{repeatsSent_} * std::max<uint32_t>(timing_.intervalMs, 1);
+    if (nowMs - pressedAtMs_ < due) return false;
+    ++repeatsSent_;
     return KeyEventFromSdl(true, repeat_.sym, repeat_.hardwareCode, repeat_.altHeld, repeat_.typed, out);
 }
 

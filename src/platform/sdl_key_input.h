@@ -1,7 +1,7 @@
 #pragma once
 // The SDL window's key events as the game takes them: a release goes with the
 // press of the same key (its hardware code), whatever symbol it carries, and
-// the key pressed last repeats its key-down while it is held.
+// a held key repeats its key-down as the desktop repeats it.
 //
 // A release can carry another symbol than its press: an on-screen keyboard or
 // an auto-type tool types a character the layout lacks by mapping it to a
@@ -10,19 +10,24 @@
 // releases by symbol, both for its key state and for its key repeat: left to
 // it, such a key would stay down and repeat until the next key-down.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
+#include "platform/key_repeat.h"
 #include "platform/window.h"
 
 namespace platform {
 
 class SdlKeyInput {
 public:
-    // SDL's own repeat timing (SDL_DEFAULT_REPEAT_DELAY, _INTERVAL): the
-    // first repeat once the key has been held longer than delay and then one
-    // more interval, the next ones an interval apart.
-    static constexpr uint32_t kRepeatDelayMs = 500;
-    static constexpr uint32_t kRepeatIntervalMs = 30;
+    // How the desktop repeats the key of a hardware code, asked at each press
+    // (the user may have changed it): empty when it does not repeat it.
+    using DesktopRepeat = std::function<std::optional<KeyRepeat>(int hardwareCode)>;
+
+    // Without the desktop's repeat no key repeats.
+    SdlKeyInput() = default;
+    explicit SdlKeyInput(DesktopRepeat desktopRepeat) : desktopRepeat_(std::move(desktopRepeat)) {}
 
     // One SDL key event (the arguments of KeyEventFromSdl; hardwareCode 0 for
     // a release SDL makes up itself, as when the focus goes). True with `out`
@@ -33,9 +38,12 @@ public:
     bool Event(bool down, int sym, int hardwareCode, bool altHeld, unsigned typed, uint32_t nowMs,
                WindowEvent& out);
 
-    // The key-down of the key pressed last again, when it is still held and
-    // its repeat is due; asked once no other event is waiting. At most one
-    // per call.
+    // The key-down of the repeating key again, when a repeat of it is due:
+    // as X repeats, the key pressed last of those the desktop repeats, while
+    // it is held, the repeats timed from its press (the first a delay after
+    // it, the next ones an interval apart). Every repeat due by nowMs is
+    // delivered, however long the passes between the calls; at most one per
+    // call. Asked once no other event is waiting.
     bool Repeat(uint32_t nowMs, WindowEvent& out);
 
     // The keyboard focus went to another window: nothing repeats any more.
@@ -54,12 +62,16 @@ private:
     const Press* HeldPressOf(int sym, int hardwareCode) const;
     // A symbol no held key has any more is up in SDL's key state too.
     void SymbolUpInSdl(int sym) const;
+    // How the desktop repeats this press; empty when it does not.
+    std::optional<KeyRepeat> RepeatOf(const Press& press) const;
 
+    DesktopRepeat desktopRepeat_;
     std::vector<Press> held_;
     Press repeat_;  // the press that repeats while repeating_
     bool repeating_ = false;
-    bool firstRepeat_ = false;  // the delay before the first repeat is running
-    uint32_t repeatFromMs_ = 0;
+    KeyRepeat timing_;
+    uint32_t pressedAtMs_ = 0;
+    uint32_t repeatsSent_ = 0;  // since the press
 };
 
 }  // namespace platform

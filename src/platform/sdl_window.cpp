@@ -19,6 +19,7 @@
 #include "platform/window.h"
 #include "platform/x11_full_screen.h"
 #include "platform/x11_input_focus.h"
+#include "platform/x11_key_repeat.h"
 #include "platform/x11_monitors.h"
 #include "platform/x11_window_watch.h"
 #include "platform/x11_withdraw.h"
@@ -129,10 +130,11 @@ public:
         ++generation_;
         focus_.ModeSwitched(NowMs());
         SDL_EnableUNICODE(1);
-        // A held key repeats its key-down, as the desktop's keyboard does:
-        // keys_ repeats it (SDL's repeat ends only on a release of the same
-        // symbol).
+        // A held key repeats its key-down as the desktop sets it: keys_
+        // repeats it (SDL's repeat ends only on a release of the same symbol,
+        // and repeats what X does not), and X's own repeat is kept out.
         SDL_EnableKeyRepeat(0, 0);
+        XKeyRepeatWithoutReleases();
         SDL_WM_SetCaption(title_.c_str(), title_.c_str());
         SDL_ShowCursor(cursor_ ? SDL_ENABLE : SDL_DISABLE);
         WatchXWindow();
@@ -364,7 +366,7 @@ private:
     bool cursor_ = true;
     unsigned generation_ = 0;
     FocusTracker focus_;
-    SdlKeyInput keys_;
+    SdlKeyInput keys_{XKeyRepeat};
     bool lostReported_ = false;
     WindowEvent::Type pointerFocusPending_ = WindowEvent::Type::None;
     std::string title_;

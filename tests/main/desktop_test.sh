@@ -29,7 +29,12 @@
 #      keyboards and auto-type tools type what the layout lacks (a spare key
 #      code mapped for the press, unmapped before the release): such a key
 #      repeats while held and not after its release, and "Bob" typed so into
-#      a new player's name box makes the player "Bob".
+#      a new player's name box makes the player "Bob";
+#   8. a bare X server: a held key repeats as the desktop's settings say
+#      (xset r rate, r off, -r <key>), timed from its press; Shift held and
+#      a tap of Caps Lock give one key-down each.
+# JIGSAW_DESKTOP_DISPLAYS="<first> <last>" sets the display numbers its X
+# servers take (200 to 260 unless told).
 set -u
 PROGRAM="$1"
 GAME_DIR="$2"
@@ -44,6 +49,7 @@ for tool in Xvfb xdotool xprop xwininfo xrandr xmessage openbox icewm metacity x
 done
 [ -f "$GAME_DIR/pzls.xml" ] || { echo "FAIL: no game data in $GAME_DIR"; exit 1; }
 
+DISPLAYS="${JIGSAW_DESKTOP_DISPLAYS:-200 260}"
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/jigsaw-desktop-XXXXXX")"
 WM_PID=""
 WM_NAME=""
@@ -141,7 +147,7 @@ start_wm() {
 # A new X server with that window manager, and a fresh copy of the game.
 desktop() {
   desktop_stop
-  start_xvfb 200 260 "$2" || { echo "FAIL: no X server"; exit 1; }
+  start_xvfb $DISPLAYS "$2" || { echo "FAIL: no X server"; exit 1; }
   local home="$WORK/$1/home"
   mkdir -p "$home"
   DESKTOP_HOME="$home"
@@ -557,5 +563,87 @@ drv_click 491 683 # OK
 drv_wait_trace "name lengh" 30
 NAME="$(cat "$DRV_USER/LC.pzl" 2>/dev/null)"
 [ "$NAME" = Bob ] || drv_fail "\"Bob\" typed through a borrowed key code made the player \"$NAME\""
+
+# ---- 8.
+step "a bare X server: keys repeat as the desktop sets them"
+desktop repeat 1024x768x24 none
+drv_start
+drv_menu_ready
+give_focus "$DRV_WINDOW"
+drv_sync
+# hold_key <xdotool key> <code the game traces> <seconds>: holds the key
+# that long; then KEY_DOWNS is how many key-downs of it the game took in, and
+# the key was held at least HELD_LEAST ms (from after the press was sent to
+# before the release was) and at most HELD_MOST ms (from before the press to
+# after the release: the key tool's start takes a while on a loaded machine).
+KEY_DOWNS=0
+HELD_LEAST=0
+HELD_MOST=0
+now_ms() { date +%s%3N; }
+hold_key() {
+  local t0 t1 t2 t3
+  drv_mark
+  t0="$(now_ms)"
+  xdotool keydown "$1"
+  t1="$(now_ms)"
+  sleep "$3"
+  t2="$(now_ms)"
+  xdotool keyup "$1"
+  t3="$(now_ms)"
+  drv_sync
+  HELD_LEAST=$((t2 - t1))
+  HELD_MOST=$((t3 - t0))
+  KEY_DOWNS="$(tail -n +"$((DRV_MARK + 1))" "$DRV_LOG" | grep -c "isSystemKey: $2\$")"
+}
+# The key-downs of a key held <ms> at a delay and interval: the press, and
+# a repeat at the delay and at every interval after it.
+key_downs_for() { if [ "$3" -lt "$1" ]; then echo 1; else echo $((2 + ($3 - $1) / $2)); fi; }
+# expect_repeat <what> <delay ms> <interval ms>: the last hold gave about as
+# many key-downs as the desktop's repeat makes in it: no more than in the
+# longest it was held and a few passes more, and most of those made in the
+# shortest.
+expect_repeat() {
+  local most least
+  most=$(($(key_downs_for "$2" "$3" "$HELD_MOST") + 3))
+  least=$(($(key_downs_for "$2" "$3" $((HELD_LEAST - 50))) * 8 / 10))
+  echo "$1: $KEY_DOWNS key-downs, held $HELD_LEAST to $HELD_MOST ms"
+  [ "$KEY_DOWNS" -ge "$least" ] && [ "$KEY_DOWNS" -le "$most" ] ||
+    drv_fail "$1: $KEY_DOWNS key-downs held $HELD_LEAST to $HELD_MOST ms, not $least to $most (a delay of $2 ms, then every $3 ms)"
+}
+expect_one() {
+  echo "$1: $KEY_DOWNS key-downs"
+  [ "$KEY_DOWNS" -eq 1 ] || drv_fail "$1: $KEY_DOWNS key-downs, not one"
+}
+xset r rate 200 50
+hold_key End 35 2
+expect_repeat "End held 2 s, xset r rate 200 50" 200 20
+xset r rate 3000 50
+hold_key End 35 1
+expect_repeat "End held 1 s, xset r rate 3000 50" 3000 20
+xset r rate 200 50
+xset r off
+hold_key End 35 1
+expect_one "End held 1 s, xset r off"
+xset r on
+END_CODE="$(xmodmap -pke | awk '$4 == "End" { print $2; exit }')"
+[ -n "$END_CODE" ] || drv_fail "End has no key code"
+xset -r "$END_CODE"
+hold_key End 35 1
+expect_one "End held 1 s, its repeat off"
+hold_key Home 36 1
+expect_repeat "Home held 1 s, End's repeat off" 200 20
+xset r "$END_CODE"
+hold_key Shift_L 16 2
+expect_one "Shift held 2 s"
+# Caps Lock tapped: its lock on, and the key up again; then tapped once more
+# to turn the lock off.
+drv_mark
+xdotool key Caps_Lock
+sleep 2
+drv_sync
+xdotool key Caps_Lock
+drv_sync
+KEY_DOWNS="$(tail -n +"$((DRV_MARK + 1))" "$DRV_LOG" | grep -c "isSystemKey: 20\$")"
+expect_one "Caps Lock tapped twice, 2 s apart"
 echo "OK"
 exit 0

@@ -5,6 +5,7 @@
 #include <SDL/SDL_events.h>
 #include <SDL/SDL_keyboard.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 namespace {
 
+using platform::KeyRepeat;
 using platform::SdlKeyInput;
 using platform::WindowEvent;
 using Type = WindowEvent::Type;
@@ -40,6 +42,7 @@ std::string Delivered(SdlKeyInput& keys, const Sdl& e, uint32_t nowMs = 0) {
 
 constexpr int kSpareCode = 8;        // a key code without a symbol, borrowed by auto-type tools
 constexpr int kQCode = 24, kOCode = 32;
+constexpr int kShiftCode = 50, kCapsLockCode = 66, kNumLockCode = 77;
 
 // A release is handed on with the code of its press, whatever symbol it
 // carries: a borrowed code unmapped before the release, a layout switched
@@ -120,37 +123,131 @@ TEST(SdlKeyInput, SdlsStateHasThePressedSymbolUpAgain) {
     sdlState[SDLK_WORLD_73] = SDL_RELEASED;
 }
 
-// The repeats of the held key up to a time, as "down O 'o'" at each.
-std::vector<uint32_t> RepeatsUntil(SdlKeyInput& keys, uint32_t fromMs, uint32_t toMs) {
+// The desktop's repeat as X keeps it: every key at these timings but the
+// codes it does not repeat (under the usual keymaps Shift, Ctrl, Alt and the
+// lock keys).
+SdlKeyInput::DesktopRepeat Desktop(KeyRepeat timing, std::vector<int> notRepeated = {kShiftCode, kCapsLockCode,
+                                                                                      kNumLockCode}) {
+    return [timing, notRepeated](int code) -> std::optional<KeyRepeat> {
+        for (int c : notRepeated)
+            if (c == code) return std::nullopt;
+        return timing;
+    };
+}
+
+// The game's passes from one time to another, one every stepMs: at each,
+// every repeat handed out (as the window asks until there is none), as the
+// time of the pass that had it.
+std::vector<uint32_t> RepeatsUntil(SdlKeyInput& keys, uint32_t fromMs, uint32_t toMs, uint32_t stepMs = 1) {
     std::vector<uint32_t> at;
-    for (uint32_t t = fromMs; t <= toMs; ++t) {
+    for (uint32_t t = fromMs; t <= toMs; t += stepMs) {
         WindowEvent out;
-        if (keys.Repeat(t, out)) {
+        for (int n = 0; keys.Repeat(t, out); ++n) {
             EXPECT_EQ(out.type, Type::KeyDown);
             at.push_back(t);
+            if (n > 1000) {
+                ADD_FAILURE() << "repeats without end at " << t;
+                return at;
+            }
         }
     }
     return at;
 }
 
-// The key pressed last repeats its key-down, as SDL's own repeat did: the
-// first time once it has been held past the delay and one interval more,
-// then every interval; its release by key ends it, whatever symbol it
-// carries, and so does the focus going.
-TEST(SdlKeyInput, TheKeyPressedLastRepeatsUntilItsKeyIsReleased) {
-    constexpr uint32_t kDelay = SdlKeyInput::kRepeatDelayMs, kInterval = SdlKeyInput::kRepeatIntervalMs;
-    const uint32_t first = kDelay + 1 + kInterval + 1;
+// A held key repeats at the desktop's delay and rate, each repeat timed from
+// the press whatever the length of the passes: a pass has every repeat that
+// fell due since the one before.
+TEST(SdlKeyInput, AHeldKeyRepeatsAtTheDesktopsDelayAndRateTimedFromItsPress) {
+    struct Case {
+        const char* name;
+        KeyRepeat desktop;
+        uint32_t pressMs, passMs, untilMs;
+        std::vector<uint32_t> repeats;  // the times of the passes that have them
+    };
+    const Case cases[] = {
+        {"xset r rate 300 40", {300, 25}, 1000, 1, 1400, {1300, 1325, 1350, 1375, 1400}},
+        {"X's own default, 660 ms and 25 a second", {660, 40}, 0, 1, 800, {660, 700, 740, 780}},
+        {"a slow desktop, 1 s and 2 a second", {1000, 500}, 0, 1, 2600, {1000, 1500, 2000, 2500}},
+        {"passes of 75 ms", {300, 25}, 1000, 75, 1450, {1300, 1375, 1375, 1375, 1450, 1450, 1450}},
+        {"passes of 75 ms, the first repeat due between two",
+         {500, 30}, 0, 75, 675, {525, 600, 600, 600, 675, 675}},
+        // 300 ms to 1000 ms: the first and 28 more, all in the one pass.
+        {"a pass held up 1 s", {300, 25}, 0, 1000, 1000, std::vector<uint32_t>(29, 1000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SdlKeyInput keys(Desktop(c.desktop));
+        EXPECT_EQ(Delivered(keys, Press(SDLK_o, kOCode, 'o'), c.pressMs), "down O 'o'");
+        EXPECT_EQ(RepeatsUntil(keys, c.pressMs, c.untilMs, c.passMs), c.repeats);
+    }
     {
-        SCOPED_TRACE("held");
-        SdlKeyInput keys;
+        SCOPED_TRACE("a repeat is the key-down of the held key");
+        SdlKeyInput keys(Desktop({300, 25}));
         Delivered(keys, Press(SDLK_o, kOCode, 'o'), 0);
         WindowEvent out;
-        EXPECT_EQ(RepeatsUntil(keys, 0, first + 2 * (kInterval + 1)),
-                  (std::vector<uint32_t>{first, first + kInterval + 1, first + 2 * (kInterval + 1)}));
-        ASSERT_TRUE(keys.Repeat(first + 10 * kInterval, out));
+        ASSERT_TRUE(keys.Repeat(300, out));
+        EXPECT_EQ(out.type, Type::KeyDown);
         EXPECT_EQ(out.key, 'O');
         EXPECT_EQ(out.text[0], L'o');
     }
+    {
+        SCOPED_TRACE("the desktop's settings read again at each press");
+        KeyRepeat desktop{300, 25};
+        SdlKeyInput keys([&desktop](int) { return std::optional<KeyRepeat>(desktop); });
+        Delivered(keys, Press(SDLK_o, kOCode, 'o'), 0);
+        Delivered(keys, Release(SDLK_o, kOCode), 100);
+        desktop = {100, 50};  // xset r rate 100 20
+        Delivered(keys, Press(SDLK_o, kOCode, 'o'), 1000);
+        EXPECT_EQ(RepeatsUntil(keys, 1000, 1200), (std::vector<uint32_t>{1100, 1150, 1200}));
+    }
+}
+
+// Only the keys the desktop repeats repeat: not with its repeat off, not
+// Shift (X never repeats it under the usual keymaps), and never Caps Lock or
+// Num Lock, whose release SDL never tells. The press of a key that does not
+// repeat leaves the repeat of the key held before it running, as X's does.
+TEST(SdlKeyInput, OnlyTheKeysTheDesktopRepeatsRepeat) {
+    const KeyRepeat usual{300, 25};
+    struct Case {
+        const char* name;
+        SdlKeyInput::DesktopRepeat desktop;
+        Sdl press;
+        std::string delivered;
+    };
+    const Case cases[] = {
+        {"Shift held 2 s", Desktop(usual), Press(SDLK_LSHIFT, kShiftCode), "down 16"},
+        {"Caps Lock tapped", Desktop(usual), Press(SDLK_CAPSLOCK, kCapsLockCode), "down 20"},
+        {"Caps Lock, even where the desktop repeats it", Desktop(usual, {}), Press(SDLK_CAPSLOCK, kCapsLockCode),
+         "down 20"},
+        {"Num Lock, even where the desktop repeats it", Desktop(usual, {}), Press(SDLK_NUMLOCK, kNumLockCode),
+         "down 144"},
+        {"the desktop's repeat off (xset r off)", [](int) { return std::optional<KeyRepeat>(); },
+         Press(SDLK_o, kOCode, 'o'), "down O 'o'"},
+        {"O's repeat off (xset -r 32)", Desktop(usual, {kOCode}), Press(SDLK_o, kOCode, 'o'), "down O 'o'"},
+        {"no desktop to ask", nullptr, Press(SDLK_o, kOCode, 'o'), "down O 'o'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SdlKeyInput keys(c.desktop);
+        EXPECT_EQ(Delivered(keys, c.press, 0), c.delivered);
+        EXPECT_EQ(RepeatsUntil(keys, 0, 3000), std::vector<uint32_t>{});
+    }
+    {
+        SCOPED_TRACE("Shift pressed while O repeats");
+        SdlKeyInput keys(Desktop(usual));
+        Delivered(keys, Press(SDLK_o, kOCode, 'o'), 0);
+        EXPECT_EQ(RepeatsUntil(keys, 0, 310).size(), 1u);
+        Delivered(keys, Press(SDLK_LSHIFT, kShiftCode), 310);
+        EXPECT_EQ(RepeatsUntil(keys, 311, 400), (std::vector<uint32_t>{325, 350, 375, 400}));
+        Delivered(keys, Release(SDLK_LSHIFT, kShiftCode), 410);
+        EXPECT_EQ(RepeatsUntil(keys, 401, 450), (std::vector<uint32_t>{425, 450}));
+    }
+}
+
+// The repeat ends at the repeating key's release, whatever symbol it carries
+// (a borrowed key code unmapped before it), when another key that repeats is
+// pressed and released, and when the focus goes.
+TEST(SdlKeyInput, TheRepeatEndsWhenItsKeyIsReleased) {
     struct Case {
         const char* name;
         std::vector<Sdl> after;  // at 100 ms, after the press of o on a borrowed code at 0
@@ -162,25 +259,26 @@ TEST(SdlKeyInput, TheKeyPressedLastRepeatsUntilItsKeyIsReleased) {
         {"SDL's release as the focus goes", {Release(SDLK_o, 0)}, false},
         {"another key released", {Release(SDLK_q, kQCode)}, true},
         {"another key pressed and released", {Press(SDLK_q, kQCode, 'q'), Release(SDLK_q, kQCode)}, false},
+        {"Shift pressed and released", {Press(SDLK_LSHIFT, kShiftCode), Release(SDLK_LSHIFT, kShiftCode)}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SdlKeyInput keys;
+        SdlKeyInput keys(Desktop({300, 25}));
         Delivered(keys, Press(SDLK_o, kSpareCode, 'o'), 0);
         for (const Sdl& e : c.after) Delivered(keys, e, 100);
         EXPECT_EQ(!RepeatsUntil(keys, 100, 2000).empty(), c.repeats);
     }
     {
         SCOPED_TRACE("the focus gone");
-        SdlKeyInput keys;
+        SdlKeyInput keys(Desktop({300, 25}));
         Delivered(keys, Press(SDLK_o, kOCode, 'o'), 0);
-        EXPECT_EQ(RepeatsUntil(keys, 0, first).size(), 1u);
+        EXPECT_EQ(RepeatsUntil(keys, 0, 300).size(), 1u);
         keys.FocusLost();
-        EXPECT_TRUE(RepeatsUntil(keys, first + 1, 2000).empty());
+        EXPECT_TRUE(RepeatsUntil(keys, 301, 2000).empty());
     }
     {
         SCOPED_TRACE("pressed with Alt held: repeats nothing delivered, as its press");
-        SdlKeyInput keys;
+        SdlKeyInput keys(Desktop({300, 25}));
         EXPECT_EQ(Delivered(keys, {true, SDLK_o, kOCode, 'o', true}, 0), "-");
         EXPECT_TRUE(RepeatsUntil(keys, 0, 2000).empty());
     }
