@@ -147,8 +147,9 @@ TEST_F(ProfileTest, ShortSettingsFileLeavesTheRestZero) {
     EXPECT_EQ(loaded.substr(8, 22), full.substr(8, 22));  // after screen and Full
     EXPECT_EQ(loaded.substr(30), std::string(46, '\0'));
     EXPECT_EQ(profile->GetSettings()->Cursor, 0);
-    // Nothing is written back until a save.
-    EXPECT_EQ(Read(SettingsFile("Anna")), full.substr(0, 30));
+    // Nothing is written until a save; the file itself is kept aside.
+    EXPECT_FALSE(fs::exists(SettingsFile("Anna")));
+    EXPECT_EQ(Read(SettingsFile("Anna").string() + ".bad"), full.substr(0, 30));
 }
 
 TEST_F(ProfileTest, VolumesFromTheFileAreRepaired) {
