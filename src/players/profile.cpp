@@ -194,6 +194,17 @@ bool PROFILE::RunningFullScreen() const { return Game ? Game->FullScreen : false
 
 void PROFILE::CreateProfileDir() { VUZ::ifile.CreateDir(GetPlayerDir()); }
 
+bool PROFILE::MakePlayerDirAgain() {
+    const std::string folder = GetPlayerDir();
+    if (platform::IsDirectory(folder)) return true;
+    if (platform::IsFenced(folder)) return false;
+    std::printf("Player folder %s is gone: making it again\n", folder.c_str());
+    VUZ::ifile.CreateDir(GetProfileDir());
+    VUZ::ifile.CreateDir(GetGameProfileDir());
+    CreateProfileDir();
+    return platform::IsDirectory(GetPlayerDir());
+}
+
 bool PROFILE::SetLastCharacter() {
     const std::string file = GameFolder() + kLastPlayerFile;
     errno = 0;
@@ -297,6 +308,7 @@ bool PROFILE::SaveSettings() {
         std::printf("Not written over: %s\n", file.c_str());
         VUZ::ReportUnreplacedFile(file, SettingsWhat(name), unreplaceableWhy);
     } else {
+        MakePlayerDirAgain();
         written = WriteSettingsFile(file, name, *settings);
     }
 

@@ -53,6 +53,11 @@ public:
     const char* GetPlayerDir();
     // Creates the current player's folder; an existing one stays untouched.
     void CreateProfileDir();
+    // Makes the current player's folder again when it is gone (deleted while
+    // the game runs), with the folders above it, as a first start does; a
+    // folder put out of use stays so, and a file in its place stays. Called
+    // before anything is written there. True when the folder is there.
+    bool MakePlayerDirAgain();
     // "LC.pzl" holds exactly the current name afterwards; the player's folder
     // is made when missing.
     bool SetLastCharacter();  // false when "LC.pzl" could not be written
@@ -69,9 +74,9 @@ public:
     // when it cannot be kept aside, never replaced.
     void LoadSettings();
     void LoadDefaultSettings();
-    // Writes "set.bin", then "game.xml" for the recorded video mode. A
-    // "set.bin" that is never replaced is told on standard error at the first
-    // save that leaves it.
+    // Writes "set.bin" (the player's folder made again when it is gone), then
+    // "game.xml" for the recorded video mode. A "set.bin" that is never
+    // replaced is told on standard error at the first save that leaves it.
     bool SaveSettings();  // false when "set.bin" could not be written
 
     // Opens the player-selection dialog with the players listed.

@@ -294,5 +294,27 @@ TEST_F(ProfileTest, PlayerWhoseFolderIsGoneGetsANewOne) {
     EXPECT_EQ(ReadSettings("Ghost").Cursor, 1);
 }
 
+// The player's folder deleted while the game runs, alone or with the folders
+// around it: the next save makes them again, as a first start does, and
+// writes the record there without a word.
+TEST_F(ProfileTest, FolderDeletedDuringPlayIsMadeAgainAtTheSave) {
+    Write(LastPlayerFile(), "Anna");
+    PUZZLE_PLAYER_PROFILE saved;
+    saved.TotalScore = 77;
+    WriteSettings("Anna", saved);
+    const fs::path company = GameFolder().parent_path().parent_path();
+    for (const fs::path& gone : {GameFolder() / "Anna", GameFolder(), company}) {
+        SCOPED_TRACE(gone.string());
+        auto profile = Make();
+        ASSERT_EQ(profile->GetSettings()->TotalScore, 77u);
+        fs::remove_all(gone);
+        testsupport::StderrCapture captured;
+        EXPECT_TRUE(profile->SaveSettings());
+        EXPECT_EQ(captured.Take(), "");
+        EXPECT_EQ(ReadSettings("Anna").TotalScore, 77u);
+        Write(LastPlayerFile(), "Anna");
+    }
+}
+
 }  // namespace
 }  // namespace profiles_test
