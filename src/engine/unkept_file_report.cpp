@@ -28,7 +28,6 @@ void ReportUnkeptFile(const std::string& path, const std::string& what, int err)
 }
 
 void ReportUnreplacedFile(const std::string& path, const std::string& what, const std::string& why) {
-    if (platform::IsFenced(path)) return;
     if (!Told().First(path, "not written over: " + why)) return;
     std::fprintf(stderr, "Error: %s will not be kept (%s is not written over: %s); the game goes on.\n",
                  what.c_str(), path.c_str(), why.c_str());
