@@ -40,11 +40,13 @@ std::string ReportAndKeepAside(const std::string& path, const std::string& probl
                                const std::string& instead) {
     if (!platform::IsRegularFile(path)) {
         ReportDataFile(path, problem, detail, instead);
+        errno = 0;
         return std::string();
     }
     const std::string aside = KeepAside(path);
     const int err = errno;
     ReportDataFile(path, problem, detail, instead + "; " + KeptAsideText(aside, err));
+    errno = aside.empty() ? err : 0;
     return aside;
 }
 

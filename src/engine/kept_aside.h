@@ -1,6 +1,10 @@
 #pragma once
-// A player's file that the game cannot read is never replaced in place: it is
-// renamed out of the way first, so that what it held can still be recovered.
+// A player's file that the game cannot read is renamed out of the way before
+// anything new is written there, so that what it held can still be
+// recovered. When it cannot be moved, it depends on the file: "set.bin" and
+// the finished-puzzle file, which hold what the player has earned, are then
+// never replaced; "game.xml" and "LC.pzl", which hold only a choice the game
+// makes again (the display mode, the current player), are replaced in place.
 #include <string>
 
 namespace VUZ {
@@ -19,7 +23,8 @@ std::string KeptAsideText(const std::string& aside, int err);
 // error, with ReportDataFile:
 //   Warning: <path> <problem> (<detail>): <instead>; it is kept as <aside>.
 // Anything else at path (a folder) stays, and the report gives only what the
-// game does instead. The path it was kept as, or "".
+// game does instead. The path it was kept as, or "" (errno then says why the
+// rename failed; 0 for anything but a plain file).
 std::string ReportAndKeepAside(const std::string& path, const std::string& problem, const std::string& detail,
                                const std::string& instead);
 

@@ -1,6 +1,10 @@
 #include "engine/record_file.h"
 
 #include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/fs.h"
 
 namespace VUZ {
 
@@ -23,6 +27,39 @@ size_t DecodeRecordText(const std::string& disk, void* record, size_t n) {
         out[filled++] = static_cast<uint8_t>(disk[i]);
     }
     return filled;
+}
+
+RecordFileResult ReadRecordFile(const std::string& path, void* record, size_t n) {
+    RecordFileResult result;
+    if (!platform::IsRegularFile(path)) {
+        result.read = RecordFileRead::NotAFile;
+        result.detail = platform::WhyNotReadable(path, 2 * n);
+        return result;
+    }
+    // A record takes at most 2n bytes on disk (each byte a 0A with its 0D);
+    // one byte more is enough to tell a longer file.
+    std::string disk;
+    if (!platform::ReadFileStart(path, disk, 2 * n + 1)) {
+        result.read = RecordFileRead::Unreadable;
+        result.detail = platform::WhyNotReadable(path, 2 * n + 1);
+        return result;
+    }
+    std::vector<uint8_t> read(n);
+    const size_t filled = DecodeRecordText(disk, read.data(), n);
+    if (EncodeRecordText(read.data(), filled).size() < disk.size()) {
+        result.read = RecordFileRead::TooLong;
+        result.detail = "longer than a record of " + std::to_string(n) + " bytes";
+        return result;
+    }
+    if (filled > 0) std::memcpy(record, read.data(), filled);
+    result.filled = filled;
+    if (filled < n) {
+        result.read = RecordFileRead::Short;
+        result.detail = "it holds " + std::to_string(filled) + " of " + std::to_string(n) + " bytes";
+    } else {
+        result.read = RecordFileRead::Whole;
+    }
+    return result;
 }
 
 }  // namespace VUZ

@@ -14,4 +14,26 @@ std::string EncodeRecordText(const void* record, size_t n);
 // filled. Bytes beyond that are left as they were.
 size_t DecodeRecordText(const std::string& disk, void* record, size_t n);
 
+// How reading a record file went.
+enum class RecordFileRead {
+    Whole,       // all n bytes
+    Short,       // fewer than n bytes: the file ends early
+    NotAFile,    // a folder or anything else but a regular file
+    Unreadable,  // a regular file that cannot be read
+    TooLong,     // more than a record: no file a record was written to
+};
+
+struct RecordFileResult {
+    RecordFileRead read = RecordFileRead::Unreadable;
+    size_t filled = 0;   // bytes of the record taken from the file
+    std::string detail;  // a few words for a report; empty for Whole
+};
+
+// Reads a record of n bytes from its file in the text-file form. Whole and
+// Short fill the record from its start as far as the file goes and leave the
+// rest as it was; the other results leave the record untouched. Only what a
+// record can take on disk and one byte more is read, so a huge file costs
+// nothing; a FIFO or device is never waited on.
+RecordFileResult ReadRecordFile(const std::string& path, void* record, size_t n);
+
 }  // namespace VUZ

@@ -27,6 +27,12 @@ void ReportUnkeptFile(const std::string& path, const std::string& what, int err)
                  what.c_str(), path.c_str(), reason.empty() ? "" : ": ", reason.c_str());
 }
 
+void ReportUnreplacedFile(const std::string& path, const std::string& what, const std::string& why) {
+    if (!Told().First(path, "not written over: " + why)) return;
+    std::fprintf(stderr, "Error: %s will not be kept (%s is not written over: %s); the game goes on.\n",
+                 what.c_str(), path.c_str(), why.c_str());
+}
+
 void ForgetUnkeptFileReportsForTests() { Told().Forget(); }
 
 }  // namespace VUZ

@@ -13,6 +13,12 @@ namespace VUZ {
 // said when it was. Safe from any thread.
 void ReportUnkeptFile(const std::string& path, const std::string& what, int err);
 
+// Tells the player on standard error that a save leaves one of their files as
+// it is, so what the save holds will not be kept:
+//   Error: <what> will not be kept (<path> is not written over: <why>); the game goes on.
+// Said once per file and reason in a run, as ReportUnkeptFile.
+void ReportUnreplacedFile(const std::string& path, const std::string& what, const std::string& why);
+
 // Forgets what was said, so that a test starts as a new run does.
 void ForgetUnkeptFileReportsForTests();
 

@@ -180,6 +180,11 @@ std::string PUZZLE::ProgressPath() {
     return FinishedPuzzleFilePath(profile ? profile->GetPlayerDir() : "");
 }
 
+const char* PUZZLE::PlayerDirToWrite() {
+    profile->MakePlayerDirAgain();
+    return profile->GetPlayerDir();
+}
+
 void PUZZLE::Reset(VUZ::JENUM::SCREEN_RES code) {
     W = Game ? Game->GetScreenWidth() : W;
     H = Game ? Game->GetScreenHeight() : H;

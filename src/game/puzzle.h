@@ -92,6 +92,9 @@ public:
 
     // The current player's finished-puzzle file.
     std::string ProgressPath();
+    // The current player's folder for a saved game, made again first when it
+    // is gone (deleted while the game runs).
+    const char* PlayerDirToWrite();
     // Leaves play (or the set-up screen): deletes the board and any help
     // pop-up, main menu.
     void DropBoard();

@@ -170,6 +170,7 @@ void PUZZLE::SaveComplitePuzzle() {
     entry.count = board->cols * board->rows;
     entry.rotata = board->rt;
     entry.time = static_cast<double>(board->regTa);
+    if (profile) profile->MakePlayerDirAgain();
     const std::string path = ProgressPath();
     const bool written = SaveComplitePuzzleOnce(board->winSaved, path, entry);
     const int err = errno;
@@ -272,7 +273,7 @@ void PUZZLE::GoodCloseGame() {
     // running, and the keys held on do not try again every pass.
     if (quitSaveFailed) return;
     if (board && profile && !board->NothingToSave() &&
-        !board->SavePuzzleState(profile->GetPlayerDir(), screenCode)) {
+        !board->SavePuzzleState(PlayerDirToWrite(), screenCode)) {
         quitSaveFailed = true;
         ReportNotSaved();
         return;

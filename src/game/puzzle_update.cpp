@@ -213,7 +213,7 @@ int PUZZLE::UpdatePlay() {
             // A solved board has nothing to save (as for Ctrl+Q): OK leaves
             // play, and leaving records its win.
             if (board->regCg != 0 && !board->NothingToSave() &&
-                !board->SavePuzzleState(profile->GetPlayerDir(), screenCode)) {
+                !board->SavePuzzleState(PlayerDirToWrite(), screenCode)) {
                 // Nothing was written: the game goes on with its board.
                 ReportNotSaved();
                 delete saveQuest;

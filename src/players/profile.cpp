@@ -39,13 +39,18 @@ std::string WithSlash(std::string folder) {
 // folder is that folder.
 enum class Entry { None, Folder, Other };
 
+// What a player's "set.bin" keeps, for a report.
+std::string SettingsWhat(const std::string& player) {
+    return "the settings and scores of player \"" + player + "\"";
+}
+
 // Writes the record to "set.bin"; a failure is traced by the writer and, when
 // asked, told to the player. True when written.
 bool WriteSettingsFile(const std::string& file, const std::string& player,
                        const PUZZLE_PLAYER_PROFILE& record, bool tell = true) {
     errno = 0;
     if (VUZ::ifile.SaveData(file.c_str(), &record, kRecordSize) == 0) return true;
-    if (tell) VUZ::ReportUnkeptFile(file, "the settings and scores of player \"" + player + "\"", errno);
+    if (tell) VUZ::ReportUnkeptFile(file, SettingsWhat(player), errno);
     return false;
 }
 
@@ -59,35 +64,6 @@ std::string LastPlayerText(const std::string& bytes, const std::string& read) {
 }
 
 std::string DefaultPlayerUsed() { return "the player \"" + config::DefaultPlayerName() + "\" is used"; }
-
-// How a "set.bin" read.
-enum class Record { Read, NotAFile, Unreadable, TooLong };
-
-// Reads "set.bin" into the zeroed record: a shorter file leaves the rest as
-// it is; a file holding more than a record, or that cannot be read, is none.
-Record ReadSettingsFile(const std::string& file, PUZZLE_PLAYER_PROFILE& record, std::string& detail) {
-    const size_t n = sizeof record;
-    if (!platform::IsRegularFile(file)) {
-        detail = platform::WhyNotReadable(file, 2 * n);
-        return Record::NotAFile;
-    }
-    // A record takes at most 2n bytes on disk (each byte a 0A with its 0D);
-    // one byte more is enough to tell a longer file.
-    std::string disk;
-    if (!platform::ReadFileStart(file, disk, 2 * n + 1)) {
-        detail = platform::WhyNotReadable(file, 2 * n + 1);
-        return Record::Unreadable;
-    }
-    PUZZLE_PLAYER_PROFILE read;
-    const size_t filled = VUZ::DecodeRecordText(disk, &read, n);
-    if (VUZ::EncodeRecordText(&read, filled).size() < disk.size()) {
-        detail = "longer than a record of " + std::to_string(n) + " bytes";
-        return Record::TooLong;
-    }
-    if (filled < n) std::printf("LoadData: %s holds %zu of %zu bytes\n", file.c_str(), filled, n);
-    std::memcpy(&record, &read, n);  // padding and reserved bytes too
-    return Record::Read;
-}
 
 Entry EntryAt(const std::string& path) {
     if (!platform::FileExists(path)) return Entry::None;
@@ -218,6 +194,17 @@ bool PROFILE::RunningFullScreen() const { return Game ? Game->FullScreen : false
 
 void PROFILE::CreateProfileDir() { VUZ::ifile.CreateDir(GetPlayerDir()); }
 
+bool PROFILE::MakePlayerDirAgain() {
+    const std::string folder = GetPlayerDir();
+    if (platform::IsDirectory(folder)) return true;
+    if (platform::IsFenced(folder)) return false;
+    std::printf("Player folder %s is gone: making it again\n", folder.c_str());
+    VUZ::ifile.CreateDir(GetProfileDir());
+    VUZ::ifile.CreateDir(GetGameProfileDir());
+    CreateProfileDir();
+    return platform::IsDirectory(GetPlayerDir());
+}
+
 bool PROFILE::SetLastCharacter() {
     const std::string file = GameFolder() + kLastPlayerFile;
     errno = 0;
@@ -256,18 +243,37 @@ void PROFILE::LoadSettings() {
     std::printf("old name profile%s\n", NameSlotText(*settings).c_str());
     *settings = PUZZLE_PLAYER_PROFILE();
     unreplaceable.clear();
+    unreplaceableWhy.clear();
     if (VUZ::ifile.CheckFileExist(file.c_str())) {
-        std::string detail;
-        const Record got = ReadSettingsFile(file, *settings, detail);
-        if (got != Record::Read) {
-            // Defaults for this run. A file is kept aside before the next
-            // save writes a new one; one that cannot be is never replaced.
-            std::printf("Cannot read %s\n", file.c_str());
-            FillDefaultSettings(*settings, RunningScreenCode(), RunningFullScreen());
-            const std::string instead = "the player \"" + name + "\" starts with default settings and scores";
-            const std::string problem = got == Record::TooLong ? "is no settings record" : "cannot be read";
-            if (VUZ::ReportAndKeepAside(file, problem, detail, instead).empty() && got != Record::NotAFile)
+        const VUZ::RecordFileResult got = VUZ::ReadRecordFile(file, settings, sizeof *settings);
+        std::string problem, instead;
+        switch (got.read) {
+            case VUZ::RecordFileRead::Whole:
+                break;
+            case VUZ::RecordFileRead::Short:
+                // What it holds is used, the rest reading as zero.
+                std::printf("LoadData: %s holds %zu of %zu bytes\n", file.c_str(), got.filled, sizeof *settings);
+                problem = "is shorter than a settings record";
+                instead = "the player \"" + name + "\" goes on with what it holds and zero for the rest";
+                break;
+            case VUZ::RecordFileRead::TooLong:
+            case VUZ::RecordFileRead::NotAFile:
+            case VUZ::RecordFileRead::Unreadable:
+                std::printf("Cannot read %s\n", file.c_str());
+                FillDefaultSettings(*settings, RunningScreenCode(), RunningFullScreen());
+                problem = got.read == VUZ::RecordFileRead::TooLong ? "is no settings record" : "cannot be read";
+                instead = "the player \"" + name + "\" starts with default settings and scores";
+                break;
+        }
+        // A file the game could not take whole is kept aside before the next
+        // save writes a new one; a plain file that cannot be is never replaced.
+        if (!problem.empty()) {
+            const bool kept = !VUZ::ReportAndKeepAside(file, problem, got.detail, instead).empty();
+            const int err = errno;
+            if (!kept && got.read != VUZ::RecordFileRead::NotAFile) {
                 unreplaceable = file;
+                unreplaceableWhy = std::string("it could not be moved aside: ") + std::strerror(err);
+            }
         }
         if (NormaliseVolumes(*settings))
             std::printf("Volumes of %s brought into 0..1\n", file.c_str());
@@ -296,8 +302,15 @@ bool PROFILE::SaveSettings() {
     const std::string file = SettingsPath();
     std::printf("Saving %s\n", file.c_str());
     DebugSettings(*settings);
-    // A file that could not be read nor kept aside stays as it is (told when read).
-    const bool written = file != unreplaceable && WriteSettingsFile(file, name, *settings);
+    bool written = false;
+    if (file == unreplaceable) {
+        // A file that could not be taken whole nor kept aside stays as it is.
+        std::printf("Not written over: %s\n", file.c_str());
+        VUZ::ReportUnreplacedFile(file, SettingsWhat(name), unreplaceableWhy);
+    } else {
+        MakePlayerDirAgain();
+        written = WriteSettingsFile(file, name, *settings);
+    }
 
     int w = 0, h = 0;
     switch (settings->screen) {

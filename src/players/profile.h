@@ -53,6 +53,11 @@ public:
     const char* GetPlayerDir();
     // Creates the current player's folder; an existing one stays untouched.
     void CreateProfileDir();
+    // Makes the current player's folder again when it is gone (deleted while
+    // the game runs), with the folders above it, as a first start does; a
+    // folder put out of use stays so, and a file in its place stays. Called
+    // before anything is written there. True when the folder is there.
+    bool MakePlayerDirAgain();
     // "LC.pzl" holds exactly the current name afterwards; the player's folder
     // is made when missing.
     bool SetLastCharacter();  // false when "LC.pzl" could not be written
@@ -63,12 +68,15 @@ public:
     int GetLastCharacter();
     // Reads the current player's "set.bin" (defaults, written at once, when it
     // is missing); the running video mode replaces the recorded one. A file
-    // that cannot be read or holds more than a record gives the defaults; it
-    // is told on standard error and kept aside (".bad") before a save
-    // replaces it, or, when it cannot be kept aside, never replaced.
+    // that cannot be read or holds more than a record gives the defaults; a
+    // shorter one is read as far as it goes, the rest zero. Either is told on
+    // standard error and kept aside (".bad") before a save replaces it, or,
+    // when it cannot be kept aside, never replaced.
     void LoadSettings();
     void LoadDefaultSettings();
-    // Writes "set.bin", then "game.xml" for the recorded video mode.
+    // Writes "set.bin" (the player's folder made again when it is gone), then
+    // "game.xml" for the recorded video mode. A "set.bin" that is never
+    // replaced is told on standard error at the first save that leaves it.
     bool SaveSettings();  // false when "set.bin" could not be written
 
     // Opens the player-selection dialog with the players listed.
@@ -136,9 +144,10 @@ private:
 
     PROFILE_FOLDERS injected;
     std::string playerDir;  // GetPlayerDir's buffer
-    // The current player's "set.bin" when it could not be read nor kept
-    // aside: saves leave it as it is. Empty otherwise.
+    // The current player's "set.bin" when it could not be taken whole nor
+    // kept aside: saves leave it as it is. Empty otherwise; with why.
     std::string unreplaceable;
+    std::string unreplaceableWhy;
 };
 
 }  // namespace GAME

@@ -147,6 +147,57 @@ TEST_F(ControllerTest, CtrlQKeepsTheGameRunningWhenItCannotBeSaved) {
     }
 }
 
+// The player's folder deleted while the game runs (with the game folder
+// around it, or alone): the saved game that Ctrl+Q or the save question
+// writes, and the win that Ctrl+Q records, make it again as a first start
+// does, and the game is kept without a word.
+TEST_F(ControllerTest, APlayerFolderDeletedDuringPlayIsMadeAgainAtTheSave) {
+    enum Way { CTRL_Q, SAVE_QUESTION };
+    struct Case {
+        const char* name;
+        int mode;
+        Way way;
+        bool solved;
+        bool gameFolderToo;
+    };
+    const Case cases[] = {
+        {"Ctrl+Q in play", GAME::PUZZLE::MODE_PLAY, CTRL_Q, false, false},
+        {"Ctrl+Q on the set-up screen", GAME::PUZZLE::MODE_SETUP, CTRL_Q, false, false},
+        {"Ctrl+Q on a solved board", GAME::PUZZLE::MODE_PLAY, CTRL_Q, true, false},
+        {"OK in the save question", GAME::PUZZLE::MODE_PLAY, SAVE_QUESTION, false, false},
+        {"Ctrl+Q in play, the game folder gone too", GAME::PUZZLE::MODE_PLAY, CTRL_Q, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeWithoutSavedGames(c.mode);
+        ASSERT_EQ(ctl->mode, c.mode);
+        ctl->board->regCg = 2;
+        if (c.way == SAVE_QUESTION) {
+            // The quit question's OK saves the settings before the save
+            // question opens: the folder goes after that.
+            ctl->board->regSc = 40;
+            ctl->OnPuzzleExit();
+            Tap(kEnter);
+            ASSERT_NE(ctl->saveQuest, nullptr);
+        }
+        if (c.solved) ctl->board->regF = 1;
+        const std::string progress = GAME::FinishedPuzzleFilePath(PlayerDir());
+        const fs::path player = fs::path(PlayerDir()).parent_path();
+        fs::remove_all(c.gameFolderToo ? player.parent_path() : player);
+        Game->running = 1;
+        testsupport::StderrCapture captured;
+        if (c.way == CTRL_Q) PressCtrlQ();
+        else Tap(kEnter);
+        EXPECT_EQ(captured.Take(), "");
+        EXPECT_TRUE(fs::is_directory(player));
+        // Ctrl+Q ends the game; the save question's OK leaves play.
+        EXPECT_EQ(Game->IsRunning(), c.way == SAVE_QUESTION);
+        EXPECT_EQ(ctl->mode, c.way == SAVE_QUESTION ? GAME::PUZZLE::MODE_MENU : c.mode);
+        EXPECT_EQ(SavedGames(), c.solved ? 0 : 1);
+        EXPECT_EQ(GAME::ReadFinishedPuzzles(progress).size(), c.solved ? 1u : 0u);
+    }
+}
+
 // Ctrl+Q under a file-size limit of one byte (ulimit -f 1), in a child
 // process that starts with the limit's signal at its default action as any
 // new process does: the game keeps running, says why, and leaves no

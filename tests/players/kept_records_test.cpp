@@ -3,12 +3,17 @@
 // cannot be read is told and kept aside before defaults replace it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/data_file_report.h"
+#include "engine/unkept_file_report.h"
 #include "players/profile.h"
 #include "profiles_fixture.h"
 #include "support/permissions_bind.h"
@@ -175,34 +180,128 @@ TEST_F(KeptRecordsTest, AnEarlierKeptFileStays) {
     EXPECT_EQ(Read(SettingsFile("Anna").string() + ".bad2"), std::string(500, 'z'));
 }
 
-// A "set.bin" that cannot be read and cannot be kept aside (the player's
-// folder is read only) is never replaced: the saves leave it, say they did
-// not keep anything, and the report says why.
+// A "set.bin" shorter than a record (cut short, or from a crash) is read as
+// far as it goes, the rest zero; it is told once on standard error and kept
+// aside, byte for byte, before the first save writes the whole record.
+TEST_F(KeptRecordsTest, ShortSettingsFileIsReadAsFarAsItGoesToldAndKeptAside) {
+    PUZZLE_PLAYER_PROFILE played = Played();
+    played.TotalScore = 0x0A0A0A;  // line feeds on disk, each with its 0D
+    const std::string record = RecordBytes(played);
+    struct Case {
+        const char* what;
+        size_t bytes;  // of the record that the file holds
+    };
+    const Case cases[] = {{"empty", 0}, {"30 bytes", 30}, {"up to the line feeds of the total", 62}, {"75 bytes", 75}};
+    Write(LastPlayerFile(), "Anna");
+    const std::string file = SettingsFile("Anna").string();
+    // The video mode at the start of the record is the running one.
+    constexpr size_t kAfterMode = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The file cut after the bytes of the record it holds.
+        WriteSettings("Anna", played);
+        std::string onDisk = Read(SettingsFile("Anna"));
+        size_t cut = 0;
+        for (size_t i = 0; i < c.bytes; ++i) cut += record[i] == '\n' ? 2 : 1;
+        onDisk.resize(cut);
+        Write(SettingsFile("Anna"), onDisk);
+        const size_t from = std::max(c.bytes, kAfterMode);
+        testsupport::StderrCapture captured;
+        {
+            auto profile = Make();
+            const std::string loaded = RecordBytes(*profile->GetSettings());
+            // What the file holds is used (the video mode is the running one).
+            EXPECT_EQ(loaded.substr(kAfterMode, from - kAfterMode), record.substr(kAfterMode, from - kAfterMode));
+            EXPECT_EQ(loaded.substr(from), std::string(76 - from, '\0'));
+            // Kept aside before anything replaces it.
+            EXPECT_EQ(Read(file + ".bad"), onDisk);
+            EXPECT_TRUE(profile->SaveSettings());
+            EXPECT_TRUE(profile->SaveSettings());
+            EXPECT_EQ(RecordBytes(ReadSettings("Anna")).substr(kAfterMode), loaded.substr(kAfterMode));
+        }
+        EXPECT_EQ(captured.Take(), "Warning: " + file + " is shorter than a settings record (it holds " +
+                                       std::to_string(c.bytes) + " of 76 bytes): the player \"Anna\" goes on with "
+                                       "what it holds and zero for the rest; it is kept as " + file + ".bad.\n");
+        EXPECT_EQ(Read(file + ".bad"), onDisk);
+        // The whole record written is read at the next start without a word.
+        {
+            testsupport::StderrCapture again;
+            auto profile = Make();
+            EXPECT_EQ(again.Take(), "");
+        }
+        EXPECT_FALSE(fs::exists(file + ".bad2"));
+        fs::remove(file + ".bad");
+        VUZ::ForgetDataFileReportsForTests();
+    }
+}
+
+// A "set.bin" that cannot be taken whole and cannot be kept aside is never
+// replaced: the saves leave it and say they did not keep anything, start-up
+// says why, and the first save that leaves it says so once more. The rename
+// aside fails because the folder is read only, or, in a folder the game can
+// write, because every name it could take is taken already.
 TEST_F(KeptRecordsTest, SettingsFileThatCannotBeKeptAsideIsNeverReplaced) {
     const PUZZLE_PLAYER_PROFILE played = Played();
-    Write(LastPlayerFile(), "Anna");
-    WriteSettings("Anna", played);
-    const std::string before = Read(SettingsFile("Anna"));
     const std::string file = SettingsFile("Anna").string();
-    fs::permissions(SettingsFile("Anna"), fs::perms::none);
-    fs::permissions(GameFolder() / "Anna", fs::perms::owner_read | fs::perms::owner_exec);
-    testsupport::StderrCapture captured;
-    {
-        testsupport::PermissionsBind bind;
-        auto profile = Make();
-        EXPECT_EQ(profile->GetSettings()->TotalScore, 0u);
-        EXPECT_FALSE(profile->SaveSettings());
+    enum Obstacle { READ_ONLY_FOLDER, EVERY_NAME_TAKEN };
+    struct Case {
+        const char* what;
+        Obstacle obstacle;
+        std::string bytes;     // "set.bin" as written
+        bool unreadable;       // with no permissions at all
+        std::string problem;   // as start-up tells it
+        int err;               // why it cannot be moved aside
+        uint32_t totalScore;   // in memory afterwards
+    };
+    const std::string whole = RecordBytes(played);
+    const Case cases[] = {
+        {"read-only folder, unreadable file", READ_ONLY_FOLDER, whole, true, "cannot be read (Permission denied)",
+         EACCES, 0},
+        {"every name taken, longer than a record", EVERY_NAME_TAKEN, whole + "x", false,
+         "is no settings record (longer than a record of 76 bytes)", EEXIST, 0},
+        {"every name taken, shorter than a record", EVERY_NAME_TAKEN, whole.substr(0, 70), false,
+         "is shorter than a settings record (it holds 70 of 76 bytes)", EEXIST, played.TotalScore},
+    };
+    Write(LastPlayerFile(), "Anna");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(GameFolder() / "Anna");
+        Write(SettingsFile("Anna"), c.bytes);
+        if (c.obstacle == EVERY_NAME_TAKEN) {
+            Write(file + ".bad", "");
+            for (int n = 2; n < 1000; ++n) Write(file + ".bad" + std::to_string(n), "");
+        }
+        if (c.unreadable) fs::permissions(SettingsFile("Anna"), fs::perms::none);
+        if (c.obstacle == READ_ONLY_FOLDER)
+            fs::permissions(GameFolder() / "Anna", fs::perms::owner_read | fs::perms::owner_exec);
+        testsupport::StderrCapture captured;
+        {
+            testsupport::PermissionsBind bind;
+            auto profile = Make();
+            EXPECT_EQ(profile->GetSettings()->TotalScore, c.totalScore);
+            profile->GetSettings()->TotalScore = 5;
+            EXPECT_FALSE(profile->SaveSettings());
+            EXPECT_FALSE(profile->SaveSettings());
+        }
+        const std::string told = captured.Take();
+        fs::permissions(GameFolder() / "Anna", fs::perms::owner_all);
+        fs::permissions(SettingsFile("Anna"), fs::perms::owner_all);
+        const std::string instead = c.totalScore != 0 ? "goes on with what it holds and zero for the rest"
+                                                      : "starts with default settings and scores";
+        const std::string why = std::string("it could not be moved aside: ") + std::strerror(c.err);
+        EXPECT_EQ(told, "Warning: " + file + " " + c.problem + ": the player \"Anna\" " + instead +
+                            "; it stays as it is (it cannot be moved aside: " + std::strerror(c.err) + ").\n" +
+                            "Error: the settings and scores of player \"Anna\" will not be kept (" + file +
+                            " is not written over: " + why + "); the game goes on.\n");
+        EXPECT_EQ(Read(SettingsFile("Anna")), c.bytes);
+        // Nothing was moved aside, and no earlier file written over.
+        EXPECT_EQ(fs::exists(file + ".bad"), c.obstacle == EVERY_NAME_TAKEN);
+        if (c.obstacle == EVERY_NAME_TAKEN) {
+            EXPECT_EQ(Read(file + ".bad"), "");
+        }
+        VUZ::ForgetDataFileReportsForTests();
+        VUZ::ForgetUnkeptFileReportsForTests();
     }
-    const std::string told = captured.Take();
-    fs::permissions(GameFolder() / "Anna", fs::perms::owner_all);
-    fs::permissions(SettingsFile("Anna"), fs::perms::owner_all);
-    EXPECT_NE(told.find("Warning: " + file + " cannot be read (Permission denied): the player \"Anna\" starts "
-                        "with default settings and scores; it stays as it is (it cannot be moved aside: "
-                        "Permission denied).\n"),
-              std::string::npos)
-        << told;
-    EXPECT_EQ(Read(SettingsFile("Anna")), before);
-    EXPECT_FALSE(fs::exists(file + ".bad"));
 }
 
 }  // namespace

@@ -1,17 +1,9 @@
-// Player profiles: first run, "LC.pzl", loading and saving "set.bin", the
-// running video mode, scores of other players and the greeting.
+// Player profiles at start: the first run, "LC.pzl" naming the current
+// player, and the player's folder where it is missing or cannot be used.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <iterator>
-#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,20 +20,11 @@
 #include "support/permissions_bind.h"
 #include "support/stderr_capture.h"
 #include "support/temp_folder.h"
-#include "widgets/font.h"
-#include "widgets/sprite.h"
 
 namespace profiles_test {
 namespace {
 
 using GAME::PUZZLE_PLAYER_PROFILE;
-
-class ProfileTest : public ProfilesTest {
-protected:
-    using ProfilesTest::ProfilesTest;
-    std::unique_ptr<GAME::PROFILE> Make() { return std::make_unique<GAME::PROFILE>(font.get()); }
-    std::string GameXml() { return Read(GameFolder() / "game.xml"); }
-};
 
 TEST_F(ProfileTest, FirstRunMakesTheDefaultPlayer) {
     ASSERT_TRUE(fs::is_directory(GameFolder()));
@@ -296,53 +279,6 @@ TEST_F(ProfileTest, OversizedLastPlayerFileGivesTheDefaultPlayer) {
     EXPECT_EQ(Read(LastPlayerFile()), "Player");
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define PROFILE_TEST_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-#define PROFILE_TEST_SANITIZED 1
-#endif
-#endif
-
-// Caps this process's address space at what it holds now and 1 GiB more, so
-// that reading a file of many gigabytes whole fails at once instead of taking
-// the machine's memory. Sanitizers reserve vast address ranges: no cap there.
-void CapAddressSpace() {
-#ifndef PROFILE_TEST_SANITIZED
-    long pages = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
-        std::fclose(f);
-    }
-    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (1ull << 30);
-    const rlimit cap{limit, limit};
-    setrlimit(RLIMIT_AS, &cap);
-#endif
-}
-
-// A "set.bin" of 6 GB (a record followed by a hole) is no file the game
-// wrote: only what a record can take on disk and one byte more is read, the
-// player starts with the defaults, and the file is kept aside whole.
-TEST_F(ProfileTest, HugeSettingsFileIsKeptAside) {
-    PUZZLE_PLAYER_PROFILE saved;
-    saved.TotalScore = 4321;
-    saved.TotalPieces = 10;  // a 0A on disk
-    Write(LastPlayerFile(), "Anna");
-    WriteSettings("Anna", saved);
-    fs::resize_file(SettingsFile("Anna"), 6ull << 30);
-    EXPECT_EXIT(
-        {
-            CapAddressSpace();
-            auto profile = Make();
-            const PUZZLE_PLAYER_PROFILE* r = profile->GetSettings();
-            if (r->TotalScore != 0u || r->Cursor != 1) std::exit(2);
-            std::error_code ec;
-            const bool keptWhole = fs::file_size(SettingsFile("Anna").string() + ".bad", ec) == 6ull << 30;
-            std::exit(keptWhole && !fs::exists(SettingsFile("Anna")) ? 0 : 3);
-        },
-        ::testing::ExitedWithCode(0), "is no settings record");
-}
-
 TEST_F(ProfileTest, PlayerWhoseFolderIsGoneGetsANewOne) {
     Write(LastPlayerFile(), "Ghost");
     testsupport::StderrCapture stderrCapture;
@@ -358,289 +294,25 @@ TEST_F(ProfileTest, PlayerWhoseFolderIsGoneGetsANewOne) {
     EXPECT_EQ(ReadSettings("Ghost").Cursor, 1);
 }
 
-// A player's file that cannot be written (a folder stands in its place) is
-// told on standard error once, with what will not be kept, however often the
-// game tries again; the game goes on.
-TEST_F(ProfileTest, FileThatCannotBeWrittenIsToldOnce) {
-    const struct {
-        const char* file;  // relative to the game folder; made a folder
-        const char* lastPlayer;  // "LC.pzl" written first, unless empty
-        const char* what;
-        const char* instead;  // what reading it at start says the game does instead, "" for nothing
-    } cases[] = {
-        {"LC.pzl", "", "the choice of player", "the player \"Player\" is used"},
-        {"Anna/set.bin", "Anna", "the settings and scores of player \"Anna\"",
-         "the player \"Anna\" starts with default settings and scores"},
-        {"game.xml", "Anna", "the display mode", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
-        for (const char* earlier : {"LC.pzl", "Anna", "Player", "game.xml"}) fs::remove_all(GameFolder() / earlier);
-        fs::create_directories(GameFolder() / c.file / "keep");
-        if (*c.lastPlayer) Write(LastPlayerFile(), c.lastPlayer);
-        const std::string path = (GameFolder() / c.file).string();
-        testsupport::StderrCapture stderrCapture;
-        {
-            auto profile = Make();
-            profile->SaveSettings();
-            profile->SaveSettings();
-        }
-        const std::string err = stderrCapture.Take();
-        const std::string read =
-            *c.instead ? "Warning: " + path + " cannot be read (it is a folder): " + c.instead + ".\n" : "";
-        EXPECT_EQ(err, read + "Error: " + c.what + " will not be kept (cannot write " + path + ": " +
-                           std::strerror(EISDIR) + "); the game goes on.\n");
-        EXPECT_TRUE(fs::is_directory(GameFolder() / c.file / "keep"));
-    }
-}
-
-TEST_F(ProfileTest, MissingSettingsFileIsWrittenWithDefaults) {
-    auto profile = Make();
-    fs::remove(GameFolder() / "game.xml");
-    profile->LoadSettings();
-    ASSERT_TRUE(fs::exists(SettingsFile("Player")));
-    const PUZZLE_PLAYER_PROFILE r = ReadSettings("Player");
-    EXPECT_EQ(r.Cursor, 1);
-    EXPECT_EQ(r.ShowHelp, 1);
-    EXPECT_EQ(static_cast<uint32_t>(r.Color), 0xFFFFFFFFu);
-    EXPECT_EQ(r.fSoundVolume, 0.3f);
-    // "game.xml" is written with the running mode.
-    EXPECT_NE(GameXml().find("resX=\"1920\" resY=\"1080\""), std::string::npos) << GameXml();
-}
-
-TEST_F(ProfileTest, RecordBytesSurviveLineFeedsOnDisk) {
-    auto profile = Make();
-    PUZZLE_PLAYER_PROFILE r = PatternRecord();
-    r.screen = 0;
-    r.Full = 1;
-    r.TotalScore = 10;            // 0A 00 00 00
-    r.TotalPieces = 0x0D1A0A0Du;  // 0D 0A 1A 0D
-    r.TotalPuzzles = 26;          // 1A
-    *profile->GetSettings() = r;
-    ASSERT_TRUE(profile->SaveSettings());
-    EXPECT_EQ(Read(SettingsFile("Player")).size(), 78u);  // one 0D before each 0A
-
-    *profile->GetSettings() = PUZZLE_PLAYER_PROFILE();
-    profile->LoadSettings();
-    EXPECT_EQ(RecordBytes(*profile->GetSettings()), RecordBytes(r));
-}
-
-TEST_F(ProfileTest, ShortSettingsFileLeavesTheRestZero) {
-    Write(LastPlayerFile(), "Anna");
-    const std::string full = RecordBytes(PatternRecord());
-    Write(SettingsFile("Anna"), full.substr(0, 30));
-    auto profile = Make();
-
-    const std::string loaded = RecordBytes(*profile->GetSettings());
-    EXPECT_EQ(loaded.substr(8, 22), full.substr(8, 22));  // after screen and Full
-    EXPECT_EQ(loaded.substr(30), std::string(46, '\0'));
-    EXPECT_EQ(profile->GetSettings()->Cursor, 0);
-    // Nothing is written back until a save.
-    EXPECT_EQ(Read(SettingsFile("Anna")), full.substr(0, 30));
-}
-
-TEST_F(ProfileTest, VolumesFromTheFileAreRepaired) {
-    struct Case {
-        float music, sound;
-        float wantMusic, wantSound;
-    };
-    const Case cases[] = {
-        {std::nanf(""), 2.5f, 0.3f, 1.0f},
-        {-1.0f, std::numeric_limits<float>::infinity(), 0.0f, 0.3f},
-        {0.8f, 0.1f, 0.8f, 0.1f},
-    };
-    Write(LastPlayerFile(), "Anna");
-    for (const Case& c : cases) {
-        PUZZLE_PLAYER_PROFILE saved;
-        saved.fMusicVolume = c.music;
-        saved.fSoundVolume = c.sound;
-        saved.TotalScore = 5;
-        WriteSettings("Anna", saved);
-        auto profile = Make();
-        EXPECT_EQ(profile->GetSettings()->fMusicVolume, c.wantMusic) << c.music;
-        EXPECT_EQ(profile->GetSettings()->fSoundVolume, c.wantSound) << c.sound;
-        EXPECT_EQ(profile->GetSettings()->TotalScore, 5u);
-    }
-}
-
-TEST_F(ProfileTest, RunningModeReplacesTheRecordedOne) {
-    struct Case {
-        int w, h;
-        bool full;
-        int code;
-    };
-    const Case cases[] = {
-        {1024, 768, false, 786432},
-        {1440, 900, true, 1296000},
-        {1920, 1080, true, 0},    // the desktop's size
-        {1920, 1080, false, 0},
-    };
+// The player's folder deleted while the game runs, alone or with the folders
+// around it: the next save makes them again, as a first start does, and
+// writes the record there without a word.
+TEST_F(ProfileTest, FolderDeletedDuringPlayIsMadeAgainAtTheSave) {
     Write(LastPlayerFile(), "Anna");
     PUZZLE_PLAYER_PROFILE saved;
-    saved.screen = 2073600;
-    saved.Full = 1;
-    saved.Cursor = 1;
+    saved.TotalScore = 77;
     WriteSettings("Anna", saved);
-    for (const Case& c : cases) {
-        SetRunningMode(c.w, c.h, c.full);
+    const fs::path company = GameFolder().parent_path().parent_path();
+    for (const fs::path& gone : {GameFolder() / "Anna", GameFolder(), company}) {
+        SCOPED_TRACE(gone.string());
         auto profile = Make();
-        EXPECT_EQ(profile->GetSettings()->screen, c.code) << c.w << "x" << c.h;
-        EXPECT_EQ(profile->GetSettings()->Full, c.full ? 1 : 0) << c.w << "x" << c.h;
-        // Loading again does the same; the file keeps what it had.
-        profile->GetSettings()->screen = 1;
-        profile->LoadSettings();
-        EXPECT_EQ(profile->GetSettings()->screen, c.code);
-        EXPECT_EQ(ReadSettings("Anna").screen, 2073600);
-    }
-}
-
-TEST_F(ProfileTest, SavingWritesTheRecordedModeToGameXml) {
-    struct Case {
-        int32_t screen;
-        uint8_t full;
-        const char* xml;      // resolution written
-        const char* xmlFull;  // FullScreen written
-        uint8_t fullAfter;    // in memory after the save
-    };
-    const Case cases[] = {
-        {0, 0, "resX=\"1920\" resY=\"1080\"", "FullScreen=\"true\"", 1},
-        {786432, 0, "resX=\"1024\" resY=\"768\"", "FullScreen=\"false\"", 0},
-        {1296000, 1, "resX=\"1440\" resY=\"900\"", "FullScreen=\"true\"", 1},
-        {2073600, 0, "resX=\"1920\" resY=\"1080\"", "FullScreen=\"false\"", 0},
-        {12345, 0, "resX=\"1440\" resY=\"900\"", "FullScreen=\"true\"", 1},  // the running mode
-    };
-    auto profile = Make();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.screen);
-        SetRunningMode(1440, 900, true);
-        profile->GetSettings()->screen = c.screen;
-        profile->GetSettings()->Full = c.full;
-        ASSERT_TRUE(profile->SaveSettings());
-        EXPECT_NE(GameXml().find(c.xml), std::string::npos) << GameXml();
-        EXPECT_NE(GameXml().find(c.xmlFull), std::string::npos) << GameXml();
-        EXPECT_EQ(profile->GetSettings()->Full, c.fullAfter);
-        // The file was written before the change of Full.
-        EXPECT_EQ(ReadSettings("Player").Full, c.full);
-        EXPECT_EQ(engine.game()->screenRes, engine.game()->resX * engine.game()->resY);
-    }
-}
-
-TEST_F(ProfileTest, UnreadableSettingsGiveDefaultsAndStay) {
-    Write(LastPlayerFile(), "Anna");
-    fs::create_directories(SettingsFile("Anna"));  // a folder where the file should be
-    Write(SettingsFile("Anna") / "keep", "x");
-    auto profile = Make();
-    EXPECT_EQ(profile->GetSettings()->Cursor, 1);
-    EXPECT_EQ(profile->GetSettings()->fMusicVolume, 0.3f);
-    EXPECT_EQ(Read(SettingsFile("Anna") / "keep"), "x");
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(profile->SaveSettings());  // reported, not pretended
-    const std::string trace = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(trace.find("Saved "), std::string::npos) << trace;
-}
-
-TEST_F(ProfileTest, ScoresOfPlayers) {
-    Write(LastPlayerFile(), "Anna");
-    PUZZLE_PLAYER_PROFILE anna;
-    anna.TotalScore = 100;
-    WriteSettings("Anna", anna);
-    PUZZLE_PLAYER_PROFILE bob;
-    bob.TotalScore = 0x0A0A;  // line feeds on disk
-    WriteSettings("Bob", bob);
-    fs::create_directories(GameFolder() / "Carl");
-    auto profile = Make();
-    profile->GetSettings()->TotalScore = 150;  // newer than the file
-
-    EXPECT_EQ(profile->GetScore4Player("Anna"), 150);
-    EXPECT_EQ(profile->GetScore4Player("Bob"), 0x0A0A);
-    EXPECT_EQ(profile->GetScore4Player("Carl"), -1);
-    EXPECT_EQ(profile->GetScore4Player("Nobody"), -1);
-    EXPECT_EQ(profile->GetScore4Player(nullptr), -1);
-    EXPECT_EQ(profile->GetScore4Player(".."), -1);
-
-    // The current player without any file is still listed from memory.
-    fs::remove(SettingsFile("Anna"));
-    EXPECT_EQ(profile->GetScore4Player("Anna"), 150);
-
-    // Totals are unsigned: the largest is a score, not "no settings file".
-    PUZZLE_PLAYER_PROFILE dora;
-    dora.TotalScore = 0xFFFFFFFFu;
-    WriteSettings("Dora", dora);
-    EXPECT_EQ(profile->GetScore4Player("Dora"), 4294967295LL);
-    profile->GetSettings()->TotalScore = 0x80000000u;
-    EXPECT_EQ(profile->GetScore4Player("Anna"), 2147483648LL);
-}
-
-TEST_F(ProfileTest, NamesListsPlayerFoldersOnly) {
-    Write(LastPlayerFile(), "Bob");
-    fs::create_directories(GameFolder() / "Anna");
-    fs::create_directories(GameFolder() / "Carl");
-    auto profile = Make();
-    std::vector<std::string> names;
-    for (auto* n = profile->GetNames(); n; n = n->next) names.push_back(n->name);
-    // Files ("LC.pzl", "game.xml") are no players; the list runs in reverse order.
-    EXPECT_EQ(names, (std::vector<std::string>{"Carl", "Bob", "Anna"}));
-    EXPECT_TRUE(profile->CheckName("Carl"));
-    EXPECT_TRUE(profile->CheckName("LC.pzl"));
-    EXPECT_FALSE(profile->CheckName("Dora"));
-    ASSERT_TRUE(profile->LoadProfileList());
-    int entries = 0;
-    for (auto* n = profile->GetNames(); n; n = n->next) ++entries;
-    EXPECT_EQ(entries, 3);
-}
-
-TEST_F(ProfileTest, GreetingDrawsTheNameAsAnArgument) {
-    Write(LastPlayerFile(), "%s%n");
-    auto profile = Make();
-    ASSERT_STREQ(profile->GetPlayerName(), "%s%n");
-    engine.ClearDraws();
-    profile->RenderName(500, 100);
-    int glyphs = 0;
-    float left = 1e9f, right = -1e9f, top = 1e9f;
-    for (const auto& d : engine.draws()) {
-        if (d.texture != font->page->GetTexture()) continue;
-        ++glyphs;
-        left = std::min(left, d.vertices[0].x);
-        right = std::max(right, d.vertices[2].x);
-        top = std::min(top, d.vertices[0].y);
-    }
-    EXPECT_EQ(glyphs, static_cast<int>(std::strlen("Hello, %s%n!")));
-    EXPECT_NEAR((left + right) / 2.0f, 500.0f, 10.0f);  // centred on x
-    EXPECT_NEAR(top, 80.0f - 10.0f, 1.0f);              // centred on y * 0.8
-    EXPECT_EQ(font->align, 1);
-
-    GAME::PROFILE noFont(nullptr);
-    engine.ClearDraws();
-    testing::internal::CaptureStdout();
-    noFont.RenderName(500, 100);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("NO FONT IN PROFILE"), std::string::npos);
-    EXPECT_TRUE(engine.draws().empty());
-}
-
-class SmallDesktopProfileTest : public ProfileTest {
-protected:
-    static testsupport::FakeEngine::Options Small() {
-        testsupport::FakeEngine::Options o;
-        o.desktopWidth = 1024;
-        o.desktopHeight = 768;
-        return o;
-    }
-    SmallDesktopProfileTest() : ProfileTest(Small()) {}
-};
-
-TEST_F(SmallDesktopProfileTest, DesktopSizedModeIsCodeZero) {
-    Write(LastPlayerFile(), "Anna");
-    PUZZLE_PLAYER_PROFILE saved;
-    saved.screen = 786432;
-    WriteSettings("Anna", saved);
-    for (bool full : {true, false}) {
-        SetRunningMode(1024, 768, full);
-        auto profile = Make();
-        EXPECT_EQ(profile->GetSettings()->screen, 0);
-        ASSERT_TRUE(profile->SaveSettings());
-        EXPECT_NE(GameXml().find("resX=\"1024\" resY=\"768\""), std::string::npos);
-        EXPECT_NE(GameXml().find("FullScreen=\"true\""), std::string::npos);
-        EXPECT_EQ(profile->GetSettings()->Full, 1);
+        ASSERT_EQ(profile->GetSettings()->TotalScore, 77u);
+        fs::remove_all(gone);
+        testsupport::StderrCapture captured;
+        EXPECT_TRUE(profile->SaveSettings());
+        EXPECT_EQ(captured.Take(), "");
+        EXPECT_EQ(ReadSettings("Anna").TotalScore, 77u);
+        Write(LastPlayerFile(), "Anna");
     }
 }
 

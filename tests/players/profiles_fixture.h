@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "players/player_profile.h"
+#include "players/profile.h"
 #include "support/bitmap_font.h"
 #include "support/fake_engine.h"
 #include "support/image_files.h"
@@ -96,6 +97,14 @@ protected:
 
 private:
     testsupport::SavedValues savedTexts_;
+};
+
+// The profile as the game makes it, in the game object's folders.
+class ProfileTest : public ProfilesTest {
+protected:
+    using ProfilesTest::ProfilesTest;
+    std::unique_ptr<GAME::PROFILE> Make() { return std::make_unique<GAME::PROFILE>(font.get()); }
+    std::string GameXml() const { return Read(GameFolder() / "game.xml"); }
 };
 
 int ButtonX(const JBUTTONMAP4& button);
