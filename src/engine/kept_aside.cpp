@@ -31,13 +31,14 @@ std::string KeepAside(const std::string& path) {
     return std::string();
 }
 
-std::string KeptAsideText(const std::string& aside, int err) {
+std::string KeptAsideText(const std::string& aside, int err, bool writtenOver) {
     if (!aside.empty()) return "it is kept as " + aside;
-    return std::string("it stays as it is (it cannot be moved aside: ") + std::strerror(err) + ")";
+    return std::string(writtenOver ? "it is written over" : "it stays as it is") + " (it cannot be moved aside: " +
+           std::strerror(err) + ")";
 }
 
 std::string ReportAndKeepAside(const std::string& path, const std::string& problem, const std::string& detail,
-                               const std::string& instead) {
+                               const std::string& instead, bool writtenOver) {
     if (!platform::IsRegularFile(path)) {
         ReportDataFile(path, problem, detail, instead);
         errno = 0;
@@ -45,7 +46,7 @@ std::string ReportAndKeepAside(const std::string& path, const std::string& probl
     }
     const std::string aside = KeepAside(path);
     const int err = errno;
-    ReportDataFile(path, problem, detail, instead + "; " + KeptAsideText(aside, err));
+    ReportDataFile(path, problem, detail, instead + "; " + KeptAsideText(aside, err, writtenOver));
     errno = aside.empty() ? err : 0;
     return aside;
 }

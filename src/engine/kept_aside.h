@@ -15,17 +15,20 @@ namespace VUZ {
 std::string KeepAside(const std::string& path);
 
 // What a report adds about the file kept aside: "it is kept as <aside>", or,
-// when it could not be, that it stays and why (err: errno of the rename).
-std::string KeptAsideText(const std::string& aside, int err);
+// when it could not be, why, and what becomes of it: it stays as it is, or,
+// for a file the game writes over all the same (writtenOver), that it does.
+// err: errno of the rename.
+std::string KeptAsideText(const std::string& aside, int err, bool writtenOver = false);
 
 // A player's file the game could not read and is about to replace: a plain
 // file is kept aside (KeepAside) and the player told once, on standard
 // error, with ReportDataFile:
 //   Warning: <path> <problem> (<detail>): <instead>; it is kept as <aside>.
 // Anything else at path (a folder) stays, and the report gives only what the
-// game does instead. The path it was kept as, or "" (errno then says why the
-// rename failed; 0 for anything but a plain file).
+// game does instead. writtenOver: the caller writes over the file when it
+// could not be kept aside (KeptAsideText). The path it was kept as, or ""
+// (errno then says why the rename failed; 0 for anything but a plain file).
 std::string ReportAndKeepAside(const std::string& path, const std::string& problem, const std::string& detail,
-                               const std::string& instead);
+                               const std::string& instead, bool writtenOver = false);
 
 }  // namespace VUZ

@@ -73,4 +73,22 @@ TEST_F(GameXmlKeptTest, UnreadableGameXmlIsKeptAsideAndTold) {
     }
 }
 
+// When every name it could be kept as is taken, the default is written over
+// it all the same, and the report says so rather than that it stays.
+TEST_F(GameXmlKeptTest, GameXmlThatCannotBeKeptAsideIsToldWrittenOver) {
+    const std::string path = GameXml();
+    fs::create_directories(fs::path(path).parent_path());
+    WriteFile(path, "<Config/>");
+    WriteFile(path + ".bad", "");
+    for (int n = 2; n < 1000; ++n) WriteFile(path + ".bad" + std::to_string(n), "");
+    testsupport::StderrCapture captured;
+    VUZ::ST_GAME* g = Make(1920, 1080);
+    ASSERT_EQ(g->Init("Co", "Puzzles"), 0);
+    EXPECT_EQ(captured.Take(), "Warning: " + path +
+                                   " holds no display mode: the default display mode is used; it is written over "
+                                   "(it cannot be moved aside: File exists).\n");
+    EXPECT_NE(ReadFile(path).find("resX=\"1920\" resY=\"1080\""), std::string::npos);
+    EXPECT_EQ(ReadFile(path + ".bad"), "");
+}
+
 }  // namespace
