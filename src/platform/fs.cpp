@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <new>
 #include <mutex>
+#include <new>
 #include <random>
 #include <set>
 #include <stdexcept>

@@ -70,7 +70,7 @@ static_assert(std::atomic<int>::is_always_lock_free);
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 // Only async-signal-safe calls here.
-void NoteEndSignal(int signal) {
+void NoteEndSignal(int number) {
     if (gEndSignalsCaught.fetch_add(1) == 0) {
         gEndAsked.store(true);
         return;
@@ -81,22 +81,22 @@ void NoteEndSignal(int signal) {
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
     sigemptyset(&byDefault.sa_mask);
-    ::sigaction(signal, &byDefault, nullptr);
-    ::raise(signal);
+    ::sigaction(number, &byDefault, nullptr);
+    ::raise(number);
 }
 
 }  // namespace
 
 void CatchEndSignals() {
-    for (const int signal : kEndSignals) {
+    for (const int number : kEndSignals) {
         struct sigaction now {};
-        if (::sigaction(signal, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) continue;
+        if (::sigaction(number, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) continue;
         struct sigaction caught {};
         caught.sa_handler = NoteEndSignal;
         sigemptyset(&caught.sa_mask);
         // Reads and writes under way go on; the loop asks at its next pass.
         caught.sa_flags = SA_RESTART;
-        ::sigaction(signal, &caught, nullptr);
+        ::sigaction(number, &caught, nullptr);
     }
 }
 
