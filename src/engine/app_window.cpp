@@ -214,9 +214,9 @@ bool JC_APP::PumpOne() {
         }
     }
     platform::WindowEvent e;
-    if (platform::TakeHangUp()) {
-        // The terminal the game was started from closed: the same as the
-        // window's close button.
+    if (platform::TakeEndSignal()) {
+        // The terminal the game was started from closed, or the game was
+        // interrupted or told to end: the same as the window's close button.
         e.type = platform::WindowEvent::Type::Close;
     } else if (!window->PollEvent(e)) {
         return false;

@@ -19,9 +19,11 @@ int main() {
     // that stopped, `| head`): the next trace fails like one to a full
     // device instead of ending the game with its play unsaved.
     platform::IgnoreBrokenPipeSignal();
-    // The terminal the game was started from closed: the game ends in
-    // order, as on its close button, and a finished win is kept.
-    platform::CatchHangUp();
+    // The terminal the game was started from closed, Ctrl+C there, or a
+    // session ending it: the game ends in order, as on its close button, and
+    // a finished win is kept; a second such signal ends it at once. Caught
+    // before the window opens, so SDL leaves them to the game.
+    platform::CatchEndSignals();
     // Started with standard input, output or error closed, the X connection
     // or a file of the game would take that descriptor and the traces would
     // be written into it.

@@ -19,4 +19,8 @@ void SetFileSyncForTests(FileSyncCall call);
 // A call that syncs nothing and succeeds.
 int SkipFileSync(int fd);
 
+// Forgets which files were told as written without their folder's sync, so
+// that a test starts as a new run does.
+void ForgetUnsyncedWriteWarningsForTests();
+
 }  // namespace platform

@@ -14,9 +14,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <new>
 #include <random>
+#include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -41,6 +44,34 @@ bool SyncFolder(const std::string& folder) {
     if (!ok && err == EINVAL) ok = true;
     errno = err;
     return ok;
+}
+
+// Files written whose folder could not be synced, with the reason, as told
+// in this run. Never destroyed: a loader thread may still write a file while
+// the process ends.
+struct UnsyncedWrites {
+    std::mutex lock;
+    std::set<std::pair<std::string, std::string>> told;
+};
+UnsyncedWrites& TheUnsyncedWrites() {
+    static auto* writes = new UnsyncedWrites();
+    return *writes;
+}
+
+// Tells the player on standard error that the file is written but may not
+// last through a power cut, once per file and reason in a run: some files are
+// written again at every change, and a failing disk would repeat it each time.
+void WarnUnsyncedWrite(const std::string& path, int err) {
+    const std::string reason = std::strerror(err);
+    UnsyncedWrites& writes = TheUnsyncedWrites();
+    {
+        std::lock_guard<std::mutex> guard(writes.lock);
+        if (!writes.told.emplace(path, reason).second) return;
+    }
+    std::fprintf(stderr,
+                 "Warning: %s is written, but its folder cannot be synced (%s): a power cut may still "
+                 "undo the write.\n",
+                 path.c_str(), reason.c_str());
 }
 
 // Folders put out of use, each ending with '/'.
@@ -318,13 +349,14 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
         return false;
     }
     if (!SyncFolder(folder)) {
-        // The new file is in place, but its name may not survive a power cut
-        // (the old file would be back, whole).
+        // The new file is in place and is what every reader now finds: the
+        // write is done, and the caller goes on as after any write (a win
+        // recorded lets the saved game it finished go). Only its name may not
+        // survive a power cut (the old file would be back, whole): a warning.
         err = errno;
         std::printf("WriteFileAtomic: \"%s\" written but its folder cannot be synced: %s\n", path.c_str(),
                     std::strerror(err));
-        errno = err;
-        return false;
+        WarnUnsyncedWrite(path, err);
     }
     return true;
 }
@@ -332,6 +364,12 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
 void SetFileSyncForTests(FileSyncCall call) { g_fileSync = call; }
 
 int SkipFileSync(int) { return 0; }
+
+void ForgetUnsyncedWriteWarningsForTests() {
+    UnsyncedWrites& writes = TheUnsyncedWrites();
+    std::lock_guard<std::mutex> guard(writes.lock);
+    writes.told.clear();
+}
 
 bool RemoveFile(const std::string& path) {
     return !path.empty() && !IsFenced(path) && ::remove(path.c_str()) == 0;

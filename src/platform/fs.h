@@ -52,8 +52,10 @@ std::string WhyNotReadable(const std::string& path, size_t maxBytes = kMaxWholeF
 // Writes to a temporary file in the same folder (name never ends in ".pzl"),
 // syncs it, renames it over the target and syncs the folder. On failure traces
 // one line, leaves the old file, returns false; when a system call failed,
-// errno then tells why. Only when the folder's sync fails is the new file
-// already in place (a power cut may still bring the old one back, whole).
+// errno then tells why. True once the new file is in place: a folder sync that
+// fails after the rename (a power cut may still bring the old file back,
+// whole) is traced and told on standard error as a warning, once per file and
+// reason in a run, and the write stands.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 
 // Removes a file (or an empty folder, or a link itself). False when nothing

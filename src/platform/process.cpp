@@ -61,26 +61,46 @@ void IgnoreBrokenPipeSignal() { std::signal(SIGPIPE, SIG_IGN); }
 
 namespace {
 
-// Lock-free, so the handler may touch it.
-std::atomic<bool> gHangUp{false};
+constexpr int kEndSignals[] = {SIGHUP, SIGINT, SIGTERM};
+
+// Lock-free, so the handler may touch them.
+std::atomic<int> gEndSignalsCaught{0};
+std::atomic<bool> gEndAsked{false};
+static_assert(std::atomic<int>::is_always_lock_free);
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-void NoteHangUp(int) { gHangUp.store(true); }
+// Only async-signal-safe calls here.
+void NoteEndSignal(int number) {
+    if (gEndSignalsCaught.fetch_add(1) == 0) {
+        gEndAsked.store(true);
+        return;
+    }
+    // The game did not end on the first: this one ends the process as its
+    // default action does, so the launcher sees it ended by the signal.
+    // Blocked while its handler runs, it arrives as the handler returns.
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    ::sigaction(number, &byDefault, nullptr);
+    ::raise(number);
+}
 
 }  // namespace
 
-void CatchHangUp() {
-    struct sigaction now {};
-    if (::sigaction(SIGHUP, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) return;
-    struct sigaction caught {};
-    caught.sa_handler = NoteHangUp;
-    sigemptyset(&caught.sa_mask);
-    // Reads and writes under way go on; the loop asks at its next pass.
-    caught.sa_flags = SA_RESTART;
-    ::sigaction(SIGHUP, &caught, nullptr);
+void CatchEndSignals() {
+    for (const int number : kEndSignals) {
+        struct sigaction now {};
+        if (::sigaction(number, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) continue;
+        struct sigaction caught {};
+        caught.sa_handler = NoteEndSignal;
+        sigemptyset(&caught.sa_mask);
+        // Reads and writes under way go on; the loop asks at its next pass.
+        caught.sa_flags = SA_RESTART;
+        ::sigaction(number, &caught, nullptr);
+    }
 }
 
-bool TakeHangUp() { return gHangUp.exchange(false); }
+bool TakeEndSignal() { return gEndAsked.exchange(false); }
 
 void OpenClosedStandardDescriptors() {
     for (int fd = 0; fd <= 2; ++fd) {

@@ -25,13 +25,18 @@ void IgnoreFileSizeSignal();
 // SpawnDetached get the signal's default back.
 void IgnoreBrokenPipeSignal();
 
-// A hang-up (the terminal the game was started from closed) no longer ends
-// the process at once: it is noted, and TakeHangUp tells it once, so the
-// game can end in order as on its close button. A hang-up ignored already
-// (nohup) stays ignored.
-void CatchHangUp();
-// True the first time it is asked after a hang-up came.
-bool TakeHangUp();
+// The signals that ask the game to end: a hang-up (the terminal it was
+// started from closed), an interrupt (Ctrl+C there) and a termination (a
+// session or launcher ending it). The first of them no longer ends the
+// process at once: it is noted, and TakeEndSignal tells it once, so the game
+// can end in order as on its close button. A second one, of any of the three,
+// ends the process at once by that signal, as if it had never been caught: a
+// game stuck in a blocking call still ends when its terminal goes. A signal
+// ignored already (nohup, a background job) stays ignored. Set before the
+// window is opened: SDL then leaves these signals to the game.
+void CatchEndSignals();
+// True the first time it is asked after one of those signals came.
+bool TakeEndSignal();
 
 // Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is
 // closed (a launcher may start the program so). Otherwise the next file or

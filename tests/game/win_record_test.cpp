@@ -2,11 +2,14 @@
 // that game is deleted only once the finished-puzzle file holds the win. A
 // win that cannot be written is told on standard error, and the saved game
 // stays, whichever way the win is recorded (the level-complete dialog, or the
-// end of the loop before it came).
+// end of the loop before it came). A win written whose folder cannot be
+// synced is a win written: the saved game goes, so it cannot be won twice.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "controller_fixture.h"
@@ -14,6 +17,7 @@
 #include "engine/unkept_file_report.h"
 #include "game/finished_puzzle_file.h"
 #include "players/profile.h"
+#include "support/folder_sync_failure.h"
 #include "support/stderr_capture.h"
 
 namespace controller_test {
@@ -31,11 +35,16 @@ TEST_F(WinRecordTest, TheResumedSavedGameGoesOnlyOnceTheWinIsWritten) {
         const char* name;
         Way way;
         bool progressIsFolder;
+        // The file is written, but its folder's sync fails after the rename:
+        // written, with a warning.
+        bool folderSyncFails;
     } cases[] = {
-        {"the level-complete dialog, the file writable", DIALOG, false},
-        {"the level-complete dialog, a folder in the file's place", DIALOG, true},
-        {"the loop's end, the file writable", LOOP_END, false},
-        {"the loop's end, a folder in the file's place", LOOP_END, true},
+        {"the level-complete dialog, the file writable", DIALOG, false, false},
+        {"the level-complete dialog, a folder in the file's place", DIALOG, true, false},
+        {"the level-complete dialog, the folder's sync fails", DIALOG, false, true},
+        {"the loop's end, the file writable", LOOP_END, false, false},
+        {"the loop's end, a folder in the file's place", LOOP_END, true, false},
+        {"the loop's end, the folder's sync fails", LOOP_END, false, true},
     };
     WriteCatalogue(2);
     for (const Case& c : cases) {
@@ -54,6 +63,8 @@ TEST_F(WinRecordTest, TheResumedSavedGameGoesOnlyOnceTheWinIsWritten) {
 
         // Solved, its win's wave over.
         ctl->board->regF = 1;
+        std::optional<testsupport::FolderSyncFailure> failingSync;
+        if (c.folderSyncFails) failingSync.emplace(EIO);
         testsupport::StderrCapture stderrCapture;
         if (c.way == DIALOG) {
             ctl->board->winWave = -2;
@@ -66,6 +77,7 @@ TEST_F(WinRecordTest, TheResumedSavedGameGoesOnlyOnceTheWinIsWritten) {
         ASSERT_NE(ctl->board, nullptr);
         EXPECT_TRUE(ctl->board->winSaved);
         const std::string err = stderrCapture.Take();
+        failingSync.reset();
 
         // The totals are raised (and kept in "set.bin") either way.
         EXPECT_EQ(ctl->profile->GetSettings()->TotalPuzzles, puzzlesBefore + 1);
@@ -74,6 +86,14 @@ TEST_F(WinRecordTest, TheResumedSavedGameGoesOnlyOnceTheWinIsWritten) {
             EXPECT_TRUE(fs::exists(progress + "/kept"));
             EXPECT_EQ(err, "Error: the win of this puzzle will not be kept (cannot write " + progress +
                                ": Is a directory); the game goes on.\n");
+        } else if (c.folderSyncFails) {
+            EXPECT_FALSE(fs::exists(resumed)) << "a win written keeps no game to win again";
+            EXPECT_EQ(GAME::ReadFinishedPuzzles(progress).size(), 1u);
+            EXPECT_NE(err.find("Warning: " + progress + " is written, but its folder cannot be synced "
+                               "(Input/output error)"),
+                      std::string::npos)
+                << err;
+            EXPECT_EQ(err.find("Error:"), std::string::npos) << err;
         } else {
             EXPECT_FALSE(fs::exists(resumed));
             EXPECT_EQ(GAME::ReadFinishedPuzzles(progress).size(), 1u);

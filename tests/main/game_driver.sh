@@ -84,13 +84,16 @@ drv_user_folder() {
   DRV_USER="$XDG_DATA_HOME/$company/$product"
 }
 
+# drv_start [launcher words...]: the words, when given, start the program
+# (e.g. env --default-signal=INT, as a terminal starts it: a script's
+# background job has SIGINT ignored).
 drv_start() {
   drv_user_folder
   DRV_WINDOW=""
   echo "==== start" >>"$DRV_LOG"
   drv_mark
   # Line-buffered output, so traces can be waited for as they are written.
-  (cd "$DRV_GAME" && exec stdbuf -oL -eL "$DRV_PROGRAM" >>"$DRV_LOG" 2>&1) &
+  (cd "$DRV_GAME" && exec "$@" stdbuf -oL -eL "$DRV_PROGRAM" >>"$DRV_LOG" 2>&1) &
   DRV_PID=$!
 }
 

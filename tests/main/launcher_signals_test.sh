@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # launcher_signals_test.sh <jigsaw program> <game folder>
-# The real program as launchers end what is around it, each time in a puzzle
+# The real program as launchers end what is around it or end it, in a puzzle
 # in play:
 #   1. its standard output goes through a pipe whose reader (a launcher's
 #      logger) is killed: the traces after it fail, the game goes on, and
 #      Ctrl+Q writes the saved game and ends with status 0;
 #   2. a hang-up (SIGHUP: the terminal it was started from closed) ends it in
 #      order with status 0, as its close button does: the game in play is
-#      not saved.
+#      not saved;
+#   3. so does Ctrl+C (SIGINT), started as a terminal starts it;
+#   4. two signals that come before it can end in order (it is stopped,
+#      SIGINT and SIGTERM are sent, then it goes on) end it at once, by the
+#      signal, with nothing saved.
 set -u
 PROGRAM="$1"
 GAME_DIR="$2"
@@ -64,5 +68,34 @@ STATUS=$?
 [ "$STATUS" -eq 0 ] || drv_fail "exit status $STATUS after SIGHUP"
 drv_seen "writing" && drv_fail "the game in play was saved on a hang-up"
 [ -z "$(find "$PLAYER" -name '*.pzl')" ] || drv_fail "a saved game after a hang-up"
+# ---- 3. Ctrl+C in play.
+step "Ctrl+C in play"
+export XDG_DATA_HOME="$WORK/xdg-interrupt"
+drv_start env --default-signal=INT
+start_puzzle
+drv_mark
+kill -INT "$DRV_PID"
+drv_wait_exit 60
+STATUS=$?
+[ "$STATUS" -eq 0 ] || drv_fail "exit status $STATUS after SIGINT"
+drv_seen "writing" && drv_fail "the game in play was saved on Ctrl+C"
+[ -z "$(find "$PLAYER" -name '*.pzl')" ] || drv_fail "a saved game after Ctrl+C"
+
+# ---- 4. A second signal before the game could end on the first.
+step "SIGINT and SIGTERM while the game is stopped"
+export XDG_DATA_HOME="$WORK/xdg-two-signals"
+drv_start env --default-signal=INT
+start_puzzle
+drv_mark
+kill -STOP "$DRV_PID"
+kill -INT "$DRV_PID"
+kill -TERM "$DRV_PID"
+kill -CONT "$DRV_PID"
+drv_wait_exit 60
+STATUS=$?
+# 128 + the signal's number: ended by it, whichever of the two came second.
+[ "$STATUS" -eq 130 ] || [ "$STATUS" -eq 143 ] ||
+  drv_fail "exit status $STATUS after two signals, not ended by either"
+[ -z "$(find "$PLAYER" -name '*.pzl')" ] || drv_fail "a saved game after two signals"
 echo "OK"
 exit 0

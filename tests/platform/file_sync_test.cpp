@@ -1,6 +1,7 @@
 // How WriteFileAtomic syncs: the temporary before the rename, the folder after
 // it, seen through a sync call put in place of fsync that records what it was
-// given (and can fail).
+// given (and can fail). A failed sync before the rename fails the write; one
+// after it leaves the write done, with a warning.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -13,6 +14,7 @@
 #include "platform/file_sync_for_tests.h"
 #include "platform/fs.h"
 #include "support/permissions_bind.h"
+#include "support/stderr_capture.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -104,7 +106,7 @@ TEST_F(FileSync, TheTemporaryIsSyncedBeforeTheRenameAndTheFolderAfterIt) {
     }
 }
 
-TEST_F(FileSync, AFailedSyncIsAFailedWrite) {
+TEST_F(FileSync, AFailedSyncBeforeTheRenameFailsTheWriteOneAfterItWarns) {
     struct Case {
         const char* name;
         int fileErrno;
@@ -112,37 +114,81 @@ TEST_F(FileSync, AFailedSyncIsAFailedWrite) {
         bool written;
         const char* content;    // what the target holds afterwards
         size_t syncs;           // syncs asked for
+        const char* warning;    // what standard error says
     };
     const Case cases[] = {
         // The temporary never reaches the disk: the old file stays.
-        {"temporary fails", EIO, 0, false, "old", 1},
-        // Renamed, but the new name may be lost at a power cut: not a success.
-        {"folder fails", 0, EIO, false, "new", 2},
-        {"folder full", 0, ENOSPC, false, "new", 2},
+        {"temporary fails", EIO, 0, false, "old", 1, ""},
+        // Renamed: the new file is in place and the write stands, but its
+        // name may be lost at a power cut, and the player is told.
+        {"folder fails", 0, EIO, true, "new", 2,
+         "Warning: dir/game.xml is written, but its folder cannot be synced (Input/output error): "
+         "a power cut may still undo the write.\n"},
+        {"folder full", 0, ENOSPC, true, "new", 2,
+         "Warning: dir/game.xml is written, but its folder cannot be synced (No space left on device): "
+         "a power cut may still undo the write.\n"},
         // A file system that cannot sync a folder: the write stands as before.
-        {"folder cannot be synced", 0, EINVAL, true, "new", 2},
+        {"folder cannot be synced", 0, EINVAL, true, "new", 2, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_calls.clear();
         g_failFileWith = c.fileErrno;
         g_failFolderWith = c.folderErrno;
-        bool written = true;
+        platform::ForgetUnsyncedWriteWarningsForTests();
+        bool written = !c.written;
         int err = 0;
-        const std::string trace = WriteNewOverOld("dir/game.xml", written, err);
+        std::string trace;
+        std::string warning;
+        {
+            testsupport::StderrCapture stderrCapture;
+            trace = WriteNewOverOld("dir/game.xml", written, err);
+            warning = stderrCapture.Take();
+        }
         EXPECT_EQ(written, c.written);
         EXPECT_EQ(ReadFile("dir/game.xml"), c.content) << "whole, never part of either";
         EXPECT_EQ(platform::ListFolder("dir", "*.*"), (std::vector<std::string>{"game.xml"}))
             << "no temporary left";
         EXPECT_EQ(g_calls.size(), c.syncs);
-        if (c.written) {
-            EXPECT_TRUE(trace.empty()) << trace;
-        } else {
-            EXPECT_EQ(err, c.fileErrno ? c.fileErrno : c.folderErrno) << "errno tells why";
-            EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 1) << trace;
+        EXPECT_EQ(warning, c.warning);
+        if (!c.written) {
+            EXPECT_EQ(err, c.fileErrno) << "errno tells why";
+        }
+        // One trace of what failed; none when nothing did.
+        const bool failed = c.fileErrno != 0 || (c.folderErrno != 0 && c.folderErrno != EINVAL);
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), failed ? 1 : 0) << trace;
+        if (failed) {
             EXPECT_NE(trace.find("dir/game.xml"), std::string::npos) << trace;
         }
     }
+}
+
+// The warning is said once per file and reason in a run, as the game writes
+// some files again at every change.
+TEST_F(FileSync, AnUnsyncedFolderIsToldOncePerFileAndReason) {
+    platform::ForgetUnsyncedWriteWarningsForTests();
+    g_failFolderWith = EIO;
+    std::string warnings;
+    {
+        testsupport::StderrCapture stderrCapture;
+        bool written = false;
+        int err = 0;
+        for (const char* path : {"a/set.bin", "a/set.bin", "b/set.bin"}) {
+            WriteNewOverOld(path, written, err);
+            EXPECT_TRUE(written) << path;
+        }
+        g_failFolderWith = ENOSPC;
+        WriteNewOverOld("a/set.bin", written, err);
+        EXPECT_TRUE(written);
+        warnings = stderrCapture.Take();
+    }
+    EXPECT_EQ(warnings,
+              "Warning: a/set.bin is written, but its folder cannot be synced (Input/output error): "
+              "a power cut may still undo the write.\n"
+              "Warning: b/set.bin is written, but its folder cannot be synced (Input/output error): "
+              "a power cut may still undo the write.\n"
+              "Warning: a/set.bin is written, but its folder cannot be synced (No space left on device): "
+              "a power cut may still undo the write.\n");
 }
 
 TEST_F(FileSync, AFolderThatCannotBeReadIsWrittenWithoutItsSync) {

@@ -1,5 +1,6 @@
-// The terminal the game was started from closed (SIGHUP): the game's loop
-// ends as on the window's close button, and the program goes on to its end.
+// The terminal the game was started from closed (SIGHUP), Ctrl+C there
+// (SIGINT) or a session ending it (SIGTERM): the game's loop ends as on the
+// window's close button, and the program goes on to its end.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -22,7 +23,7 @@ int CountUpdate() {
     return 0;
 }
 
-class HangUp : public ::testing::Test {
+class EndSignal : public ::testing::Test {
 protected:
     void SetUp() override {
         auto w = std::make_unique<platform::FakeWindow>(1920, 1080);
@@ -42,22 +43,29 @@ protected:
     VUZ::ST_GAME* game = nullptr;
 };
 
-// The hang-up is read as a close message: the loop ends after the pass it
+// The signal is read as a close message: the loop ends after the pass it
 // came in, Run returns 0, and the window's own messages are read after it.
-TEST_F(HangUp, EndsTheLoopAsTheCloseButtonDoes) {
-    const testsupport::ChildEnd end = testsupport::RunInChild([this] {
-        std::signal(SIGHUP, SIG_DFL);
-        platform::CatchHangUp();
-        std::raise(SIGHUP);
-        if (game->Run() != 0) return 1;
-        if (gUpdates != 1) return 2;  // one pass, then the end
-        return platform::TakeHangUp() ? 3 : 0;
-    });
-    EXPECT_EQ(end.signal, 0) << end;
-    EXPECT_EQ(end.exitCode, 0) << end;
+TEST_F(EndSignal, EndsTheLoopAsTheCloseButtonDoes) {
+    const struct {
+        int number;
+        const char* name;
+    } cases[] = {{SIGHUP, "SIGHUP"}, {SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::ChildEnd end = testsupport::RunInChild([this, &c] {
+            std::signal(c.number, SIG_DFL);
+            platform::CatchEndSignals();
+            std::raise(c.number);
+            if (game->Run() != 0) return 1;
+            if (gUpdates != 1) return 2;  // one pass, then the end
+            return platform::TakeEndSignal() ? 3 : 0;
+        });
+        EXPECT_EQ(end.signal, 0) << end;
+        EXPECT_EQ(end.exitCode, 0) << end;
+    }
 }
 
-TEST_F(HangUp, WithoutOneTheMessagesComeAsBefore) {
+TEST_F(EndSignal, WithoutOneTheMessagesComeAsBefore) {
     game->running = 1;
     window->PushSimple(platform::WindowEvent::Type::Activate);
     EXPECT_TRUE(game->GetApp().PumpOne());
