@@ -29,11 +29,14 @@ public:
 // The main loop's frame accumulator (in frames due) after one frame was drawn
 // from it: one frame less. The remainder below a frame is kept, so that the
 // frames keep their rate on average where the passes come faster than the
-// frames. It goes where the loop is behind its frame rate: when the previous
-// pass drew too (a display slower than the frame rate, a busy machine) or
-// when a whole frame or more is left (a stalled pass). Kept there, it would
-// let the loop draw faster than its frame rate once the passes come faster
-// again (a backlog of a frame more every other pass at 60 Hz).
+// frames. It goes where the loop is behind its frame rate:
+// - when the previous pass drew too (a display slower than the frame rate, a
+//   busy machine). Kept, it would grow each pass (by a frame every other pass
+//   at 60 Hz) and be drawn off faster than the frame rate once the passes
+//   come faster again;
+// - when a whole frame or more is left though the previous pass drew nothing
+//   (that pass stalled, and its time came into this one). Kept, the very next
+//   pass would draw again at once, a frame straight after this one.
 float AccumulatorAfterDrawnFrame(float accumulator, bool previousPassDrew);
 
 }  // namespace VUZ

@@ -280,12 +280,16 @@ int RunGame() {
         return -1;
     }
     game->Run();
+    AfterTheLoop(game);
+    return 0;
+}
+
+void AfterTheLoop(VUZ::ST_GAME* game) {
     // The window's close button, Alt+F4 and a signal end the loop too: a win
     // whose level-complete dialog has not come yet is kept all the same. The
     // edition's link and program open after it is written.
     if (puzzle) puzzle->OnLoopEnd();
     game->StartExitActions();
-    return 0;
 }
 
 }  // namespace GAME

@@ -2,6 +2,10 @@
 // The game's six callbacks into the engine, the loader that runs on its own
 // thread while the main loop draws the loading screen, and the program entry.
 
+namespace VUZ {
+class ST_GAME;
+}
+
 // The loader: makes the fonts, the loading screen, the shared sprites, the
 // mouse cursor, the 27 sounds and finally the game controller. The argument
 // is not used.
@@ -31,5 +35,8 @@ int LoadersFinished();
 // edition and the configuration, registers the callbacks and runs the main
 // loop. 0 after the loop, -1 when the desktop is too small.
 int RunGame();
+// What the program does once the main loop has ended: keeps a win not yet
+// recorded, then opens the edition's link and program, which see it written.
+void AfterTheLoop(VUZ::ST_GAME* game);
 
 }  // namespace GAME

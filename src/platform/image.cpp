@@ -1,5 +1,6 @@
 #include "platform/image.h"
 
+#include <atomic>
 #include <climits>
 #include <cstring>
 
@@ -19,8 +20,17 @@
 #pragma GCC diagnostic pop
 
 #include "platform/fs.h"
+#include "platform/image_decode_for_tests.h"
 
 namespace platform {
+
+namespace {
+
+std::atomic<ImageDecodedCall> gDecoded{nullptr};
+
+}  // namespace
+
+void SetImageDecodedForTests(ImageDecodedCall call) { gDecoded.store(call); }
 
 bool ImageInfoFromMemory(const void* data, size_t size, int* width, int* height) {
     if (!data || size == 0 || size > INT_MAX) return false;
@@ -53,6 +63,7 @@ bool DecodeImage(const void* data, size_t size, Image& out) {
                         uint32_t(p[2]);
     }
     stbi_image_free(rgba);
+    if (const ImageDecodedCall told = gDecoded.load()) told(out);
     return true;
 }
 

@@ -85,6 +85,7 @@ struct ConfigCase {
     bool full;
     bool rewritten;  // the default file was written
 };
+void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.name; }
 
 class GameConfigTest : public GameTest, public ::testing::WithParamInterface<ConfigCase> {};
 

@@ -22,9 +22,11 @@ using testsupport::ReadFile;
 using testsupport::WriteFile;
 
 struct MouseCase {
+    const char* name;
     bool full;
     int px, py, x, y;
 };
+void PrintTo(const MouseCase& c, std::ostream* os) { *os << c.name; }
 
 class MouseMapTest : public GameTest, public ::testing::WithParamInterface<MouseCase> {};
 
@@ -42,10 +44,11 @@ TEST_P(MouseMapTest, WindowPixelsMapBackToDesignCoordinates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Letterbox, MouseMapTest,
-                         ::testing::Values(MouseCase{true, 240, 0, 0, 0},
-                                           MouseCase{true, 1679, 1079, 1023, 767},
-                                           MouseCase{true, 960, 540, 512, 384},
-                                           MouseCase{false, 100, 700, 100, 700}));
+                         ::testing::Values(MouseCase{"FullScreenTopLeft", true, 240, 0, 0, 0},
+                                           MouseCase{"FullScreenBottomRight", true, 1679, 1079, 1023, 767},
+                                           MouseCase{"FullScreenCentre", true, 960, 540, 512, 384},
+                                           MouseCase{"Windowed", false, 100, 700, 100, 700}),
+                         [](const ::testing::TestParamInfo<MouseCase>& i) { return std::string(i.param.name); });
 
 TEST_F(GameTest, FullScreenSwitchLetterboxesWithoutResettingTheDevice) {
     VUZ::ST_GAME* g = Make(1920, 1080);

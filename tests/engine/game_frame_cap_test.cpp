@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -117,6 +118,63 @@ TEST(GameFrameCap, AfterASlowStretchNoSecondDrawsMoreThan90Frames) {
         for (uint32_t t : r.frameMs) last += t >= endMs - 2000 ? 1 : 0;
         EXPECT_NEAR(last / 2.0, c.stretch.laterHz < 90 ? c.stretch.laterHz : 90, 1.5) << c.what;
         EXPECT_GT(r.frameMs.size(), 0u) << c.what;
+        VUZ::DestroyGameForTests();
+    }
+}
+
+// A pass a second in that follows a drawn frame stalls: it draws nothing
+// itself, and its time counts in the next pass, which finds the frame due.
+size_t gFramesAtLastPass = 0;
+int PassStallingAfterAFrame() {
+    CapRun& r = *gRun;
+    r.clock->Advance(50);
+    const uint64_t since = r.clock->NowUs() - r.startUs;
+    const bool previousPassDrew = r.frameMs.size() != gFramesAtLastPass;
+    gFramesAtLastPass = r.frameMs.size();
+    if (!r.stalled && since >= 1000000 && previousPassDrew) {
+        r.stalled = true;
+        r.clock->Advance(r.stallUs);
+    }
+    if (since >= 4000000) r.game->Off();
+    return 0;
+}
+
+// A display whose present does not wait (no vertical sync, or a pacer that
+// does not hold the frame): the loop waits for each frame itself. After a
+// stalled pass the frame is drawn once, and the next one a frame later, not
+// straight away on the next pass as though the stall were owed frames.
+TEST(GameFrameCap, AfterAStalledPassTheNextFrameWaitsAWholeFrame) {
+    for (const uint64_t stallUs : {30000ull, 300000ull, 2000000ull}) {
+        SCOPED_TRACE(testing::Message() << "a pass stalls " << stallUs << " us");
+        auto window = std::make_unique<platform::FakeWindow>(1920, 1080);
+        auto gpuOwned = std::make_unique<platform::RecordingGpu>();
+        VUZ::SetPlatform(std::move(window), std::move(gpuOwned));
+        VUZ::ST_GAME* game = VUZ::GetGame();
+        game->SetGameName("Jigsaw");
+        ASSERT_EQ(game->Init("Co", "Puzzles"), 0);
+
+        platform::FakeClock clock;
+        CapRun r;
+        r.clock = &clock;
+        r.game = game;
+        r.startUs = clock.NowUs();
+        r.stallUs = stallUs;
+        gRun = &r;
+        gFramesAtLastPass = 0;
+        game->GetTimer()->Init();
+        game->SetUpd(PassStallingAfterAFrame);
+        game->SetRnd(DrawFrame);
+        testing::internal::CaptureStdout();
+        game->Run();
+        testing::internal::GetCapturedStdout();
+
+        ASSERT_TRUE(r.stalled);
+        ASSERT_GT(r.frameMs.size(), 2u);
+        // 90 frames a second are 11.1 ms apart; the clock's whole
+        // milliseconds make that 11 or 12.
+        uint32_t closest = UINT32_MAX;
+        for (size_t i = 1; i < r.frameMs.size(); ++i) closest = std::min(closest, r.frameMs[i] - r.frameMs[i - 1]);
+        EXPECT_GE(closest, 11u);
         VUZ::DestroyGameForTests();
     }
 }

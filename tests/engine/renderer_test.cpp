@@ -131,10 +131,12 @@ TEST_F(RendererTest, FailedOverlayBeginAbandonsTheFrame) {
 }
 
 struct LetterboxCase {
+    const char* name;
     int backW, backH, designW, designH;
     float scale;
     int scaledW, scaledH, offX, offY;
 };
+void PrintTo(const LetterboxCase& c, std::ostream* os) { *os << c.name; }
 
 class LetterboxTest : public RendererTest, public ::testing::WithParamInterface<LetterboxCase> {};
 
@@ -159,9 +161,10 @@ TEST_P(LetterboxTest, DesignAreaIsScaledUniformlyAndCentred) {
 
 INSTANTIATE_TEST_SUITE_P(
     Desktops, LetterboxTest,
-    ::testing::Values(LetterboxCase{1920, 1080, 1024, 768, 1.40625f, 1440, 1080, 240, 0},
-                      LetterboxCase{1280, 1024, 1024, 768, 1.25f, 1280, 960, 0, 32},
-                      LetterboxCase{1024, 768, 1024, 768, 1.0f, 1024, 768, 0, 0}));
+    ::testing::Values(LetterboxCase{"Wider", 1920, 1080, 1024, 768, 1.40625f, 1440, 1080, 240, 0},
+                      LetterboxCase{"Taller", 1280, 1024, 1024, 768, 1.25f, 1280, 960, 0, 32},
+                      LetterboxCase{"SameSize", 1024, 768, 1024, 768, 1.0f, 1024, 768, 0, 0}),
+    [](const ::testing::TestParamInfo<LetterboxCase>& i) { return std::string(i.param.name); });
 
 TEST_F(RendererTest, NoDesignSizeDrawsOneToOne) {
     Open(1024, 768);
@@ -216,6 +219,7 @@ struct QuadCase {
     float sx, sy, angle;
     float x[4], y[4];
 };
+void PrintTo(const QuadCase& c, std::ostream* os) { *os << c.name; }
 
 class QuadPlacementTest : public RendererTest, public ::testing::WithParamInterface<QuadCase> {};
 

@@ -1,7 +1,7 @@
 // The picture a puzzle starts from is decoded whole before the puzzle starts:
 // one whose header reads well but whose body is damaged would be cut into
 // plain white pieces, so it is refused as an unreadable one is. A picture that
-// decodes is cut from that decoded picture.
+// decodes is cut from that decoded picture, which is decoded once.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,7 +10,9 @@
 #include "controller_fixture.h"
 #include "engine/data_file_report.h"
 #include "engine/renderer.h"
+#include "game/puzzle_catalogue.h"
 #include "platform/image.h"
+#include "platform/image_decode_for_tests.h"
 #include "support/stderr_capture.h"
 #include "widgets/sprite.h"
 
@@ -97,6 +99,67 @@ TEST_F(PictureStartTest, APuzzleStartsFromItsDecodedPicture) {
         EXPECT_EQ(pixels[0], kPictureColour);
         EXPECT_EQ(pixels[kPictureW * kPictureH - 1], kPictureColour);
         gfx->TextureUnlock(picture->GetTexture());
+    }
+}
+
+// Decodes of the fixture's pictures (their size and colour; the other images
+// of the pack differ in one or the other), counted while it lives.
+int gPictureDecodes = 0;
+void CountPictureDecode(const platform::Image& image) {
+    if (image.width == kPictureW && image.height == kPictureH && !image.pixels.empty() &&
+        image.pixels[0] == kPictureColour)
+        ++gPictureDecodes;
+}
+struct PictureDecodeCount {
+    PictureDecodeCount() {
+        gPictureDecodes = 0;
+        platform::SetImageDecodedForTests(CountPictureDecode);
+    }
+    ~PictureDecodeCount() { platform::SetImageDecodedForTests(nullptr); }
+    int Taken() const { return gPictureDecodes; }
+};
+
+// The check before a start decodes the picture whole, and the board is cut
+// from that: it is not decoded a second time, by name, for the board, on any
+// way into a puzzle, up to the cut pieces.
+TEST_F(PictureStartTest, ThePictureIsDecodedOnceOnEachWayIntoAPuzzle) {
+    enum Way { PLAY_BUTTON, SET_UP_SCREEN, SAVED_GAME };
+    const struct Case {
+        const char* name;
+        Way way;
+    } cases[] = {
+        {"the play button", PLAY_BUTTON},
+        {"the set-up screen", SET_UP_SCREEN},
+        {"a saved game resumed", SAVED_GAME},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeWithoutSavedGames(GAME::PUZZLE::MODE_MENU);
+        if (c.way == SAVED_GAME) {
+            StartPlay();
+            Step();
+            ctl->board->regCg = 1;
+            ASSERT_TRUE(ctl->board->SavePuzzleState(PlayerDir().c_str(), ctl->screenCode));
+            ctl->DropBoard();
+            ctl->ReloadSaves();
+            ctl->ActivateButton(GAME::kSavedGamesPage);
+            ASSERT_EQ(ctl->page, GAME::kSavedGamesPage);
+        }
+
+        PictureDecodeCount decodes;
+        testing::internal::CaptureStdout();
+        if (c.way == SET_UP_SCREEN)
+            ctl->SetPzlOpt();
+        else
+            StartPlay();
+        for (int i = 0; i < 3; ++i) Step();
+        testing::internal::GetCapturedStdout();
+        ASSERT_NE(ctl->board, nullptr);
+        if (c.way != SET_UP_SCREEN) {
+            EXPECT_EQ(ctl->board->state, 4) << "the pieces are cut";
+        }
+        EXPECT_EQ(decodes.Taken(), 1);
+        ctl->DropBoard();
     }
 }
 

@@ -4,21 +4,31 @@
 // stays, whichever way the win is recorded (the level-complete dialog, or the
 // end of the loop before it came). A win written whose folder cannot be
 // synced is a win written: the saved game goes, so it cannot be won twice.
+// The edition's program, opened at the program's end, starts only once such
+// a win is written.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "controller_fixture.h"
 #include "engine/engine_globals.h"
+#include "engine/game.h"
 #include "engine/unkept_file_report.h"
 #include "game/finished_puzzle_file.h"
+#include "game/game_callbacks.h"
+#include "platform/file_sync_for_tests.h"
 #include "players/profile.h"
 #include "support/folder_sync_failure.h"
 #include "support/stderr_capture.h"
+#include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace controller_test {
 namespace {
@@ -110,6 +120,47 @@ TEST_F(WinRecordTest, TheResumedSavedGameGoesOnlyOnceTheWinIsWritten) {
         fs::remove_all(progress);
         fs::remove(resumed);
     }
+}
+
+// For each file sync of a write: whether the edition's program had been
+// started by then (StartExitActions forgets the program once started).
+VUZ::ST_GAME* gGame = nullptr;
+std::vector<bool> gProgramStartedAtSync;
+int NoteSync(int) {
+    gProgramStartedAtSync.push_back(gGame->exitExe.empty());
+    return 0;
+}
+
+TEST_F(WinRecordTest, TheEditionsProgramStartsOnlyOnceTheWinAtTheLoopsEndIsWritten) {
+    WriteCatalogue(2);
+    MakeWithoutSavedGames(GAME::PUZZLE::MODE_PLAY);
+    ASSERT_NE(ctl->board, nullptr);
+    ASSERT_EQ(ctl->board->state, 4);
+    const std::string progress = GAME::FinishedPuzzleFilePath(PlayerDir());
+    fs::remove_all(progress);
+    testsupport::WriteFile("at_exit.sh", "#!/bin/sh\necho started >> started.txt\n");
+    ASSERT_EQ(::chmod("at_exit.sh", 0755), 0);
+    gGame = engine.game();
+    gGame->SetExitActions("", "at_exit.sh");
+    // Solved; the loop ends before the level-complete dialog came.
+    ctl->board->regF = 1;
+
+    gProgramStartedAtSync.clear();
+    platform::SetFileSyncForTests(NoteSync);
+    testsupport::StderrCapture stderrCapture;
+    testing::internal::CaptureStdout();
+    GAME::AfterTheLoop(gGame);
+    testing::internal::GetCapturedStdout();
+    platform::SetFileSyncForTests(nullptr);
+    EXPECT_EQ(stderrCapture.Take(), "");
+
+    EXPECT_EQ(GAME::ReadFinishedPuzzles(progress).size(), 1u);
+    ASSERT_FALSE(gProgramStartedAtSync.empty()) << "the win was written";
+    for (size_t i = 0; i < gProgramStartedAtSync.size(); ++i)
+        EXPECT_FALSE(gProgramStartedAtSync[i]) << "sync " << i << " of the loop's end came after the program started";
+    EXPECT_TRUE(gGame->exitExe.empty()) << "the program is started";
+    EXPECT_TRUE(testsupport::WaitUntil([] { return testsupport::ReadFile("started.txt") == "started\n"; }))
+        << testsupport::ReadFile("started.txt");
 }
 
 }  // namespace

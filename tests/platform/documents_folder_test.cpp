@@ -31,6 +31,7 @@ struct ProblemCase {
     std::optional<std::string> home;  // "@" stands for the test's folder
     std::string problem;              // "@" likewise
 };
+void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
 
 std::optional<std::string> InTestFolder(const std::optional<std::string>& s) {
     if (!s) return s;

@@ -295,6 +295,7 @@ struct DocumentsCase {
     std::optional<std::string> home;
     std::string expected;
 };
+void PrintTo(const DocumentsCase& c, std::ostream* os) { *os << c.name; }
 
 class DocumentsFolderRules : public testing::TestWithParam<DocumentsCase> {};
 

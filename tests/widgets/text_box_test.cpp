@@ -69,9 +69,11 @@ TEST_F(TextBoxTest, TakesElevenCharactersOfTwelveCells) {
 }
 
 struct TypedCase {
+    const char* name;
     const wchar_t* typed;
     bool taken;
 };
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 
 class TypedCharacter : public TextBoxTest, public ::testing::WithParamInterface<TypedCase> {};
 
@@ -83,14 +85,29 @@ TEST_P(TypedCharacter, IsTakenOnlyWhenAllowed) {
 }
 
 const TypedCase kTypedCases[] = {
-    {L"z", true},       {L"7", true},       {L"'", true},       {L"\"", true},
-    {L"\u042F", true},  {L"\u00E9", true},  {L" ", false},      {L"%", false},
-    {L".", false},      {L"/", false},      {L"\\", false},     {L":", false},
-    {L"~", false},      {L"\u0085", false}, {L"\u009B", false}, {L"\xD800", false},
-    {L"\xDFFF", false}, {L"a/", false},     {L"", false},
+    {"Letter", L"z", true},
+    {"Digit", L"7", true},
+    {"Apostrophe", L"'", true},
+    {"QuotationMark", L"\"", true},
+    {"CyrillicLetter", L"\u042F", true},
+    {"AccentedLetter", L"\u00E9", true},
+    {"Space", L" ", false},
+    {"Percent", L"%", false},
+    {"Dot", L".", false},
+    {"Slash", L"/", false},
+    {"Backslash", L"\\", false},
+    {"Colon", L":", false},
+    {"Tilde", L"~", false},
+    {"NextLineControl", L"\u0085", false},
+    {"IntroducerControl", L"\u009B", false},
+    {"LoneHighSurrogate", L"\xD800", false},
+    {"LoneLowSurrogate", L"\xDFFF", false},
+    {"TwoCharacters", L"a/", false},
+    {"Nothing", L"", false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Characters, TypedCharacter, ::testing::ValuesIn(kTypedCases));
+INSTANTIATE_TEST_SUITE_P(Characters, TypedCharacter, ::testing::ValuesIn(kTypedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextBoxTest, EveryForbiddenSymbolIsRefused) {
     ASSERT_EQ(C_FORBIDDEN_SYMBOLS.size(), 31u);
