@@ -17,9 +17,11 @@
 #include "board/picture_check.h"
 #include "board/puzzle_message_resolution.h"
 #include "board/puzzle_pieces_system.h"
+#include "board/saved_game_check.h"
 #include "config/config_tables.h"
 #include "config/resource_values.h"
 #include "config/value_parse.h"
+#include "engine/data_file_report.h"
 #include "engine/file_system.h"
 #include "platform/fs.h"
 #include "platform/image.h"
@@ -31,8 +33,6 @@ namespace {
 
 // Positions further out than this are damage, not play.
 constexpr float kMaxCoordinate = 65536.0f;
-// Cells smaller than this cannot be played.
-constexpr int kMinCellPixels = 10;
 
 // "%g": six significant digits, the shortest form, whatever the locale.
 std::string FloatText(float v) {
@@ -54,46 +54,6 @@ int CleanCount(int v) { return v < 0 ? 0 : v; }
 // missing attribute reads as 0.
 float FloatAttribute(pugi::xml_node node, const char* name) {
     return config::ParseFloat(node.attribute(name).value());
-}
-
-// The pack a saved game names, when it is one of the configured packs.
-const char* ConfiguredPack(const std::string& path) {
-    if (path.empty()) return nullptr;
-    const char* const packs[] = {C_NAME_PACK_LOADING, C_NAME_PACK_MENU,    C_NAME_PACK_BOOK,
-                                 C_NAME_PACK_LEVEL,   C_NAME_PACK_POCKET,  C_NAME_PACK_GUI,
-                                 C_NAME_PACK_TROFEI,  C_NAME_PACK_EFFECTS, C_NAME_PACK_FONTS,
-                                 C_NAME_PACK_MUSIC,   C_NAME_PACK_IMAGE_PREV, C_NAME_PACK_IMAGE_SMAL};
-    for (const char* p : packs)
-        if (p && path == p) return p;
-    return nullptr;
-}
-
-int CountElements(pugi::xml_node root) {
-    int n = 0;
-    for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element) ++n;
-    return n;
-}
-
-struct GRID_GUESS {
-    int cols = 0, rows = 0;
-    int cellW = 0, cellH = 0;
-};
-
-// The grid the cut will make for a W x H picture, in wide arithmetic so that
-// absurd options cannot overflow before they are refused.
-GRID_GUESS GuessGrid(int W, int H, int min, float ratio) {
-    GRID_GUESS g;
-    const double longer = std::trunc(static_cast<double>(min) / static_cast<double>(ratio) + 0.5);
-    const double lo = std::max(2.0, static_cast<double>(min));
-    const double hi = std::max(2.0, std::min(longer, 1e9));
-    const double c = W > H ? hi : lo;
-    const double r = W > H ? lo : hi;
-    g.cols = static_cast<int>(c);
-    g.rows = static_cast<int>(r);
-    g.cellW = static_cast<int>(std::trunc(static_cast<double>(W) / c + 0.5));
-    g.cellH = static_cast<int>(std::trunc(static_cast<double>(H) / r + 0.5));
-    return g;
 }
 
 // The number below which saved games are numbered. A limit that leaves no
@@ -130,17 +90,19 @@ bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* folder, int screenMode) {
     if (!dir.empty() && dir.back() != '/') dir += '/';
 
     std::string path = saveFile;
+    const int limit = SaveLimit();
+    bool replacing = false;
     if (path.empty()) {
         // A new game takes the first free number below the limit. When every
         // number is taken the last one takes this game: the game the player
         // asked to keep is kept, at the cost of the game saved under that number.
-        const int limit = SaveLimit();
         for (int n = 1; n < limit && path.empty(); ++n) {
             const std::string candidate = dir + std::to_string(n) + ".pzl";
             if (!VUZ::ifile.CheckFileExist(candidate.c_str())) path = candidate;
         }
         if (path.empty()) {
             path = dir + std::to_string(limit - 1) + ".pzl";
+            replacing = true;
             std::printf("Saved games 1 to %d all exist (max_save %d): replacing %s\n", limit - 1, limit, path.c_str());
         }
     }
@@ -200,6 +162,12 @@ bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* folder, int screenMode) {
         return false;
     }
     saveFailure.clear();
+    if (replacing) {
+        // The game saved under that number is gone: the player is told which.
+        std::fprintf(stderr, "Warning: saved games 1 to %d all exist (max_save %d): %s was replaced by this game.\n",
+                     limit - 1, limit, path.c_str());
+        std::fflush(stderr);
+    }
     return true;
 }
 
@@ -209,67 +177,53 @@ bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* folder, int screenMode) {
 int PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* pathText, PUZZLE_PLAYER_PROFILE* record, int screenMode) {
     const std::string path = pathText ? pathText : "";
     std::printf("Loading... %s\n", path.c_str());
-    auto refuse = [&](const char* why) {
-        std::printf("Saved game refused (%s): %s\n", why, path.c_str());
+    // A refused game is traced, and told on standard error once per file:
+    // the player asked to play it and nothing else would show why not.
+    constexpr const char* kInstead = "the game stays in the menu";
+    auto refuseAs = [&](const VUZ::DataFileProblem& problem) {
+        std::printf("Saved game refused (%s%s%s): %s\n", problem.problem.c_str(), problem.detail.empty() ? "" : ": ",
+                    problem.detail.c_str(), path.c_str());
+        VUZ::ReportDataFile(path, problem.problem, problem.detail, kInstead);
         VUZ::ifile.ZipClearSelection();
         return -1;
     };
+    auto refuse = [&](const std::string& why) { return refuseAs({"cannot be resumed", why}); };
 
-    std::string bytes;
     pugi::xml_document doc;
-    if (!platform::IsRegularFile(path) || !platform::ReadWholeFile(path, bytes, platform::kMaxXmlFileBytes) ||
-        !doc.load_buffer(bytes.data(), bytes.size()))
-        return refuse("unreadable");
+    VUZ::DataFileProblem unread;
+    if (!platform::IsRegularFile(path))
+        return refuseAs({"cannot be read", platform::WhyNotReadable(path, platform::kMaxXmlFileBytes)});
+    if (!VUZ::ReadXmlDataFile(path, doc, &unread)) return refuseAs(unread);
     std::printf("loaded\n");
     pugi::xml_node root = doc.first_child();
     while (root && root.type() != pugi::node_element) root = root.next_sibling();
-    if (!root) return refuse("no root");
+    if (!root) return refuse("it holds no XML element");
 
-    const int min = root.attribute("Min").as_int();
-    const int distortPercent = std::clamp(root.attribute("distort").as_int(), 0, 100);
-    const int typeBorder = root.attribute("typeborder").as_bool() ? 1 : 0;
-    const bool rotation = root.attribute("rt").as_bool();
-    const std::string picture = root.attribute("ImgAdr").as_string();
-    const std::string thumbnail = root.attribute("ImgSmAdr").as_string();
-    const std::string pack = root.attribute("ImgPkAdr").as_string();
-    (void)root.attribute("ImgPss").as_string();
-    if (min < 2) return refuse("too few pieces");
-    const char* packPath = ConfiguredPack(pack);
-    if (!packPath) return refuse("unknown pack");
-    if (picture.empty()) return refuse("no picture");
-
-    // The grid: from the piece elements when they fill whole rows of Min,
-    // else from the catalogue thumbnail's shape.
-    const int elements = CountElements(root);
-    float ratio = 0.0f;
-    if (elements > 0 && elements % min == 0 && elements / min >= min) {
-        ratio = static_cast<float>(min) / static_cast<float>(elements / min);
-    } else if (thumbnailSideRatio) {
-        ratio = thumbnailSideRatio(thumbnail);
-    }
-    if (!(ratio > 0.0f && ratio <= 1.0f)) return refuse("grid unknown");
+    SAVED_GAME_PLAN plan;
+    std::string why;
+    if (!PlanSavedGame(root, thumbnailSideRatio, plan, why)) return refuse(why);
+    const int elements = plan.elements;
 
     VUZ::ifile.ZipClearSelection();
-    VUZ::ifile.ZipSetCurrentPack(packPath);
+    VUZ::ifile.ZipSetCurrentPack(plan.pack);
     VUZ::ifile.ZipSetCurrentPass(C_PAS_LEVEL);
     platform::Image decoded;
-    if (!PictureReadable(picture, "the saved game is refused and the game stays in the menu", nullptr, &decoded))
-        return refuse("picture not loaded");
+    // The saved game is named with the pack's problem, rather than the pack alone.
+    if (!PictureReadable(plan.picture, nullptr, &why, &decoded)) return refuse(why);
     std::printf("initialisation\n");
-    sideRatio = ratio;
-    smallPicName = thumbnail;
-    Init(picture.c_str(), min, 0, record, false, static_cast<float>(distortPercent) / 100.0f, typeBorder, &decoded);
+    sideRatio = plan.ratio;
+    smallPicName = plan.thumbnail;
+    Init(plan.picture.c_str(), plan.min, 0, record, false, static_cast<float>(plan.distortPercent) / 100.0f,
+         plan.typeBorder, &decoded);
     VUZ::ifile.ZipClearSelection();
     const JST::iPOINT pic = PictureSize();
-    if (pic.x <= 0 || pic.y <= 0) return refuse("picture not loaded");
-    const GRID_GUESS guess = GuessGrid(pic.x, pic.y, min, ratio);
-    if (guess.cellW < kMinCellPixels || guess.cellH < kMinCellPixels) return refuse("cells too small");
-    if (static_cast<long long>(elements) > static_cast<long long>(guess.cols) * guess.rows)
-        return refuse("more pieces than the grid");
+    if (pic.x <= 0 || pic.y <= 0) return refuse("its picture " + plan.picture + " gives no image");
+    if (!PlanFitsPicture(plan, pic.x, pic.y, why)) return refuse(why);
 
     Narezator();
-    if (static_cast<int>(grid.size()) != cols * rows || elements > cols * rows) return refuse("grid mismatch");
-    rt = rotation;
+    if (static_cast<int>(grid.size()) != cols * rows || elements > cols * rows)
+        return refuse("its pieces do not match the grid cut");
+    rt = plan.rotation;
 
     int i = 0;
     for (pugi::xml_node e = root.first_child(); e; e = e.next_sibling()) {
@@ -314,7 +268,7 @@ int PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* pathText, PUZZLE_PLAYER_PR
         }
     }
     regF = loose + static_cast<int>(groups.size());
-    if (regF <= 1) return refuse("already solved");
+    if (regF <= 1) return refuse("its pieces already form one unit");
     regBr = looseBorder + static_cast<int>(borderGroups.size());
     regFinishP = 0;
     if (regBr <= 1 && FrameGroup() != 0) {

@@ -41,7 +41,7 @@ bool PictureReadable(const std::string& name, const char* instead, std::string* 
             break;
     }
     if (why) *why = pack + " " + problem + (detail.empty() ? std::string() : " (" + detail + ")");
-    if (!pack.empty()) VUZ::ReportDataFile(pack, problem, detail, instead ? instead : "");
+    if (!pack.empty() && instead) VUZ::ReportDataFile(pack, problem, detail, instead);
     return false;
 }
 

@@ -127,15 +127,17 @@ public:
     // --- Saved game ----------------------------------------------------------------
     // Writes the game into the player folder: back into the file it was
     // resumed from, else into the first free "<n>.pzl" (the last number when
-    // none is free). False (traced) when nothing was written: a board with
-    // nothing to save, or a failed write; saveFailure then says why.
+    // none is free, which standard error names once it is replaced). False
+    // (traced) when nothing was written: a board with nothing to save, or a
+    // failed write; saveFailure then says why.
     bool SavePuzzleState(const char* folder, int screenMode);
     // A solved board, or one with no picture set up: no saved game is
     // written for it, and none is needed.
     bool NothingToSave() const;
     // Rebuilds the board from a saved game and enters play: 0. A file that
-    // cannot be used is refused (traced) with -1; the board is then not in
-    // play and the caller deletes it; the file stays on disk.
+    // cannot be used is refused (traced, and told on standard error once per
+    // file) with -1; the board is then not in play and the caller deletes it;
+    // the file stays on disk.
     int LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFILE* record, int screenMode);
     // Lays the groups behind the loose pieces after loading.
     void PlacementPuzzle();

@@ -299,6 +299,9 @@ void PUZZLE::StartNow() {
         if (board->LoadPuzzleState(start.savePath.c_str(), r, screenCode) != 0) {
             std::printf("Saved game refused: %s\n", start.savePath.c_str());
             DropBoard();
+            // It changed since the page was filled: the page shows it no
+            // longer when resuming it would still be refused.
+            ReloadSaves();
             return;
         }
         delete setup;

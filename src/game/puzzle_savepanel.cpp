@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <pugixml.hpp>
+
 #include "board/puzzle_cut.h"
+#include "board/saved_game_check.h"
 #include "config/resource_values.h"
 #include "engine/data_file_report.h"
 #include "engine/file_system.h"
@@ -54,17 +57,28 @@ bool GridFromSideRatio(const SAVED_GAME_SUMMARY& s, float ratio, const FRAME& f,
 int FillFramesFromSaves(const char* folder, std::vector<FRAME*>& list, const SIDE_RATIO_OF& sideRatioOf) {
     if (!folder) return 0;
     std::printf("Adr in fill %s\n", folder);
+    constexpr const char* kLeftOut = "it is left out of the saved games";
+    PACKED_PICTURE_SIZES pictureSizes;
     int added = 0;
     for (const std::string& name : VUZ::ifile.FindDirNames(folder, "*.pzl", 0)) {
         std::printf("detected save %s\n", name.c_str());
         const std::string path = std::string(folder) + name;
-        SAVED_GAME_SUMMARY s;
+        pugi::xml_document doc;
         VUZ::DataFileProblem why;
-        if (!ReadSavedGameSummary(path, s, &why)) {
+        if (!ReadSavedGameDocument(path, doc, &why)) {
             std::printf("File not opened %s\n", path.c_str());
-            VUZ::ReportDataFile(path, why.problem, why.detail, "it is left out of the saved games");
+            VUZ::ReportDataFile(path, why.problem, why.detail, kLeftOut);
             continue;
         }
+        // A game that resuming would refuse is not offered: Play on it
+        // would do nothing.
+        std::string unplayable;
+        if (!SavedGameResumable(doc.document_element(), sideRatioOf, pictureSizes, unplayable)) {
+            std::printf("Saved game left out (%s): %s\n", unplayable.c_str(), path.c_str());
+            VUZ::ReportDataFile(path, "cannot be resumed", unplayable, kLeftOut);
+            continue;
+        }
+        const SAVED_GAME_SUMMARY s = SummaryOfSavedGame(doc.document_element());
         VUZ::ifile.ZipSetCurrentPack(C_NAME_PACK_IMAGE_PREV);
         VUZ::ifile.ZipSetCurrentPass(C_PAS_IMAGE);
         auto* f = new FRAME(s.picture, s.thumbnail, s.pieceElements, s.rotation);

@@ -23,8 +23,9 @@ public:
     PUZZLE_SAVEPANEL(const PUZZLE_SAVEPANEL&) = delete;
     PUZZLE_SAVEPANEL& operator=(const PUZZLE_SAVEPANEL&) = delete;
 
-    // Adds one thumbnail per readable "*.pzl" file of the player folder (which
-    // ends with a separator); the number added. Does not empty the list.
+    // Adds one thumbnail per "*.pzl" file of the player folder (which ends
+    // with a separator) that can be resumed; the number added. Does not
+    // empty the list.
     // sideRatioOf gives the grid of a saved set-up preview, as resuming it does.
     int Fill(const char* folder, const GAME::SIDE_RATIO_OF& sideRatioOf = {});
     // Deletes every thumbnail; selection and page keep their values.
@@ -60,9 +61,11 @@ public:
 
 namespace GAME {
 
-// Appends one thumbnail per readable saved game of the folder to the list,
-// in the listing's order; the number added. Unreadable files are skipped and
-// left on disk, each told once on standard error. A saved set-up preview (no
+// Appends one thumbnail per saved game of the folder that can be resumed to
+// the list, in the listing's order; the number added. Unreadable files, and
+// games that resuming would refuse (a pack or picture that is gone, an
+// impossible grid), are skipped and left on disk, each told once on standard
+// error. A saved set-up preview (no
 // pieces) shows the grid its resume will cut: `Min` on the shorter side and
 // the longer side from the catalogue thumbnail's side ratio.
 int FillFramesFromSaves(const char* folder, std::vector<FRAME*>& list, const SIDE_RATIO_OF& sideRatioOf = {});

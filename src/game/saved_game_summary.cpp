@@ -2,16 +2,13 @@
 
 #include <string_view>
 
-#include <pugixml.hpp>
-
 #include "engine/data_file_report.h"
 #include "platform/fs.h"
 
 namespace GAME {
 
-bool ReadSavedGameSummary(const std::string& path, SAVED_GAME_SUMMARY& out, VUZ::DataFileProblem* why) {
-    out = SAVED_GAME_SUMMARY{};
-    pugi::xml_document doc;
+bool ReadSavedGameDocument(const std::string& path, pugi::xml_document& doc, VUZ::DataFileProblem* why) {
+    doc.reset();
     if (!platform::IsRegularFile(path)) {
         if (why) *why = {"cannot be read", platform::WhyNotReadable(path, platform::kMaxXmlFileBytes)};
         return false;
@@ -21,8 +18,14 @@ bool ReadSavedGameSummary(const std::string& path, SAVED_GAME_SUMMARY& out, VUZ:
     // Any other XML file that happens to be named like a saved game is none.
     if (!root || std::string_view(root.name()) != kSavedGameRoot) {
         if (why) *why = {"is no saved game", root ? "its root element is <" + std::string(root.name()) + ">" : ""};
+        doc.reset();
         return false;
     }
+    return true;
+}
+
+SAVED_GAME_SUMMARY SummaryOfSavedGame(pugi::xml_node root) {
+    SAVED_GAME_SUMMARY out;
     out.picture = root.attribute("ImgAdr").as_string();
     out.thumbnail = root.attribute("ImgSmAdr").as_string();
     out.rotation = root.attribute("rt").as_bool();
@@ -31,6 +34,14 @@ bool ReadSavedGameSummary(const std::string& path, SAVED_GAME_SUMMARY& out, VUZ:
     for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling()) {
         if (c.type() == pugi::node_element) ++out.pieceElements;
     }
+    return out;
+}
+
+bool ReadSavedGameSummary(const std::string& path, SAVED_GAME_SUMMARY& out, VUZ::DataFileProblem* why) {
+    out = SAVED_GAME_SUMMARY{};
+    pugi::xml_document doc;
+    if (!ReadSavedGameDocument(path, doc, why)) return false;
+    out = SummaryOfSavedGame(doc.document_element());
     return true;
 }
 

@@ -3,6 +3,8 @@
 // from the file's first element. The rest of the file belongs to the board.
 #include <string>
 
+#include <pugixml.hpp>
+
 namespace VUZ {
 struct DataFileProblem;
 }
@@ -25,6 +27,11 @@ inline constexpr const char* kSavedGameRoot = "Save";
 // read, is not well-formed XML, or its root is not a saved game's (`why`,
 // when given, then says which).
 bool ReadSavedGameSummary(const std::string& path, SAVED_GAME_SUMMARY& out, VUZ::DataFileProblem* why = nullptr);
+// The same reading, keeping the whole document for the caller; its document
+// element is then a saved game's root.
+bool ReadSavedGameDocument(const std::string& path, pugi::xml_document& doc, VUZ::DataFileProblem* why = nullptr);
+// The summary of a saved game's root element.
+SAVED_GAME_SUMMARY SummaryOfSavedGame(pugi::xml_node root);
 
 // The progress shown on the thumbnail: connections over (pieces - 1), in
 // percent, rounded, held within 0..100.

@@ -14,12 +14,15 @@
 #include "board/board_shared.h"
 #include "board/puzzle_message_resolution.h"
 #include "board/puzzle_score.h"
+#include "board/saved_game_check.h"
 #include "board/win_dialog.h"
 #include "config/resource_values.h"
+#include "engine/data_file_report.h"
 #include "engine/file_system.h"
 #include "support/bitmap_font.h"
 #include "support/comma_locale.h"
 #include "support/draw_log.h"
+#include "support/stderr_capture.h"
 #include "support/temp_folder.h"
 #include "tools_fixture.h"
 #include "widgets/button_act.h"
@@ -89,10 +92,20 @@ protected:
     }
     std::unique_ptr<TestBoard> Resume(const std::string& path, int mode = kMode1024, float thumbRatio = 0.0f) {
         auto b = NewBoard();
-        if (thumbRatio > 0.0f)
-            b->thumbnailSideRatio = [thumbRatio](const std::string& name) { return name == "small.png" ? thumbRatio : 0.0f; };
+        if (thumbRatio > 0.0f) b->thumbnailSideRatio = ThumbnailRatio(thumbRatio);
         result = b->LoadPuzzleState(path.c_str(), &profile, mode);
         return b;
+    }
+    // A catalogue whose thumbnail "small.png" has this side ratio.
+    static GAME::THUMBNAIL_SIDE_RATIO ThumbnailRatio(float ratio) {
+        return [ratio](const std::string& name) { return name == "small.png" ? ratio : 0.0f; };
+    }
+    // Whether the saved-games page's check lets the file at path through.
+    static bool Resumable(const std::string& path, float thumbRatio, std::string& why) {
+        pugi::xml_document doc;
+        if (!doc.load_file(path.c_str())) return false;
+        GAME::PACKED_PICTURE_SIZES sizes;
+        return GAME::SavedGameResumable(doc.document_element(), ThumbnailRatio(thumbRatio), sizes, why);
     }
     // Writes a valid saved game of a fresh cut to `path`, edited on the way.
     void WriteEdited(const std::string& path, const std::function<void(pugi::xml_node)>& edit) {
@@ -297,6 +310,38 @@ TEST_F(SavedGameTest, WhenEveryNumberIsTakenTheLastNumberTakesTheNewGame) {
     }
 }
 
+// The saved game that a new game replaces at the limit is named on standard
+// error once it is replaced; nothing is said when no saved game was lost.
+TEST_F(SavedGameTest, TheSavedGameReplacedAtTheLimitIsNamedOnStandardError) {
+    struct Case {
+        const char* what;
+        int present;          // saved games 1 .. present exist
+        const char* resumed;  // the file the game was resumed from, or ""
+        bool blocked;         // a folder stands where 4.pzl is
+        std::string told;
+    };
+    const Case cases[] = {
+        {"every number taken", 4, "", false,
+         "Warning: saved games 1 to 4 all exist (max_save 5): player/4.pzl was replaced by this game.\n"},
+        {"a number free", 3, "", false, ""},
+        {"a resumed game goes back to its own file", 4, "player/2.pzl", false, ""},
+        {"the last number cannot be written", 3, "", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(kFolder);
+        fs::create_directories(kFolder);
+        C_MAX_SAVES = 5;
+        for (int n = 1; n <= c.present; ++n) WriteFile(kFolder + std::to_string(n) + ".pzl", "x");
+        if (c.blocked) fs::create_directories(kFolder + "4.pzl");
+        auto a = CutBoard();
+        a->saveFile = c.resumed;
+        testsupport::StderrCapture captured;
+        EXPECT_EQ(a->SavePuzzleState(kFolder.c_str(), kMode1024), !c.blocked);
+        EXPECT_EQ(captured.Take(), c.told);
+    }
+}
+
 TEST_F(SavedGameTest, AtTheLimitAResumedGameStillGoesBackToItsOwnFile) {
     for (int n = 1; n <= 4; ++n) WriteFile(kFolder + std::to_string(n) + ".pzl", "x");
     C_MAX_SAVES = 5;
@@ -404,18 +449,22 @@ TEST_F(SavedGameTest, FewerPiecesThanTheGridLeaveTheOthersAsCut) {
     }
 }
 
-TEST_F(SavedGameTest, UnusableFilesAreRefusedAndStayOnDisk) {
-    struct Case {
-        const char* what;
-        std::function<void(pugi::xml_node)> edit;  // null: the raw text below
-        std::string raw;
-        float thumbRatio = 0.0f;
-    };
+// Saved games that resuming refuses: a valid game of the 200 x 150 picture
+// edited (or raw text in its place), and the side ratio of its catalogue
+// thumbnail (0: none in the catalogue).
+struct UnusableCase {
+    const char* what;
+    std::function<void(pugi::xml_node)> edit;  // null: the raw text below
+    std::string raw;
+    float thumbRatio = 0.0f;
+};
+
+std::vector<UnusableCase> UnusableCases() {
     auto set = [](const char* name, const char* value) {
         return [=](pugi::xml_node r) { r.attribute(name) = value; };
     };
     auto addPiece = [](pugi::xml_node r) { r.append_copy(r.first_child()); };
-    const Case cases[] = {
+    return {
         {"not XML", nullptr, "<Save Min=\"3\" <<<"},
         {"empty", nullptr, ""},
         {"pack outside the configured ones", set("ImgPkAdr", "/etc/passwd"), ""},
@@ -444,8 +493,11 @@ TEST_F(SavedGameTest, UnusableFilesAreRefusedAndStayOnDisk) {
          },
          "", 0.75f},
     };
+}
+
+TEST_F(SavedGameTest, UnusableFilesAreRefusedAndStayOnDisk) {
     int n = 0;
-    for (const Case& c : cases) {
+    for (const UnusableCase& c : UnusableCases()) {
         const std::string path = kFolder + std::to_string(++n) + ".pzl";
         if (c.edit) {
             WriteEdited(path, c.edit);
@@ -458,6 +510,67 @@ TEST_F(SavedGameTest, UnusableFilesAreRefusedAndStayOnDisk) {
         EXPECT_NE(b->state, 4) << c.what;
         EXPECT_EQ(ReadFile(path), before) << c.what;
         EXPECT_EQ(VUZ::ifile.ZipGetCurrentPack(), nullptr) << c.what << ": no pack left selected";
+    }
+}
+
+// A refused saved game is told on standard error, once per file however
+// often the player asks for it; the check the saved-games page makes before
+// anything is cut refuses every one of them, and lets through the games that
+// resume.
+TEST_F(SavedGameTest, RefusedFilesAreToldOnceAndTheCheckBeforeTheCutRefusesThemToo) {
+    VUZ::ForgetDataFileReportsForTests();
+    NewBoard();  // what a board tells of the test's packs is told here, once
+    int n = 0;
+    for (const UnusableCase& c : UnusableCases()) {
+        SCOPED_TRACE(c.what);
+        const std::string path = kFolder + std::to_string(++n) + ".pzl";
+        if (c.edit) {
+            WriteEdited(path, c.edit);
+        } else {
+            WriteFile(path, c.raw);
+        }
+        std::string told;
+        {
+            testsupport::StderrCapture captured;
+            Resume(path, kMode1024, c.thumbRatio);
+            Resume(path, kMode1024, c.thumbRatio);
+            told = captured.Take();
+        }
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+        EXPECT_EQ(told.rfind("Warning: " + path + " ", 0), 0u) << told;
+        const std::string instead = ": the game stays in the menu.\n";
+        EXPECT_TRUE(told.size() > instead.size() && told.compare(told.size() - instead.size(), instead.size(), instead) == 0)
+            << told;
+        // The page leaves out files that do not parse before this check.
+        if (pugi::xml_document doc; doc.load_file(path.c_str())) {
+            std::string why;
+            GAME::PACKED_PICTURE_SIZES sizes;
+            EXPECT_FALSE(GAME::SavedGameResumable(doc.document_element(), ThumbnailRatio(c.thumbRatio), sizes, why));
+            EXPECT_FALSE(why.empty());
+        }
+    }
+
+    // Games that resume pass: one with its pieces, and a saved set-up
+    // preview whose grid the catalogue gives (without it, none is known).
+    const struct {
+        const char* what;
+        std::function<void(pugi::xml_node)> edit;
+        float thumbRatio;
+        bool resumes;
+    } good[] = {
+        {"as saved", [](pugi::xml_node) {}, 0.0f, true},
+        {"preview", [](pugi::xml_node r) { while (r.first_child()) r.remove_child(r.first_child()); }, 0.75f, true},
+        {"preview, no thumbnail in the catalogue",
+         [](pugi::xml_node r) { while (r.first_child()) r.remove_child(r.first_child()); }, 0.0f, false},
+    };
+    for (const auto& g : good) {
+        SCOPED_TRACE(g.what);
+        const std::string path = kFolder + std::to_string(++n) + ".pzl";
+        WriteEdited(path, g.edit);
+        std::string why;
+        EXPECT_EQ(Resumable(path, g.thumbRatio, why), g.resumes) << why;
+        Resume(path, kMode1024, g.thumbRatio);
+        EXPECT_EQ(result, g.resumes ? 0 : -1);
     }
 }
 

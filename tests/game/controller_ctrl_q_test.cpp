@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <regex>
 #include <vector>
 
@@ -196,6 +198,31 @@ TEST_F(ControllerTest, APlayerFolderDeletedDuringPlayIsMadeAgainAtTheSave) {
         EXPECT_EQ(SavedGames(), c.solved ? 0 : 1);
         EXPECT_EQ(GAME::ReadFinishedPuzzles(progress).size(), c.solved ? 1u : 0u);
     }
+}
+
+// Ctrl+Q with every saved-game number taken (1 to 149 below the default
+// max_save of 150): the game is kept in the last number, as ever, and
+// standard error names the saved game it replaced.
+TEST_F(ControllerTest, CtrlQWithEveryNumberTakenNamesTheSavedGameItReplaced) {
+    MakeWithoutSavedGames(GAME::PUZZLE::MODE_PLAY);
+    ASSERT_EQ(C_MAX_SAVES, 150);
+    for (int n = 1; n <= 149; ++n) std::ofstream(PlayerDir() + std::to_string(n) + ".pzl") << "old " << n;
+    ctl->board->regSc = 4242;
+    Game->running = 1;
+    std::string told;
+    {
+        testsupport::StderrCapture captured;
+        PressCtrlQ();
+        told = captured.Take();
+    }
+    EXPECT_FALSE(Game->IsRunning());
+    const std::string last = PlayerDir() + "149.pzl";
+    EXPECT_EQ(told, "Warning: saved games 1 to 149 all exist (max_save 150): " + last + " was replaced by this game.\n");
+    std::ifstream in(last);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("regSc=\"4242\""), std::string::npos);
+    EXPECT_EQ(SavedGames(), 149);
 }
 
 // Ctrl+Q under a file-size limit of one byte (ulimit -f 1), in a child

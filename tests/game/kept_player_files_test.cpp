@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "config/resource_values.h"
 #include "engine/data_file_report.h"
 #include "flow_fixture.h"
 #include "game/finished_puzzle_file.h"
@@ -128,6 +130,7 @@ class KeptSavedGames : public FlowTest {
 protected:
     KeptSavedGames() {
         AddImage("land.png", 400, 300);
+        AddImage("big.jpg", 400, 300);
         fs::create_directories(kFolder);
         VUZ::ForgetDataFileReportsForTests();
     }
@@ -139,8 +142,8 @@ protected:
 TEST_F(KeptSavedGames, SavedGamesThatCannotBeReadAreToldOnce) {
     const std::string folder = kFolder;
     testsupport::WriteFile(folder + "1.pzl",
-                           "<?xml version=\"1.0\"?>\n<Save ImgAdr=\"big.jpg\" ImgSmAdr=\"land.png\" rt=\"0\" "
-                           "Min=\"2\" regCg=\"1\">\n<P/><P/><P/><P/>\n</Save>\n");
+                           "<?xml version=\"1.0\"?>\n<Save ImgAdr=\"big.jpg\" ImgSmAdr=\"land.png\" "
+                           "ImgPkAdr=\"pack.zip\" rt=\"0\" Min=\"2\" regCg=\"1\">\n<P/><P/><P/><P/>\n</Save>\n");
     testsupport::WriteFile(folder + "2.pzl", "<Save ImgAdr=\"big.jpg\"");
     testsupport::WriteFile(folder + "3.pzl", "<?xml version=\"1.0\"?>\n<Other/>\n");
     testsupport::WriteFile(folder + "4.pzl", "");
@@ -162,6 +165,60 @@ TEST_F(KeptSavedGames, SavedGamesThatCannotBeReadAreToldOnce) {
     EXPECT_EQ(lines[1], "Warning: " + folder + "3.pzl is no saved game (its root element is <Other>)" + instead);
     EXPECT_EQ(lines[2], "Warning: " + folder + "4.pzl is not well-formed XML (it is empty)" + instead);
     for (const char* name : {"2.pzl", "3.pzl", "4.pzl"}) EXPECT_TRUE(fs::exists(folder + name)) << name;
+}
+
+// Saved games that parse but that resuming would refuse (a pack or picture
+// that is gone, an impossible grid) are left out of the page too, each told
+// once with its reason however often the page is filled; they stay on disk.
+TEST_F(KeptSavedGames, SavedGamesThatCannotBeResumedAreLeftOutAndToldOnce) {
+    const std::string folder = kFolder;
+    auto save = [](const std::string& picture, const std::string& pack, int min, int pieces,
+                   const char* piece = "<P/>") {
+        std::string xml = "<?xml version=\"1.0\"?>\n<Save ImgAdr=\"" + picture +
+                          "\" ImgSmAdr=\"land.png\" ImgPkAdr=\"" + pack + "\" rt=\"0\" Min=\"" +
+                          std::to_string(min) + "\" regCg=\"1\">\n";
+        for (int i = 0; i < pieces; ++i) xml += piece;
+        return xml + "\n</Save>\n";
+    };
+    // "DATA/level" is a configured pack that is not there.
+    ASSERT_EQ(std::string(C_NAME_PACK_LEVEL), "DATA/level");
+    struct Case {
+        const char* name;
+        std::string xml;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"2.pzl", save("big.jpg", "DATA/level", 2, 4), "its pack \"DATA/level\" cannot be opened ("},
+        {"3.pzl", save("big.jpg", "pack.zip", 100000, 0),
+         "its cells would be under 10 pixels (Min=\"100000\" on a picture of 400 x 300)"},
+        {"4.pzl", save("gone.jpg", "pack.zip", 2, 4), "its pack \"pack.zip\" lacks the picture \"gone.jpg\""},
+        {"5.pzl", save("big.jpg", "../elsewhere.zip", 2, 4),
+         "its pack \"../elsewhere.zip\" is none of the game's packs"},
+        {"6.pzl", save("big.jpg", "pack.zip", 2, 4, "<P nstr=\"3\"/>"), "its pieces already form one unit"},
+        {"7.pzl", save("big.jpg", "pack.zip", 2, 7), "it holds 7 pieces for a grid of 3 x 2"},
+    };
+    testsupport::WriteFile(folder + "1.pzl", save("big.jpg", "pack.zip", 2, 4));
+    for (const Case& c : cases) testsupport::WriteFile(folder + c.name, c.xml);
+    // The catalogue shows land.png at 4:3.
+    auto sideRatioOf = [](const std::string& name) { return name == "land.png" ? 0.75f : 0.0f; };
+    testsupport::StderrCapture captured;
+    for (int fill = 0; fill < 2; ++fill) {
+        std::vector<FRAME*> frames;
+        EXPECT_EQ(GAME::FillFramesFromSaves(kFolder, frames, sideRatioOf), 1);
+        for (FRAME* f : frames) {
+            EXPECT_EQ(f->savePath, folder + "1.pzl");
+            delete f;
+        }
+    }
+    std::vector<std::string> lines = Lines(captured.Take());
+    std::sort(lines.begin(), lines.end());
+    ASSERT_EQ(lines.size(), std::size(cases)) << ::testing::PrintToString(lines);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Case& c = cases[i];
+        EXPECT_TRUE(StartsWith(lines[i], "Warning: " + folder + c.name + " cannot be resumed (" + c.why)) << lines[i];
+        EXPECT_TRUE(EndsWith(lines[i], "): it is left out of the saved games.\n")) << lines[i];
+        EXPECT_EQ(testsupport::ReadFile(folder + c.name), c.xml) << c.name;
+    }
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ const char* const kFolder = "players/Ann/";
 std::string SaveXml(const char* thumb, int min, int connections, int pieces, bool rot = true) {
     std::string s = "<?xml version=\"1.0\"?>\n<Save ImgAdr=\"big.jpg\" ImgSmAdr=\"" + std::string(thumb) +
                     "\" rt=\"" + (rot ? "1" : "0") + "\" Min=\"" + std::to_string(min) + "\" regCg=\"" +
-                    std::to_string(connections) + "\" ImgPack=\"DATA/low\">\n";
+                    std::to_string(connections) + "\" ImgPkAdr=\"pack.zip\">\n";
     for (int i = 0; i < pieces; ++i) s += "\t<Piece x=\"1\" y=\"2\" />\n";
     return s + "</Save>\n";
 }
@@ -42,6 +42,7 @@ class SavePanel : public FlowTest {
 protected:
     SavePanel() {
         AddImage("land.png", 400, 300);
+        AddImage("big.jpg", 400, 300);  // the picture the saved games cut
         fs::create_directories(kFolder);
     }
     void WriteSave(const std::string& name, const std::string& xml) {
