@@ -18,6 +18,7 @@
 #include "platform/window.h"
 #include "platform/x11_full_screen.h"
 #include "platform/x11_input_focus.h"
+#include "platform/x11_key_watch.h"
 #include "platform/x11_monitors.h"
 #include "platform/x11_window_watch.h"
 #include "platform/x11_withdraw.h"
@@ -61,6 +62,7 @@ public:
         }
     }
     ~SdlWindow() override {
+        keyWatch_.Stop();
         if (videoOk_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         ForgetXWindows();
     }
@@ -132,6 +134,7 @@ public:
         SDL_WM_SetCaption(title_.c_str(), title_.c_str());
         SDL_ShowCursor(cursor_ ? SDL_ENABLE : SDL_DISABLE);
         WatchXWindow();
+        keyWatch_.Follow();
         SetXWindowIcon(icon_.pixels.data(), icon_.width, icon_.height);
         // Above the desktop's panels, where a window manager runs.
         if (fullScreen) XAskFullScreen(true);
@@ -192,6 +195,13 @@ public:
             pointerFocusPending_ = WindowEvent::Type::None;
             return true;
         }
+        if (pendingRelease_) {
+            const SDL_Event release = *pendingRelease_;
+            pendingRelease_.reset();
+            if (keys_.Event(false, release.key.keysym.sym, release.key.keysym.scancode,
+                            (release.key.keysym.mod & KMOD_ALT) != 0, 0, NowMs(), out))
+                return true;
+        }
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (PlayersInput(e)) focus_.Input();
@@ -225,10 +235,7 @@ public:
                     break;
                 case SDL_KEYDOWN:
                 case SDL_KEYUP:
-                    if (keys_.Event(e.type == SDL_KEYDOWN, e.key.keysym.sym, e.key.keysym.scancode,
-                                    (e.key.keysym.mod & KMOD_ALT) != 0, e.key.keysym.unicode,
-                                    NowMs(), out))
-                        return true;
+                    if (KeyEvent(e, out)) return true;
                     break;
                 case SDL_MOUSEMOTION:
                     out.type = WindowEvent::Type::MouseMove;
@@ -335,6 +342,26 @@ private:
         }
     }
 
+    // A key event as the game takes it. A key code mapped anew before SDL read
+    // its events has the symbol and character it was pressed with put back;
+    // a press SDL never passed on comes before its release.
+    bool KeyEvent(const SDL_Event& e, WindowEvent& out) {
+        const bool down = e.type == SDL_KEYDOWN;
+        const int code = e.key.keysym.scancode;
+        const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+        int sym = e.key.keysym.sym;
+        unsigned typed = e.key.keysym.unicode;
+        if (code != 0 && down) keyWatch_.Press(code, &sym, &typed);
+        int pressSym = 0;
+        unsigned pressTyped = 0;
+        if (code != 0 && !down && keyWatch_.Release(code, sym, &pressSym, &pressTyped) &&
+            keys_.Event(true, pressSym, code, alt, pressTyped, NowMs(), out)) {
+            pendingRelease_ = e;
+            return true;
+        }
+        return keys_.Event(down, sym, code, alt, typed, NowMs(), out);
+    }
+
     // Neither iconified nor unmapped, as SDL's messages left it.
     static bool Shown() { return (SDL_GetAppState() & SDL_APPACTIVE) != 0; }
 
@@ -360,6 +387,8 @@ private:
     unsigned generation_ = 0;
     FocusTracker focus_;
     SdlKeyInput keys_;
+    XKeyWatch keyWatch_;
+    std::optional<SDL_Event> pendingRelease_;  // to be handed on after the press put before it
     bool lostReported_ = false;
     WindowEvent::Type pointerFocusPending_ = WindowEvent::Type::None;
     std::string title_;
