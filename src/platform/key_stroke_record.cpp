@@ -61,18 +61,24 @@ void KeyStrokeRecord::Pressed(int code, uint32_t serverMs, unsigned long keysym,
     const Held held(lock_);
     const bool repeatPair = lastReleasedCode_ == code && serverMs - lastReleaseMs_ < kRepeatPairMs;
     lastReleasedCode_ = 0;
+    bool dropped = false;
     for (auto s = strokes_.rbegin(); s != strokes_.rend(); ++s) {
         if (s->code != code) continue;
         // Still held (a press again without a release: the key's repeat).
         if (s->open) return;
-        // The key's repeat as SDL takes it: the stroke goes on.
+        // The key's repeat as SDL takes it: the stroke goes on, unless the
+        // code was mapped anew in between.
         if (repeatPair && s->releaseMs == lastReleaseMs_) {
-            s->open = true;
-            return;
+            if (s->keysym == keysym) {
+                s->open = true;
+                return;
+            }
+            dropped = true;
         }
         break;
     }
     Stroke s;
+    s.dropped = dropped;
     s.code = code;
     s.keysym = keysym;
     s.typed = typed;
@@ -117,22 +123,31 @@ void KeyStrokeRecord::SdlPress(int code, int* sym, unsigned* typed) {
     *typed = s->typed;
 }
 
-bool KeyStrokeRecord::SdlRelease(int code, int sym, unsigned long keysymNow, int* pressSym,
-                                 unsigned* pressTyped) {
+std::vector<KeyStrokeRecord::Typed> KeyStrokeRecord::SdlRelease(int code, int sym,
+                                                              unsigned long keysymNow,
+                                                              bool pressQueued) {
     const Held held(lock_);
-    auto found = strokes_.begin();
-    while (found != strokes_.end() && found->code != code) ++found;
-    if (found == strokes_.end()) return false;
-    const Stroke s = *found;
-    strokes_.erase(found);
-    // Passed on by SDL, or eaten on purpose (a letter of a compose sequence).
-    if (s.matched || !IsTypedText(s.typed)) return false;
-    int symThen = 0;
-    const bool known = SdlSymbolOfKeysym(s.keysym, &symThen);
-    if (!(known && sym != symThen) && keysymNow == s.keysym) return false;
-    *pressSym = known ? symThen : 0;
-    *pressTyped = s.typed;
-    return true;
+    std::vector<Typed> presses;
+    bool first = true;
+    for (auto found = strokes_.begin(); found != strokes_.end();) {
+        if (found->code != code) {
+            ++found;
+            continue;
+        }
+        // After the first, only the strokes SDL took for its repeat end here.
+        if (!first && (!found->dropped || pressQueued)) break;
+        const Stroke s = *found;
+        found = strokes_.erase(found);
+        int symThen = 0;
+        const bool known = SdlSymbolOfKeysym(s.keysym, &symThen);
+        // Passed on by SDL, or eaten on purpose (a letter of a compose
+        // sequence).
+        const bool lost = !s.matched && IsTypedText(s.typed) &&
+                          (!first || (known && sym != symThen) || keysymNow != s.keysym);
+        if (lost) presses.push_back({known ? symThen : 0, s.typed});
+        first = false;
+    }
+    return presses;
 }
 
 }  // namespace platform

@@ -15,9 +15,13 @@
 // Matching goes by order per key code: SDL passes every X event of a code on
 // in the server's order, and takes a release followed at once (within 2 ms)
 // by a press of the same code for the key's own repeat and drops both; the
-// watcher takes such a pair as one stroke too.
+// watcher takes such a pair as one stroke too. Where the code was mapped
+// anew between the two (an X server that handles a busy tool's requests in
+// one go gives them one time), the press is another letter: SDL still drops
+// both, and that letter is handed on with the release that ends it.
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "platform/threading.h"
 
@@ -58,11 +62,17 @@ public:
     // mapped anew before SDL read it), they become the press's.
     void SdlPress(int code, int* sym, unsigned* typed);
     // A key-up SDL read for the code with symbol sym; keysymNow: the code's
-    // first keysym as SDL's connection has it now. True, with the press's
-    // symbol and character, when SDL never passed the press on and it typed
-    // text, and the code has been mapped anew since: the game is handed that
-    // press before the release.
-    bool SdlRelease(int code, int sym, unsigned long keysymNow, int* pressSym, unsigned* pressTyped);
+    // first keysym as SDL's connection has it now. The presses the game is
+    // handed before the release, in order: the press the release ends when
+    // SDL never passed it on, it typed text and the code has been mapped
+    // anew since; and the letters SDL dropped as the key's repeat (unless
+    // pressQueued: SDL has a press of the code waiting, so it took no pair
+    // for a repeat).
+    struct Typed {
+        int sym = 0;
+        unsigned typed = 0;
+    };
+    std::vector<Typed> SdlRelease(int code, int sym, unsigned long keysymNow, bool pressQueued);
 
 private:
     struct Stroke {
@@ -72,6 +82,7 @@ private:
         bool open = true;            // no release seen yet
         uint32_t releaseMs = 0;      // the release's server time, once seen
         bool matched = false;        // an SDL key-down has been matched to it
+        bool dropped = false;        // SDL takes its press for the last one's repeat
     };
     Stroke* Oldest(int code, bool unmatchedOnly);
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <string>
 #include <thread>
@@ -195,13 +196,7 @@ public:
             pointerFocusPending_ = WindowEvent::Type::None;
             return true;
         }
-        if (pendingRelease_) {
-            const SDL_Event release = *pendingRelease_;
-            pendingRelease_.reset();
-            if (keys_.Event(false, release.key.keysym.sym, release.key.keysym.scancode,
-                            (release.key.keysym.mod & KMOD_ALT) != 0, 0, NowMs(), out))
-                return true;
-        }
+        if (PendingKey(out)) return true;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (PlayersInput(e)) focus_.Input();
@@ -351,15 +346,42 @@ private:
         const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
         int sym = e.key.keysym.sym;
         unsigned typed = e.key.keysym.unicode;
-        if (code != 0 && down) keyWatch_.Press(code, &sym, &typed);
-        int pressSym = 0;
-        unsigned pressTyped = 0;
-        if (code != 0 && !down && keyWatch_.Release(code, sym, &pressSym, &pressTyped) &&
-            keys_.Event(true, pressSym, code, alt, pressTyped, NowMs(), out)) {
-            pendingRelease_ = e;
-            return true;
+        if (code != 0 && down) {
+            keyWatch_.Press(code, &sym, &typed);
+            // SDL has the symbol it read down in its key state, and would drop
+            // that symbol's next press if the release comes without it.
+            const int read = e.key.keysym.sym;
+            if (sym != read && read > SDLK_UNKNOWN && read < SDLK_LAST)
+                SDL_GetKeyState(nullptr)[read] = SDL_RELEASED;
+        }
+        if (code != 0 && !down) {
+            const std::vector<KeyStrokeRecord::Typed> lost = keyWatch_.Release(code, sym, PressQueued(code));
+            if (!lost.empty()) {
+                for (const KeyStrokeRecord::Typed& p : lost) pendingKeys_.push_back({true, p.sym, code, alt, p.typed});
+                pendingKeys_.push_back({false, sym, code, alt, 0});
+                return PendingKey(out);
+            }
         }
         return keys_.Event(down, sym, code, alt, typed, NowMs(), out);
+    }
+
+    // The next of the key events put before a release, and the release.
+    bool PendingKey(WindowEvent& out) {
+        while (!pendingKeys_.empty()) {
+            const PendingKeyEvent k = pendingKeys_.front();
+            pendingKeys_.pop_front();
+            if (keys_.Event(k.down, k.sym, k.code, k.alt, k.typed, NowMs(), out)) return true;
+        }
+        return false;
+    }
+
+    // SDL has a key-down of the code waiting to be read.
+    static bool PressQueued(int code) {
+        SDL_Event waiting[128];
+        const int n = SDL_PeepEvents(waiting, 128, SDL_PEEKEVENT, SDL_KEYDOWNMASK);
+        for (int i = 0; i < n; ++i)
+            if (waiting[i].key.keysym.scancode == code) return true;
+        return false;
     }
 
     // Neither iconified nor unmapped, as SDL's messages left it.
@@ -388,7 +410,14 @@ private:
     FocusTracker focus_;
     SdlKeyInput keys_;
     XKeyWatch keyWatch_;
-    std::optional<SDL_Event> pendingRelease_;  // to be handed on after the press put before it
+    struct PendingKeyEvent {
+        bool down;
+        int sym;
+        int code;
+        bool alt;
+        unsigned typed;
+    };
+    std::deque<PendingKeyEvent> pendingKeys_;  // presses SDL never passed on, then their release
     bool lostReported_ = false;
     WindowEvent::Type pointerFocusPending_ = WindowEvent::Type::None;
     std::string title_;

@@ -22,6 +22,7 @@ namespace platform {
 // once it runs; the rest is shared under `mutex`.
 struct XKeyWatch::Watcher {
     Display* display = nullptr;
+    int xkbEventBase = -1;  // -1: no keyboard extension
     KeyStrokeRecord* record = nullptr;
     int wakeRead = -1, wakeWrite = -1;  // a byte wakes the thread
 
@@ -51,12 +52,40 @@ struct XKeyWatch::Watcher {
         // SDL's symbol comes from the code's first keysym, its character from
         // the keysym the modifiers choose (Ctrl makes it a control character,
         // which is no text).
-        const KeySym first = XkbKeycodeToKeysym(display, static_cast<KeyCode>(code), 0, 0);
+        KeySym first = XkbKeycodeToKeysym(display, static_cast<KeyCode>(code), 0, 0);
         KeySym chosen = NoSymbol;
         unsigned consumed = 0;
         XkbLookupKeySym(display, static_cast<KeyCode>(code), e.xkey.state, &consumed, &chosen);
-        const unsigned typed = (e.xkey.state & ControlMask) ? 0 : CharacterOfKeysym(chosen);
+        unsigned typed = (e.xkey.state & ControlMask) ? 0 : CharacterOfKeysym(chosen);
+        // Xlib looks a changed map up anew as the server has it now: where a
+        // change came after the press (read late, on a loaded machine), the
+        // symbols may be a later key's. Such a press is noted without them,
+        // and SDL's reading of it stands.
+        if (MapChangedSince()) {
+            first = NoSymbol;
+            typed = 0;
+        }
         record->Pressed(code, time, first, typed);
+    }
+
+    // A change of the keyboard's map waits in the queue (the answer to any
+    // look-up comes after the word of every change it holds).
+    bool MapChangedSince() const {
+        struct Seen {
+            int xkbEventBase;
+            bool change = false;
+        } seen{xkbEventBase};
+        auto look = [](Display*, XEvent* e, XPointer arg) -> Bool {
+            Seen& s = *reinterpret_cast<Seen*>(arg);
+            if (e->type == MappingNotify ||
+                (s.xkbEventBase >= 0 && e->type == s.xkbEventBase &&
+                 reinterpret_cast<XkbAnyEvent*>(e)->xkb_type == XkbMapNotify))
+                s.change = true;
+            return False;  // takes nothing out of the queue
+        };
+        XEvent none;
+        XCheckIfEvent(display, &none, look, reinterpret_cast<XPointer>(&seen));
+        return seen.change;
     }
 
     void ReadWaiting() {
@@ -125,10 +154,15 @@ void XKeyWatch::Follow() {
     // them on this one too, and both get each event.
     XSelectInput(w->display, x.ManagedWindow(), KeyPressMask | KeyReleaseMask);
     // Xlib reads the keyboard's map and asks for word of its changes at the
-    // first look-up.
+    // first look-up; the word comes in the queue too, to be seen in order.
     KeySym sym = NoSymbol;
     unsigned consumed = 0;
     XkbLookupKeySym(w->display, 8, 0, &consumed, &sym);
+    int opcode = 0, xkbError = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+    if (XkbQueryExtension(w->display, &opcode, &w->xkbEventBase, &xkbError, &major, &minor))
+        XkbSelectEvents(w->display, XkbUseCoreKbd, XkbMapNotifyMask, XkbMapNotifyMask);
+    else
+        w->xkbEventBase = -1;
     XSync(w->display, False);
     int wake[2];
     if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -180,15 +214,15 @@ void XKeyWatch::Press(int code, int* sym, unsigned* typed) {
     record_.SdlPress(code, sym, typed);
 }
 
-bool XKeyWatch::Release(int code, int sym, int* pressSym, unsigned* pressTyped) {
-    if (!watcher_) return false;
+std::vector<KeyStrokeRecord::Typed> XKeyWatch::Release(int code, int sym, bool pressQueued) {
+    if (!watcher_) return {};
     if (!record_.HasStrokeFor(code)) CatchUp();
     KeySym now = NoSymbol;
     {
         const SdlXConnection x;
         if (x) now = XkbKeycodeToKeysym(x.Connection(), static_cast<KeyCode>(code), 0, 0);
     }
-    return record_.SdlRelease(code, sym, now, pressSym, pressTyped);
+    return record_.SdlRelease(code, sym, now, pressQueued);
 }
 
 }  // namespace platform

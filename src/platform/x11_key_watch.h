@@ -6,6 +6,7 @@
 // apart from the SDL window: Xlib's macros clash with the names of our own
 // window interface.
 #include <memory>
+#include <vector>
 
 #include "platform/key_stroke_record.h"
 
@@ -33,10 +34,10 @@ public:
     // An SDL key-down of a hardware code (not 0), with SDL's symbol and
     // character: put right where the code was mapped anew before SDL read it.
     void Press(int code, int* sym, unsigned* typed);
-    // An SDL key-up of a hardware code (not 0) with SDL's symbol: true, with
-    // the symbol and character of its press, when SDL never passed that press
-    // on (see KeyStrokeRecord::SdlRelease); the game takes the press first.
-    bool Release(int code, int sym, int* pressSym, unsigned* pressTyped);
+    // An SDL key-up of a hardware code (not 0) with SDL's symbol: the presses
+    // SDL never passed on that the game takes before it (see
+    // KeyStrokeRecord::SdlRelease).
+    std::vector<KeyStrokeRecord::Typed> Release(int code, int sym, bool pressQueued);
 
 private:
     struct Watcher;

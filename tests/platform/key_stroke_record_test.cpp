@@ -31,6 +31,7 @@ struct Step {
     unsigned typed = 0;            // XPress, SdlDown
     int sym = 0;                   // SdlDown, SdlUp: SDL's symbol
     std::string want = "";         // SdlDown, SdlUp: what the game takes
+    bool pressQueued = false;      // SdlUp: SDL has a press of the code waiting
 };
 Step XDown(int code, uint32_t ms, unsigned long keysym, unsigned typed) {
     return {Step::XPress, code, ms, keysym, typed};
@@ -39,8 +40,8 @@ Step XUp(int code, uint32_t ms) { return {Step::XRelease, code, ms}; }
 Step Down(int code, int sym, unsigned typed, std::string want) {
     return {Step::SdlDown, code, 0, 0, typed, sym, std::move(want)};
 }
-Step Up(int code, int sym, unsigned long keysymNow, std::string want) {
-    return {Step::SdlUp, code, 0, keysymNow, 0, sym, std::move(want)};
+Step Up(int code, int sym, unsigned long keysymNow, std::string want, bool pressQueued = false) {
+    return {Step::SdlUp, code, 0, keysymNow, 0, sym, std::move(want), pressQueued};
 }
 
 std::string Key(int sym, unsigned typed) {
@@ -53,7 +54,7 @@ std::string Key(int sym, unsigned typed) {
 }
 
 // SdlDown: "down <sym> 'c'" as the game takes it. SdlUp: "press <sym> 'c'"
-// when the game is handed a press first, "-" when not.
+// for each press the game is handed first, "-" for none.
 std::vector<std::string> Played(const std::vector<Step>& steps, std::vector<std::string>* want) {
     KeyStrokeRecord record;
     std::vector<std::string> got;
@@ -74,11 +75,10 @@ std::vector<std::string> Played(const std::vector<Step>& steps, std::vector<std:
                 break;
             }
             case Step::SdlUp: {
-                int sym = -1;
-                unsigned typed = 0;
-                got.push_back(record.SdlRelease(s.code, s.sym, s.keysym, &sym, &typed)
-                                  ? "press " + Key(sym, typed)
-                                  : "-");
+                std::string presses;
+                for (const KeyStrokeRecord::Typed& p : record.SdlRelease(s.code, s.sym, s.keysym, s.pressQueued))
+                    presses += (presses.empty() ? "press " : ", press ") + Key(p.sym, p.typed);
+                got.push_back(presses.empty() ? "-" : presses);
                 want->push_back(s.want);
                 break;
             }
@@ -127,6 +127,14 @@ TEST(KeyStrokeRecord, SdlEventsGetTheSymbolTheirCodeHadWhenPressed) {
           XDown(kSpare, 631, kEnd, 0), XUp(kSpare, 700), XDown(kSpare, 1000, 'B', 'B'), XUp(kSpare, 1040),
           Down(kSpare, SDLK_END, 0, "down 279"), Up(kSpare, 0, kNoSymbol, "-"),
           Up(kSpare, 0, kNoSymbol, "press 66 'B'")}},
+        {"Bob from a busy tool, each release and the next press given one time: SDL drops both",
+         {XDown(kSpare, 100, 'B', 'B'), XUp(kSpare, 140), XDown(kSpare, 140, 'o', 'o'), XUp(kSpare, 180),
+          XDown(kSpare, 181, 'b', 'b'), XUp(kSpare, 220),
+          Down(kSpare, 'B', 'B', "down 66 'B'"), Up(kSpare, 0, kNoSymbol, "press 111 'o', press 98 'b'")}},
+        {"the same where SDL did not take the pair for a repeat (the press waits in its queue)",
+         {XDown(kSpare, 100, 'B', 'B'), XUp(kSpare, 140), XDown(kSpare, 140, 'o', 'o'), XUp(kSpare, 180),
+          Down(kSpare, 'B', 'B', "down 66 'B'"), Up(kSpare, 0, kNoSymbol, "-", true),
+          Down(kSpare, 0, 0, "down 111 'o'"), Up(kSpare, 0, kNoSymbol, "-")}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> want;

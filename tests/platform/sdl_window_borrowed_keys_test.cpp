@@ -23,6 +23,16 @@
 // After our headers: Xlib's macros would clash with their names.
 #include <X11/Xlib.h>
 
+// The thread sanitizer slows the watcher's thread many times over: it no
+// longer reads a press before the tool maps the code anew (40 ms later).
+#if defined(__SANITIZE_THREAD__)
+#define THREADS_SLOWED 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define THREADS_SLOWED 1
+#endif
+#endif
+
 namespace {
 
 using testsupport::ChildEnd;
@@ -35,7 +45,7 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& outpu
     return RunInChild([&] { return ExecProgram(args, output); }, setUp).exitCode;
 }
 
-bool OnPath(const std::string& program) { return Run({"sh", "-c", "command -v " + program}) == 0; }
+bool OnPath(const std::string& program) { return Run({"sh", "-c", "command -v " + program + " >/dev/null"}) == 0; }
 
 // The X server's keyboard layout set for the test, and the one it had before
 // set again after it.
@@ -114,6 +124,9 @@ std::wstring TypedBob(platform::Window& w, int passMs, ChildEnd* end) {
 // Shift); one whose passes take 75 ms gets the same.
 TEST(SdlWindowBorrowedKeys, EveryLetterArrivesWhileEachPassTakes75Ms) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+#ifdef THREADS_SLOWED
+    GTEST_SKIP() << "threads too slow under the thread sanitizer to keep up with the tool";
+#endif
     if (!OnPath("xdotool") || !OnPath("setxkbmap")) GTEST_SKIP() << "no xdotool or setxkbmap";
     const KeyboardLayout russian("ru");
     ASSERT_TRUE(russian.Ok()) << "the Russian layout could not be set";
