@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <string>
 #include <thread>
@@ -20,6 +21,7 @@
 #include "platform/x11_full_screen.h"
 #include "platform/x11_input_focus.h"
 #include "platform/x11_key_repeat.h"
+#include "platform/x11_key_watch.h"
 #include "platform/x11_monitors.h"
 #include "platform/x11_window_watch.h"
 #include "platform/x11_withdraw.h"
@@ -63,6 +65,7 @@ public:
         }
     }
     ~SdlWindow() override {
+        keyWatch_.Stop();
         if (videoOk_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         ForgetXWindows();
     }
@@ -138,6 +141,7 @@ public:
         SDL_WM_SetCaption(title_.c_str(), title_.c_str());
         SDL_ShowCursor(cursor_ ? SDL_ENABLE : SDL_DISABLE);
         WatchXWindow();
+        keyWatch_.Follow();
         SetXWindowIcon(icon_.pixels.data(), icon_.width, icon_.height);
         // Above the desktop's panels, where a window manager runs.
         if (fullScreen) XAskFullScreen(true);
@@ -198,6 +202,7 @@ public:
             pointerFocusPending_ = WindowEvent::Type::None;
             return true;
         }
+        if (PendingKey(out)) return true;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (PlayersInput(e)) focus_.Input();
@@ -231,10 +236,7 @@ public:
                     break;
                 case SDL_KEYDOWN:
                 case SDL_KEYUP:
-                    if (keys_.Event(e.type == SDL_KEYDOWN, e.key.keysym.sym, e.key.keysym.scancode,
-                                    (e.key.keysym.mod & KMOD_ALT) != 0, e.key.keysym.unicode,
-                                    NowMs(), out))
-                        return true;
+                    if (KeyEvent(e, out)) return true;
                     break;
                 case SDL_MOUSEMOTION:
                     out.type = WindowEvent::Type::MouseMove;
@@ -341,6 +343,53 @@ private:
         }
     }
 
+    // A key event as the game takes it. A key code mapped anew before SDL read
+    // its events has the symbol and character it was pressed with put back;
+    // a press SDL never passed on comes before its release.
+    bool KeyEvent(const SDL_Event& e, WindowEvent& out) {
+        const bool down = e.type == SDL_KEYDOWN;
+        const int code = e.key.keysym.scancode;
+        const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+        int sym = e.key.keysym.sym;
+        unsigned typed = e.key.keysym.unicode;
+        if (code != 0 && down) {
+            keyWatch_.Press(code, &sym, &typed);
+            // SDL has the symbol it read down in its key state, and would drop
+            // that symbol's next press if the release comes without it.
+            const int read = e.key.keysym.sym;
+            if (sym != read && read > SDLK_UNKNOWN && read < SDLK_LAST)
+                SDL_GetKeyState(nullptr)[read] = SDL_RELEASED;
+        }
+        if (code != 0 && !down) {
+            const std::vector<KeyStrokeRecord::Typed> lost = keyWatch_.Release(code, sym, PressQueued(code));
+            if (!lost.empty()) {
+                for (const KeyStrokeRecord::Typed& p : lost) pendingKeys_.push_back({true, p.sym, code, alt, p.typed});
+                pendingKeys_.push_back({false, sym, code, alt, 0});
+                return PendingKey(out);
+            }
+        }
+        return keys_.Event(down, sym, code, alt, typed, NowMs(), out);
+    }
+
+    // The next of the key events put before a release, and the release.
+    bool PendingKey(WindowEvent& out) {
+        while (!pendingKeys_.empty()) {
+            const PendingKeyEvent k = pendingKeys_.front();
+            pendingKeys_.pop_front();
+            if (keys_.Event(k.down, k.sym, k.code, k.alt, k.typed, NowMs(), out)) return true;
+        }
+        return false;
+    }
+
+    // SDL has a key-down of the code waiting to be read.
+    static bool PressQueued(int code) {
+        SDL_Event waiting[128];
+        const int n = SDL_PeepEvents(waiting, 128, SDL_PEEKEVENT, SDL_KEYDOWNMASK);
+        for (int i = 0; i < n; ++i)
+            if (waiting[i].key.keysym.scancode == code) return true;
+        return false;
+    }
+
     // Neither iconified nor unmapped, as SDL's messages left it.
     static bool Shown() { return (SDL_GetAppState() & SDL_APPACTIVE) != 0; }
 
@@ -367,6 +416,15 @@ private:
     unsigned generation_ = 0;
     FocusTracker focus_;
     SdlKeyInput keys_{XKeyRepeat};
+    XKeyWatch keyWatch_;
+    struct PendingKeyEvent {
+        bool down;
+        int sym;
+        int code;
+        bool alt;
+        unsigned typed;
+    };
+    std::deque<PendingKeyEvent> pendingKeys_;  // presses SDL never passed on, then their release
     bool lostReported_ = false;
     WindowEvent::Type pointerFocusPending_ = WindowEvent::Type::None;
     std::string title_;

@@ -1,5 +1,6 @@
 #include "support/child_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -146,6 +147,19 @@ ChildEnd RunInChild(const std::function<int(const ToParent&)>& body,
     beside(side);
     ::close(pipeEnds[0]);
     return side.end_ ? *side.end_ : AwaitEnd(child, setUp.endLimit);
+}
+
+int ExecProgram(const std::vector<std::string>& args, const std::filesystem::path& output) {
+    if (args.empty()) return 127;
+    if (!output.empty()) {
+        const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::dup2(fd, 1) < 0) return 127;
+    }
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    return 127;
 }
 
 }  // namespace testsupport

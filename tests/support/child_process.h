@@ -6,10 +6,12 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -62,6 +64,8 @@ public:
     std::optional<char> Hear(std::chrono::milliseconds limit = std::chrono::seconds(20));
     const std::string& Why() const { return why_; }
     void Kill(int signal) const;
+    // True once Hear has seen the child end.
+    bool Ended() const { return end_.has_value(); }
 
 private:
     friend ChildEnd RunInChild(const std::function<int(const ToParent&)>&,
@@ -77,5 +81,10 @@ private:
 // holds no write end, so a child that ends is heard at once) and may end it.
 ChildEnd RunInChild(const std::function<int(const ToParent&)>& body,
                     const std::function<void(ChildBeside&)>& beside, const ChildSetUp& setUp = {});
+
+// For a child's body: runs a program found on the PATH (args[0]) in place
+// of the child, its standard output into `output` when one is named. Returns
+// only when it cannot (127).
+int ExecProgram(const std::vector<std::string>& args, const std::filesystem::path& output = {});
 
 }  // namespace testsupport
