@@ -20,7 +20,6 @@
 #include "platform/x11_input_focus.h"
 #include "platform/x11_monitors.h"
 #include "platform/x11_window_watch.h"
-#include "platform/x11_withdraw.h"
 
 namespace platform {
 
@@ -99,14 +98,17 @@ public:
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
         if (!surface_) SetIconFromFile(kIconFile);
-        Uint32 flags = SDL_OPENGL;
-        if (fullScreen) flags |= SDL_NOFRAME;
+        // The same flags in every mode: SDL then only sizes and moves its
+        // window. A change of its frame flag would make it remake the window
+        // and wait, without end, for the window manager to show it again (a
+        // manager that is held up never does). Full screen drops the frame
+        // through the window manager's full-screen state instead; a bare X
+        // server draws no frame anyway.
+        const Uint32 flags = SDL_OPENGL;
         // Out of the window manager's full screen before SDL sizes the
         // window, or the manager would put the full-screen size back.
-        if (surface_ && full_ && !fullScreen) XAskFullScreen(false);
-        // A change of frame makes SDL remake its window: off the desktop
-        // first, so that the window manager takes the new one in.
-        if (surface_ && full_ != fullScreen) XWithdrawBeforeRemap();
+        const bool leavingFullScreen = surface_ && full_ && !fullScreen;
+        if (leavingFullScreen) XAskFullScreen(false);
         SDL_Surface* s = SDL_SetVideoMode(w, h, 0, flags);
         if (!s) {
             std::fprintf(stderr, "SDL_SetVideoMode %dx%d: %s\n", w, h, SDL_GetError());
@@ -135,6 +137,7 @@ public:
         SetXWindowIcon(icon_.pixels.data(), icon_.width, icon_.height);
         // Above the desktop's panels, where a window manager runs.
         if (fullScreen) XAskFullScreen(true);
+        else if (leavingFullScreen) XAskWindowPlace(x, y, w, h);
         return true;
     }
     bool IsOpen() const override { return surface_ != nullptr; }
