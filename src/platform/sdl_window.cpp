@@ -109,10 +109,21 @@ public:
         // window, or the manager would put the full-screen size back.
         const bool leavingFullScreen = surface_ && full_ && !fullScreen;
         if (leavingFullScreen) XAskFullScreen(false);
+        const bool resized = surface_ != nullptr;
         SDL_Surface* s = SDL_SetVideoMode(w, h, 0, flags);
         if (!s) {
             std::fprintf(stderr, "SDL_SetVideoMode %dx%d: %s\n", w, h, SDL_GetError());
             return false;
+        }
+        // SDL only resized its window and kept the context. A driver may
+        // draw the first frame after into buffers of the old size (Mesa's
+        // software drivers read the window's size again after a swap): one
+        // black frame is shown first, so that the game's next frame is drawn
+        // whole at the new size.
+        if (resized) {
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            SDL_GL_SwapBuffers();
         }
         surface_ = s;
         // Presents are paced at the primary monitor's rate, read again at
