@@ -19,6 +19,7 @@
 #include "platform/x11_full_screen.h"
 #include "platform/x11_input_focus.h"
 #include "platform/x11_monitors.h"
+#include "platform/x11_pointer_range.h"
 #include "platform/x11_window_watch.h"
 
 namespace platform {
@@ -263,6 +264,14 @@ public:
                     out.y = e.button.y;
                     return true;
                 }
+                case SDL_VIDEORESIZE:
+                    // The window manager told a size smaller than the mode's
+                    // (one from before the mode set, or its own): SDL now
+                    // stops the pointer there. The window keeps the mode's
+                    // size, and so does the pointer's range.
+                    if (e.resize.w < clientW_ || e.resize.h < clientH_)
+                        XWidenSdlPointerRange(clientW_, clientH_);
+                    break;
                 default:
                     break;
             }
