@@ -11,6 +11,8 @@
 #include "platform/window.h"
 
 // After our headers: Xlib's macros would clash with their names.
+#include <GL/glx.h>
+#include <SDL/SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -51,6 +53,44 @@ bool AwaitMove(platform::Window& w, int* x, int* y, int tries = 300) {
         SDL_Delay(10);
     }
     return false;
+}
+
+// SDL's two windows and the GL context in use.
+struct Windows {
+    unsigned long drawing = 0, managed = 0;
+    GLXContext context = nullptr;
+    bool operator==(const Windows& o) const {
+        return drawing == o.drawing && managed == o.managed && context == o.context;
+    }
+};
+Windows Current() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    Windows w;
+    if (SDL_GetWMInfo(&info) > 0) {
+        w.drawing = info.info.x11.window;
+        w.managed = info.info.x11.wmwindow;
+    }
+    w.context = glXGetCurrentContext();
+    return w;
+}
+
+// A switch between a window and full screen only sizes the window: SDL
+// makes no window anew (it would wait without end for a window manager that
+// is held up to show it) and the GL context, with what it holds, stays.
+TEST(SdlWindow, KeepsItsWindowsAndContextAcrossSwitchesBetweenAWindowAndFullScreen) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    auto w = platform::MakeSdlWindow();
+    ASSERT_TRUE(w->SetMode(1024, 768, false));
+    const Windows first = Current();
+    ASSERT_NE(first.drawing, 0u);
+    ASSERT_NE(first.context, nullptr);
+    ASSERT_TRUE(w->SetMode(w->DesktopWidth(), w->DesktopHeight(), true));
+    EXPECT_TRUE(Current() == first) << "to full screen";
+    ASSERT_TRUE(w->SetMode(1024, 768, false));
+    EXPECT_TRUE(Current() == first) << "back to a window";
+    EXPECT_FALSE(w->IsFullScreen());
+    EXPECT_EQ(w->ClientWidth(), 1024);
 }
 
 // A window manager answers a move it was asked for before a resize with the
