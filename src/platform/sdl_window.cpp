@@ -23,8 +23,8 @@
 #include "platform/x11_key_repeat.h"
 #include "platform/x11_key_watch.h"
 #include "platform/x11_monitors.h"
+#include "platform/x11_pointer_range.h"
 #include "platform/x11_window_watch.h"
-#include "platform/x11_withdraw.h"
 
 namespace platform {
 
@@ -104,18 +104,32 @@ public:
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
         if (!surface_) SetIconFromFile(kIconFile);
-        Uint32 flags = SDL_OPENGL;
-        if (fullScreen) flags |= SDL_NOFRAME;
+        // The same flags in every mode: SDL then only sizes and moves its
+        // window. A change of its frame flag would make it remake the window
+        // and wait, without end, for the window manager to show it again (a
+        // manager that is held up never does). Full screen drops the frame
+        // through the window manager's full-screen state instead; a bare X
+        // server draws no frame anyway.
+        const Uint32 flags = SDL_OPENGL;
         // Out of the window manager's full screen before SDL sizes the
         // window, or the manager would put the full-screen size back.
-        if (surface_ && full_ && !fullScreen) XAskFullScreen(false);
-        // A change of frame makes SDL remake its window: off the desktop
-        // first, so that the window manager takes the new one in.
-        if (surface_ && full_ != fullScreen) XWithdrawBeforeRemap();
+        const bool leavingFullScreen = surface_ && full_ && !fullScreen;
+        if (leavingFullScreen) XAskFullScreen(false);
+        const bool resized = surface_ != nullptr;
         SDL_Surface* s = SDL_SetVideoMode(w, h, 0, flags);
         if (!s) {
             std::fprintf(stderr, "SDL_SetVideoMode %dx%d: %s\n", w, h, SDL_GetError());
             return false;
+        }
+        // SDL only resized its window and kept the context. A driver may
+        // draw the first frame after into buffers of the old size (Mesa's
+        // software drivers read the window's size again after a swap): one
+        // black frame is shown first, so that the game's next frame is drawn
+        // whole at the new size.
+        if (resized) {
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            SDL_GL_SwapBuffers();
         }
         surface_ = s;
         // Presents are paced at the display's rate as the driver tells it,
@@ -145,6 +159,7 @@ public:
         SetXWindowIcon(icon_.pixels.data(), icon_.width, icon_.height);
         // Above the desktop's panels, where a window manager runs.
         if (fullScreen) XAskFullScreen(true);
+        else if (leavingFullScreen) XAskWindowPlace(x, y, w, h);
         return true;
     }
     bool IsOpen() const override { return surface_ != nullptr; }
@@ -257,6 +272,14 @@ public:
                     out.y = e.button.y;
                     return true;
                 }
+                case SDL_VIDEORESIZE:
+                    // The window manager told a size smaller than the mode's
+                    // (one from before the mode set, or its own): SDL now
+                    // stops the pointer there. The window keeps the mode's
+                    // size, and so does the pointer's range.
+                    if (e.resize.w < clientW_ || e.resize.h < clientH_)
+                        XWidenSdlPointerRange(clientW_, clientH_);
+                    break;
                 default:
                     break;
             }

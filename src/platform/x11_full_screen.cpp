@@ -43,4 +43,24 @@ void XAskFullScreen(bool on) {
     XFlush(d);
 }
 
+void XAskWindowPlace(int x, int y, int width, int height) {
+    const SdlXConnection x11;
+    if (!x11 || !x11.ManagedWindow()) return;
+    Display* d = x11.Connection();
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = x11.ManagedWindow();
+    e.xclient.message_type = XInternAtom(d, "_NET_MOVERESIZE_WINDOW", False);
+    e.xclient.format = 32;
+    // x, y, width and height given; the window's own gravity; asked by an
+    // ordinary program.
+    e.xclient.data.l[0] = (1L << 8) | (1L << 9) | (1L << 10) | (1L << 11) | (1L << 12);
+    e.xclient.data.l[1] = x;
+    e.xclient.data.l[2] = y;
+    e.xclient.data.l[3] = width;
+    e.xclient.data.l[4] = height;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(d);
+}
+
 }  // namespace platform

@@ -14,14 +14,16 @@
 #      and given the focus it goes on;
 #   4. icewm: full screen covers the taskbar; minimised, the game pauses and
 #      goes on when restored; a window shows the taskbar again, and full
-#      screen covers it once more (each switch confirmed in time); both
-#      switches again with icewm held up while the game makes its window
-#      anew (as on a busy machine): the window is shown and the game goes on;
+#      screen covers it once more (each switch confirmed); both switches
+#      again with icewm held up (stopped) for 5 s and for 10 s from the click
+#      that sets the mode, as on a busy machine: each switch completes while
+#      the manager is held, the game takes input then and after, and the
+#      window lands where it should;
 #   5. openbox, then metacity, on two monitors side by side (one X screen of
 #      3840x1080, the right one primary): full screen is 1920x1080 at the
 #      primary monitor's corner (the desktop size the game reads) and full
 #      screen for the window manager; a window is centred on the primary
-#      monitor; a window and back, each confirmed in time;
+#      monitor; a window and back, each confirmed;
 #   6. metacity: full screen is full screen for the window manager;
 #      minimised, the game pauses and goes on when restored; a window is
 #      centred on the screen;
@@ -33,6 +35,9 @@
 #   8. a bare X server: a held key repeats as the desktop's settings say
 #      (xset r rate, r off, -r <key>), timed from its press; Shift held and
 #      a tap of Caps Lock give one key-down each.
+# Every mode switch is confirmed on the timed question, which must then be
+# gone; the question's time is made long in the game's copy, so that a slow
+# machine never sees the countdown put the old mode back before the click.
 # JIGSAW_DESKTOP_DISPLAYS="<first> <last>" sets the display numbers its X
 # servers take (200 to 260 unless told).
 set -u
@@ -152,6 +157,9 @@ desktop() {
   mkdir -p "$home"
   DESKTOP_HOME="$home"
   drv_init "$PROGRAM" "$GAME_DIR" "$WORK/$1"
+  sed -i 's#<time_for_reset_video_mode var="[^"]*"#<time_for_reset_video_mode var="600"#' "$DRV_GAME/config.xml"
+  grep -q '<time_for_reset_video_mode var="600"' "$DRV_GAME/config.xml" ||
+    { echo "FAIL: the question's time is not in the game's config.xml as expected"; exit 1; }
   [ "$3" = none ] || start_wm "$3"
 }
 
@@ -280,37 +288,66 @@ find_taskbar() {
   return 1
 }
 
+# The game lays its screens out for the design size of its mode, the last
+# "System reset <width> <height>": 1024x768 is scaled up to fill a larger
+# window, a larger size is drawn unscaled. The main menu's buttons keep to
+# its bottom edge and its dialogs to its centre, so a point of the 1024x768
+# layout moves by the difference in size (along the bottom, or half of it).
+design_size() {
+  local line
+  line="$(grep -E "^System reset [0-9]+ [0-9]+$" "$DRV_LOG" | tail -1)"
+  [ -n "$line" ] || drv_fail "no \"System reset\" traced"
+  read -r _ _ DRV_DESIGN_W DRV_DESIGN_H <<<"$line"
+}
+at_centre() { echo "$(($1 + (DRV_DESIGN_W - 1024) / 2)) $(($2 + (DRV_DESIGN_H - 768) / 2))"; }
+at_bottom() { echo "$(($1 + (DRV_DESIGN_W - 1024) / 2)) $(($2 + DRV_DESIGN_H - 768))"; }
+click_centred() {
+  local p
+  p="$(at_centre "$1" "$2")"
+  # shellcheck disable=SC2086  # two numbers
+  drv_click $p
+}
+
 # The video-mode chooser from the main menu: "window" (1024x768 in a
 # window) or "full" (the desktop's size, full screen), then OK. Returns once
-# the new mode is set; the countdown to confirm it runs from then on.
+# the new mode is set; the question to confirm it is then up. With
+# "wm-held <seconds>" the window manager is held up as the mode is set.
+SWITCH_MARK=0
 switch_mode() {
-  drv_click 722 713
-  drv_click 421 538
+  design_size
+  local p
+  p="$(at_bottom 722 713)"
+  # shellcheck disable=SC2086  # two numbers
+  drv_click $p
+  click_centred 421 538
   # The chooser opens over a few passes before its boxes take clicks.
   drv_game_time 1
   if [ "$1" = window ]; then
-    drv_click 612 404
-    drv_click 262 474
+    click_centred 612 404
+    click_centred 262 474
     # Full screen off takes effect at once: the window may have changed.
     drv_window
   else
-    drv_click 612 474
+    click_centred 612 474
   fi
   drv_mark
   if [ "${2:-}" = wm-held ]; then
-    click_with_wm_held 489 662
+    click_with_wm_held "$(at_centre 489 662)" "$3"
   else
-    drv_click 489 662
+    click_centred 489 662
+    drv_wait_trace "System reset complete" 60
   fi
-  drv_wait_trace "System reset complete" 60
+  SWITCH_MARK=$(wc -l <"$DRV_LOG")
+  design_size
 }
-game_unmapped() { xwininfo -id "$DRV_WINDOW" 2>/dev/null | grep -q "Map State: IsUnMapped"; }
-# click_with_wm_held <x> <y>: a click whose release sets a new video mode,
-# the window manager held up (stopped) from the release until a moment after
-# the game took its window off the screen, as a busy machine holds it up: the
-# game's window is made anew while the manager has not yet seen it go.
+# click_with_wm_held "<x> <y>" <seconds>: a click whose release sets a new
+# video mode, the window manager held up (stopped) from the release for that
+# long, longer than any wait of the game's: the switch completes and the game
+# takes input while the manager is held.
 click_with_wm_held() {
-  drv_move "$1" "$2"
+  local x y
+  read -r x y <<<"$1"
+  drv_move "$x" "$y"
   drv_sync
   xdotool mousedown 1
   DRV_BUTTON_DOWN=1
@@ -318,21 +355,34 @@ click_with_wm_held() {
   kill -STOP "$WM_PID"
   xdotool mouseup 1
   DRV_BUTTON_DOWN=0
-  local deadline=$((SECONDS + 30 * DRV_SLOW)) unmapped=no
-  until [ "$unmapped" = yes ]; do
-    [ "$SECONDS" -lt "$deadline" ] && drv_alive || break
-    game_unmapped && unmapped=yes || sleep 0.05
+  local until_ms=$(($(date +%s%3N) + $2 * 1000))
+  until drv_seen "System reset complete"; do
+    drv_alive || drv_fail "the game ended"
+    [ "$(date +%s%3N)" -lt "$until_ms" ] ||
+      drv_fail "the mode switch did not complete within the $2 s the window manager was held up"
+    sleep 0.05
   done
-  sleep 0.3
-  kill -CONT "$WM_PID"
-  [ "$unmapped" = yes ] || drv_fail "the game's window did not leave the screen within 30 s of the click"
   drv_sync
+  while [ "$(date +%s%3N)" -lt "$until_ms" ]; do sleep 0.05; done
+  kill -CONT "$WM_PID"
+  echo "the switch completed and the game took input with the window manager held up for $2 s"
 }
-# The countdown's OK, then the settings closed.
+# The question's OK, then the settings' OK: the mode set by the switch
+# stands until the click (the countdown did not put the old one back), and
+# the question is gone after it (the settings' OK closes the settings).
 confirm_mode() {
   drv_window
-  drv_click 491 533
-  drv_click 533 662
+  design_size
+  click_centred 491 533
+  tail -n +"$((SWITCH_MARK + 1))" "$DRV_LOG" | grep -q "^System reset " &&
+    drv_fail "the old mode was put back before the question was answered"
+  drv_mark
+  click_centred 533 662
+  local deadline=$((SECONDS + 10 * DRV_SLOW))
+  until drv_seen "Settings off ok"; do
+    [ "$SECONDS" -lt "$deadline" ] || drv_fail "the timed question is still up after its OK was clicked"
+    sleep 0.05
+  done
 }
 
 expect_geometry() {
@@ -344,19 +394,33 @@ expect_geometry() {
 # expect_centred_window <monitor: x y width height>: the game's 1024x768
 # window lies inside the monitor, centred on it (give or take the window
 # manager's frame, which SDL's position leaves out).
-expect_centred_window() {
+# centred_problem <monitor>: what is wrong with the window's place, if anything.
+centred_problem() {
   local mx my mw mh x y w h dx dy
   read -r mx my mw mh <<<"$1"
   read -r x y w h <<<"$(geometry_of "$DRV_WINDOW")"
-  [ "$w $h" = "1024 768" ] || drv_fail "a window is ${w}x$h, not 1024x768"
-  if [ "$x" -lt "$mx" ] || [ $((x + w)) -gt $((mx + mw)) ] || [ "$y" -lt "$my" ] || [ $((y + h)) -gt $((my + mh)) ]; then
-    drv_fail "the window at $x $y is not inside the monitor at $1 (x y width height)"
+  if [ "$w $h" != "1024 768" ]; then
+    echo "a window is ${w}x$h, not 1024x768"
+  elif [ "$x" -lt "$mx" ] || [ $((x + w)) -gt $((mx + mw)) ] || [ "$y" -lt "$my" ] || [ $((y + h)) -gt $((my + mh)) ]; then
+    echo "the window at $x $y is not inside the monitor at $1 (x y width height)"
+  else
+    dx=$((x + w / 2 - mx - mw / 2))
+    dy=$((y + h / 2 - my - mh / 2))
+    [ "${dx#-}" -le 40 ] && [ "${dy#-}" -le 40 ] ||
+      echo "the window at $x $y is not centred on the monitor at $1 (off by $dx $dy)"
   fi
-  dx=$((x + w / 2 - mx - mw / 2))
-  dy=$((y + h / 2 - my - mh / 2))
-  [ "${dx#-}" -le 40 ] && [ "${dy#-}" -le 40 ] ||
-    drv_fail "the window at $x $y is not centred on the monitor at $1 (off by $dx $dy)"
 }
+expect_centred_window() {
+  local problem
+  problem="$(centred_problem "$1")"
+  [ -z "$problem" ] || drv_fail "$problem"
+}
+# The same once a window manager that was held up has worked through what
+# it was asked meanwhile.
+window_centred() { [ -z "$(centred_problem "$1")" ]; }
+centred_window_settles() { drv_wait 30 "$2: $(centred_problem "$1")" window_centred "$1"; }
+window_at() { [ "$(geometry_of "$DRV_WINDOW")" = "$1" ]; }
+geometry_settles() { drv_wait 30 "$2: the game's window at $1 (x y width height)" window_at "$1"; }
 
 # The game's processor time so far (all its threads), in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$DRV_PID/stat"; }
@@ -459,15 +523,21 @@ confirm_mode
 expect_geometry "0 0 1920 1080" "full screen again"
 GAME_TOP="$(top_level "$DRV_WINDOW")"
 [ -z "$(covering "$GAME_TOP")" ] || drv_fail "full screen again is covered by $(covering "$GAME_TOP")"
-# Both switches once more with icewm held up at each: the game's window,
-# made anew, is shown and the game goes on (no wait without end for it).
-switch_mode window wm-held
-confirm_mode
-expect_centred_window "0 0 1920 1080"
-switch_mode full wm-held
-confirm_mode
-expect_geometry "0 0 1920 1080" "full screen after icewm was held up"
-full_screen_state || drv_fail "full screen after icewm was held up is not full screen for the window manager"
+# Both switches once more with icewm held up at each, for 5 s and for 10 s
+# (longer than any wait of the game's): each completes, the game takes input
+# while icewm is held and after, and the window lands where it should.
+for hold in 5 10; do
+  switch_mode window wm-held "$hold"
+  confirm_mode
+  centred_window_settles "0 0 1920 1080" "a window after icewm was held up $hold s"
+  full_screen_state && drv_fail "a window after icewm was held up $hold s is still full screen for the window manager"
+  switch_mode full wm-held "$hold"
+  confirm_mode
+  geometry_settles "0 0 1920 1080" "full screen after icewm was held up $hold s"
+  full_screen_state || drv_fail "full screen after icewm was held up $hold s is not full screen for the window manager"
+  GAME_TOP="$(top_level "$DRV_WINDOW")"
+  [ -z "$(covering "$GAME_TOP")" ] || drv_fail "full screen after icewm was held up $hold s is covered by $(covering "$GAME_TOP")"
+done
 
 # ---- 5.
 # two_monitors <window manager, as start_wm>: one X screen of 3840x1080, two
