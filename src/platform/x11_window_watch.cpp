@@ -24,23 +24,6 @@ XErrorHandler gPrevious = nullptr;
 
 bool IsOurs(unsigned long id) { return id != 0 && (id == gWindow || id == gWmWindow); }
 
-// Windows of ours that a mode change replaced: late errors about them (the
-// GL driver may still have requests on the way) mean nothing.
-constexpr int kPastCount = 16;
-std::atomic<unsigned long> gPast[kPastCount];
-std::atomic<int> gPastNext{0};
-
-bool WasOurs(unsigned long id) {
-    for (const auto& p : gPast)
-        if (id != 0 && p == id) return true;
-    return false;
-}
-
-void Remember(unsigned long id) {
-    if (id == 0 || WasOurs(id)) return;
-    gPast[gPastNext++ % kPastCount] = id;
-}
-
 int OnXError(Display* display, XErrorEvent* e) {
     // A vanished window: every request on it fails from now on, the core
     // ones and those of extensions (the GL driver's swaps and image uploads).
@@ -50,7 +33,6 @@ int OnXError(Display* display, XErrorEvent* e) {
         gLost = true;
         return 0;
     }
-    if (vanished && WasOurs(e->resourceid)) return 0;
     // Another program's window (or the window manager's) that vanished
     // while we asked about it: the request reports failure, nothing more.
     if (gAskingAboutOthers && !IsOurs(e->resourceid)) return 0;
@@ -82,8 +64,6 @@ void WatchXWindow() {
     if (!x) return;
     // A new window (the video started again) is not the one that was lost.
     if (x.ManagedWindow() != gWmWindow) gLost = false;
-    if (x.DrawingWindow() != gWindow) Remember(gWindow);
-    if (x.ManagedWindow() != gWmWindow) Remember(gWmWindow);
     gWindow = x.DrawingWindow();
     gWmWindow = x.ManagedWindow();
     HandleXErrors();
@@ -93,7 +73,6 @@ void ForgetXWindows() {
     gLost = false;
     gWindow = 0;
     gWmWindow = 0;
-    for (auto& p : gPast) p = 0;
 }
 
 bool XWindowLost() { return gLost; }

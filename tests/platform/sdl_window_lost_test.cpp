@@ -60,37 +60,6 @@ TEST(SdlWindowLost, DestroyedWindowReadsAsCloseAndTheProgramGoesOn) {
     EXPECT_EQ(closes, 0);
 }
 
-TEST(SdlWindowLost, ErrorsAboutWindowsAModeChangeReplacedAreHarmless) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    auto w = platform::MakeSdlWindow();
-    ASSERT_TRUE(w->SetMode(1024, 768, false));
-    SDL_SysWMinfo before;
-    SDL_VERSION(&before.version);
-    ASSERT_GT(SDL_GetWMInfo(&before), 0);
-    ASSERT_TRUE(w->SetMode(w->DesktopWidth(), w->DesktopHeight(), true));
-    SDL_SysWMinfo after;
-    SDL_VERSION(&after.version);
-    ASSERT_GT(SDL_GetWMInfo(&after), 0);
-    const unsigned long old[] = {before.info.x11.window, before.info.x11.wmwindow};
-    const unsigned long now[] = {after.info.x11.window, after.info.x11.wmwindow};
-    bool replaced = false;
-    for (unsigned long id : old) {
-        if (id == now[0] || id == now[1]) continue;
-        replaced = true;
-        // A late request about the replaced window, as a driver might send.
-        XWindowAttributes a;
-        XGetWindowAttributes(after.info.x11.display, id, &a);
-        XSync(after.info.x11.display, False);
-    }
-    if (!replaced) GTEST_SKIP() << "this SDL keeps its windows across mode changes";
-    w->SwapBuffers();
-    platform::WindowEvent e;
-    int closes = 0;
-    while (w->PollEvent(e))
-        if (e.type == platform::WindowEvent::Type::Close) ++closes;
-    EXPECT_EQ(closes, 0);
-}
-
 // One X error handler for the whole process. While the focus is asked, an
 // error about another program's window (it may vanish at any moment) only
 // means "cannot tell"; one about the game's own window is the window lost,
