@@ -29,20 +29,7 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
-BUILDS=("$@")
-if [ ${#BUILDS[@]} -eq 0 ]; then
-  install_missing
-  build --target jigsaw game_data
-  BUILDS=("$BUILD_DIR")
-fi
-for i in "${!BUILDS[@]}"; do
-  b="${BUILDS[$i]}"
-  if [ ! -x "$b/src/main/jigsaw" ] || [ ! -f "$b/game/pzls.xml" ]; then
-    echo "$b: no built program and game folder" >&2
-    exit 1
-  fi
-  BUILDS[$i]="$(cd "$b" && pwd)"
-done
+builds_to_run "$@"
 
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/jigsaw-present-rate-XXXXXX")"
 PIDS=()

@@ -22,22 +22,7 @@ if [ "${1:-}" = "-n" ]; then
   RUNS="$2"
   shift 2
 fi
-BUILDS=("$@")
-if [ ${#BUILDS[@]} -eq 0 ]; then
-  install_missing
-  build
-  BUILDS=("$BUILD_DIR")
-fi
-for i in "${!BUILDS[@]}"; do
-  b="${BUILDS[$i]}"
-  if [ ! -x "$b/src/main/jigsaw" ] || [ ! -f "$b/game/pzls.xml" ]; then
-    echo "$b: no built program and game folder" >&2
-    exit 1
-  fi
-  # The program is started from its game folder's copy: a relative build
-  # folder would no longer be found from there.
-  BUILDS[$i]="$(cd "$b" && pwd)"
-done
+builds_to_run "$@"
 TIMEOUT="${JIGSAW_STARTUP_TIMEOUT:-60}"
 MARKS=("Settings off ok" "First frame shown")
 

@@ -81,6 +81,29 @@ sanitizer_environment() {
   export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/tests/sanitizers/tsan.supp:print_suppressions=0"
 }
 
+# The build folders a benchmark runs, in BUILDS: those named (each must hold
+# the built program and its game folder), made absolute, since the program
+# is started from its game folder's copy; with none named, the default build,
+# built first.
+#   builds_to_run [BUILD_DIR...]
+builds_to_run() {
+  BUILDS=("$@")
+  if [ ${#BUILDS[@]} -eq 0 ]; then
+    install_missing
+    build --target jigsaw game_data
+    BUILDS=("$BUILD_DIR")
+  fi
+  local i b
+  for i in "${!BUILDS[@]}"; do
+    b="${BUILDS[$i]}"
+    if [ ! -x "$b/src/main/jigsaw" ] || [ ! -f "$b/game/pzls.xml" ]; then
+      echo "$b: no built program and game folder" >&2
+      exit 1
+    fi
+    BUILDS[$i]="$(cd "$b" && pwd)"
+  done
+}
+
 # Starts a private X server (Xvfb) on the first free display number from
 # <first> to <last>, with one screen of <geometry> (e.g. 1920x1080x24), waits
 # until it takes connections and exports DISPLAY; XVFB_PID is its process, for
