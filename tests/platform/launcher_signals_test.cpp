@@ -16,6 +16,16 @@
 #include "platform/process.h"
 #include "support/child_process.h"
 
+// The thread sanitizer runs a signal's handler only when the call it came
+// in returns.
+#if defined(__SANITIZE_THREAD__)
+#define DEFERS_SIGNALS 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define DEFERS_SIGNALS 1
+#endif
+#endif
+
 namespace {
 
 // Output into a pipe whose reader has gone fails with EPIPE, as one to a
@@ -64,6 +74,11 @@ TEST(LauncherSignals, AnEndSignalIsToldOnceAndTheProgramGoesOn) {
 // signal, also while it waits in a blocking call that the first one did not
 // end (a read from a pipe nobody writes to).
 TEST(LauncherSignals, ASecondEndSignalEndsTheProgramInABlockingCall) {
+#ifdef DEFERS_SIGNALS
+    // Its handlers run only when an intercepted call returns, and a read
+    // restarted after the signal never does.
+    GTEST_SKIP() << "the thread sanitizer defers signal handlers past a blocking read";
+#endif
     for (const EndSignal& first : kEndSignals) {
         for (const EndSignal& second : kEndSignals) {
             SCOPED_TRACE(std::string(first.name) + " then " + second.name);
