@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# bench/startup.sh [-n RUNS] [BUILD_DIR...]
+# bench/startup.sh [-n RUNS] [-x FOLDER] [BUILD_DIR...]
 # Start-up time of the real program: starts it RUNS times (default 5) on a
 # private Xvfb of 1920x1080, each time as a first start (a fresh, empty
 # per-user folder, so it comes up full screen at the desktop's size), and
@@ -14,14 +14,21 @@
 # shows "-" for it. Each start ends with SIGTERM once both traces are in (or
 # after JIGSAW_STARTUP_TIMEOUT seconds, default 60).
 #   bench/startup.sh -n 5 /work/old/build build
+# With -x FOLDER each start's per-user folder begins as a copy of FOLDER
+# (players and their saved games, say) instead of empty.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
 
 RUNS=5
-if [ "${1:-}" = "-n" ]; then
-  RUNS="$2"
+SEED=""
+while [ $# -ge 2 ]; do
+  case "$1" in
+    -n) RUNS="$2" ;;
+    -x) SEED="$(cd "$2" && pwd)" ;;
+    *) break ;;
+  esac
   shift 2
-fi
+done
 builds_to_run "$@"
 TIMEOUT="${JIGSAW_STARTUP_TIMEOUT:-60}"
 MARKS=("Settings off ok" "First frame shown")
@@ -35,7 +42,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_xvfb 264 279 1920x1080x24
+start_xvfb "${JIGSAW_STARTUP_DISPLAYS_FIRST:-264}" "${JIGSAW_STARTUP_DISPLAYS_LAST:-279}" 1920x1080x24
 export SDL_AUDIODRIVER=dummy
 
 # Microseconds from the epoch, from bash's own clock.
@@ -61,6 +68,7 @@ one_start() {
   local build="$1" run="$2" out="$3"
   local dir="$WORK/run-$run-$(basename "$build")-$RANDOM"
   mkdir -p "$dir/xdg"
+  if [ -n "$SEED" ]; then cp -r "$SEED/." "$dir/xdg/"; fi
   cp -r "$build/game" "$dir/game"
   local log="$dir/out.txt"
   : >"$log"
@@ -121,7 +129,7 @@ echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 for b in "${BUILDS[@]}"; do
   times="$WORK/times-$(echo "$b" | md5sum | cut -c1-8)"
   touch "$times"
-  echo "$b ($RUNS starts, full screen 1920x1080, first start)"
+  echo "$b ($RUNS starts, full screen 1920x1080, ${SEED:+per-user folder from }${SEED:-first start})"
   for i in "${!MARKS[@]}"; do
     printf '  exec -> "%s": ' "${MARKS[$i]}"
     awk -v i="$i" '$1 == i {print $2}' "$times" | summary

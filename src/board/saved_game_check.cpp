@@ -14,6 +14,11 @@ namespace {
 // Cells smaller than this cannot be played.
 constexpr int kMinCellPixels = 10;
 
+// The first bytes of a picture, where the formats the game reads give its
+// size (a PNG in its first chunk, a JPEG after its application segments). A
+// picture whose size lies further in is read whole.
+constexpr size_t kPictureHeadBytes = 4096;
+
 // The pack a saved game names, when it is one of the configured packs.
 const char* ConfiguredPack(const std::string& path) {
     if (path.empty()) return nullptr;
@@ -134,10 +139,17 @@ bool PackedPictureSize(const char* pack, const std::string& picture, int& w, int
     files.ZipClearSelection();
     files.ZipSetCurrentPack(pack);
     files.ZipSetCurrentPass(C_PAS_LEVEL);
-    const int loaded = files.ZipLoadSelected(picture.c_str());
-    bool ok = false;
+    auto sizeOfData = [&] {
+        return platform::ImageInfoFromMemory(files.ZipData(), files.ZipDataSize(), &w, &h) && w > 0 && h > 0;
+    };
+    int loaded = files.ZipLoadSelectedHead(picture.c_str(), kPictureHeadBytes);
+    bool ok = loaded == 1 && sizeOfData();
+    if (loaded == 1 && !ok && !files.ZipDataIsWhole()) {
+        files.ZipClearData();
+        loaded = files.ZipLoadSelected(picture.c_str());
+        ok = loaded == 1 && sizeOfData();
+    }
     if (loaded == 1) {
-        ok = platform::ImageInfoFromMemory(files.ZipData(), files.ZipDataSize(), &w, &h) && w > 0 && h > 0;
         if (!ok) why = "its picture " + Quoted(picture) + " is no image the game can read";
         files.ZipClearData();
     } else if (loaded == -2) {

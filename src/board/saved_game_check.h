@@ -53,8 +53,9 @@ bool PlanFitsPicture(const SAVED_GAME_PLAN& plan, int w, int h, std::string& why
 bool PiecesFormOneUnit(pugi::xml_node root, bool rotation, int pieces);
 
 // The size of a picture in a pack, read from the picture's header (the
-// pixels are not decoded). False when the pack or the picture cannot be
-// read; `why` then says which.
+// pixels are not decoded). Only the entry's first bytes are read when they
+// hold the header, so damage further into the entry is not seen here. False
+// when the pack or the picture cannot be read; `why` then says which.
 bool PackedPictureSize(const char* pack, const std::string& picture, int& w, int& h, std::string& why);
 
 // PackedPictureSize with its answers kept: many saved games may share a

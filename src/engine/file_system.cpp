@@ -121,7 +121,7 @@ int iFile::ZipFindFile(const char* name) {
     return found == 1 ? 1 : -1;
 }
 
-int iFile::ReadEntry(const char* pass, bool trace) {
+int iFile::ReadEntry(const char* pass, bool trace, uint64_t limit) {
     if (!archive || entryIndex < 0) {
         zipError = "no entry found";
         return -1;
@@ -141,14 +141,17 @@ int iFile::ReadEntry(const char* pass, bool trace) {
         zipError = entryName + ": " + zip_strerror(Archive(archive));
         return -1;
     }
-    const size_t size = static_cast<size_t>(entrySize);
+    const bool whole = entrySize <= limit;
+    const size_t size = static_cast<size_t>(whole ? entrySize : limit);
     char* buffer = new char[size + 1];
     // Ask for one byte more than declared: the read must end exactly at the
     // declared size, and reaching the end is what makes libzip check the CRC.
+    // A part is read up to its end only.
+    const size_t want = whole ? size + 1 : size;
     size_t got = 0;
     bool failed = false;
-    while (got < size + 1) {
-        const zip_int64_t n = zip_fread(zf, buffer + got, size + 1 - got);
+    while (got < want) {
+        const zip_int64_t n = zip_fread(zf, buffer + got, want - got);
         if (n < 0) {
             zipError = entryName + ": " + zip_file_strerror(zf);
             failed = true;
@@ -168,6 +171,7 @@ int iFile::ReadEntry(const char* pass, bool trace) {
     ZipClearData();
     data = buffer;
     dataSize = size;
+    dataWhole = whole;
     return 1;
 }
 
@@ -177,6 +181,7 @@ int iFile::ZipClearData() {
     delete[] data;
     data = nullptr;
     dataSize = 0;
+    dataWhole = false;
     return 1;
 }
 
@@ -202,14 +207,18 @@ int iFile::ZipJustGetMeFile(const char* name) {
     return -1;
 }
 
-int iFile::ZipLoadSelected(const char* name) {
+int iFile::ZipLoadSelected(const char* name) { return LoadSelected(name, UINT64_MAX); }
+
+int iFile::ZipLoadSelectedHead(const char* name, size_t limit) { return LoadSelected(name, limit); }
+
+int iFile::LoadSelected(const char* name, uint64_t limit) {
     if (!curPack) return -1;
     if (ZipOpen(curPack) != 1) return -1;
     if (FindEntry(name) != 1) {
         ZipCloze();
         return -2;
     }
-    const int read = ReadEntry(curPass, false);
+    const int read = ReadEntry(curPass, false, limit);
     ZipCloze();
     return read == 1 ? 1 : -3;
 }

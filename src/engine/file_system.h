@@ -51,6 +51,12 @@ public:
     // not open; -2 no such entry; -3 the entry cannot be read. Silent: the
     // result says what failed, no "Zip not find" or "ReadError" is traced.
     int ZipLoadSelected(const char* name);
+    // ZipLoadSelected reading only the first `limit` bytes of the entry (all
+    // of it when it is no longer), for a file's header: the same results,
+    // but a part read is not checked against the entry's CRC, which covers
+    // the whole. ZipDataIsWhole tells whether the buffer holds all of it.
+    int ZipLoadSelectedHead(const char* name, size_t limit);
+    bool ZipDataIsWhole() const { return dataWhole; }
 
     // The entry last read (null / 0 when none). NUL-terminated after its size.
     char* ZipData() const { return data; }
@@ -136,8 +142,11 @@ private:
     // ZipFindFile without the trace: 1 found, -1 the pack cannot be walked,
     // -2 the walk ended without a match.
     int FindEntry(const char* name);
-    // ZipReadFile, tracing "ReadError" only when asked.
-    int ReadEntry(const char* pass, bool trace);
+    // ZipReadFile, tracing "ReadError" only when asked; an entry longer
+    // than `limit` is read up to it.
+    int ReadEntry(const char* pass, bool trace, uint64_t limit = UINT64_MAX);
+    // ZipLoadSelected with a limit on the bytes read.
+    int LoadSelected(const char* name, uint64_t limit);
 
     std::string currentDir;
     bool logOpen = false;
@@ -147,6 +156,7 @@ private:
     std::string zipError;
     char* data = nullptr;
     size_t dataSize = 0;
+    bool dataWhole = false;        // data holds the whole entry
     void* archive = nullptr;       // the open pack (libzip's zip_t)
     int64_t entryIndex = -1;       // entry found by ZipFindFile
     uint64_t entrySize = 0;        // its declared uncompressed size

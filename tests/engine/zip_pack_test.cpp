@@ -189,3 +189,33 @@ TEST_F(ZipPack, SelectionHelpers) {
     EXPECT_NE(trace.find("Error loading zip file named | pack| file | menu/bg.png"), std::string::npos);
     EXPECT_EQ(trace.find("wrong"), std::string::npos);  // no password in any trace
 }
+
+// A header read: the first bytes of an entry, or all of it when it is no
+// longer; the selection's failures as for a whole read.
+TEST_F(ZipPack, HeadOfASelectedEntry) {
+    file.ZipSetCurrentPack("pack");
+    file.ZipSetCurrentPass(kPass);
+    EXPECT_EQ(file.ZipLoadSelectedHead("deflated.xml", 100), 1);
+    EXPECT_EQ(std::string(file.ZipData(), file.ZipDataSize()), std::string(100, 'x'));
+    EXPECT_EQ(file.ZipData()[file.ZipDataSize()], 0);  // terminated
+    EXPECT_FALSE(file.ZipDataIsWhole());
+    EXPECT_EQ(file.ZipLoadSelectedHead("menu/bg.png", 13), 1);
+    EXPECT_EQ(std::string(file.ZipData(), file.ZipDataSize()), "stored secret");
+    EXPECT_TRUE(file.ZipDataIsWhole());
+    EXPECT_EQ(file.ZipLoadSelectedHead("menu/bg.png", 5), 1);
+    EXPECT_EQ(std::string(file.ZipData(), file.ZipDataSize()), "store");
+    EXPECT_FALSE(file.ZipDataIsWhole());
+    EXPECT_EQ(file.ZipLoadSelected("deflated.xml"), 1);
+    EXPECT_EQ(file.ZipDataSize(), 70000u);
+    EXPECT_TRUE(file.ZipDataIsWhole());
+    file.ZipClearData();
+    EXPECT_FALSE(file.ZipDataIsWhole());
+
+    EXPECT_EQ(file.ZipLoadSelectedHead("nothing", 100), -2);
+    file.ZipSetCurrentPass("wrong");
+    EXPECT_EQ(file.ZipLoadSelectedHead("deflated.xml", 100), -3);
+    EXPECT_EQ(file.ZipData(), nullptr);
+    file.ZipSetCurrentPack("missing");
+    EXPECT_EQ(file.ZipLoadSelectedHead("deflated.xml", 100), -1);
+    file.ZipClearSelection();
+}
