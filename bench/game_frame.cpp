@@ -1,7 +1,12 @@
 // Cost of one drawn frame of the real game on the real OpenGL backend: the
 // main menu, and a 300-piece puzzle just after the cut, each in a 1024x768
-// window and full screen at 1920x1080 (the 1024x768 design letterboxed); and
-// the start of that puzzle from the menu.
+// window and full screen at 1920x1080 (the 1024x768 design letterboxed); the
+// start of that puzzle from the menu; and filling the saved-games page when
+// the player's folder holds 1, 30 or 149 saved games, each of a picture of
+// the game's small picture pack (in catalogue order, round again when there
+// are more games than pictures), emptied and filled again as after a save or
+// a win (PUZZLE::ReloadSaves; start-up and a player change fill it the same
+// way). That case reports the number of games the fill listed ("listed").
 //
 // Needs a display of at least 1920x1080 (bench/game_frame.sh starts an Xvfb
 // of that size) and the built game folder (build/game). Works in a temporary
@@ -31,6 +36,9 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <vector>
+
+#include <pugixml.hpp>
 
 #include "config/edition.h"
 #include "config/load_config.h"
@@ -46,6 +54,7 @@
 #include "game/game_globals.h"
 #include "game/loading_screen.h"
 #include "game/puzzle.h"
+#include "game/puzzle_savepanel.h"
 #include "board/puzzle_pieces_system.h"
 #include "platform/gpu_backend.h"
 #include "platform/image.h"
@@ -318,6 +327,72 @@ BENCHMARK(BM_PuzzleStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Measure
 BENCHMARK(BM_MenuFrame)->ArgName("full")->Arg(0)->Arg(1)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_BoardFrame)->ArgName("full")->Arg(0)->Arg(1)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// The catalogue's pictures, in its order.
+std::vector<std::string> CataloguePictures() {
+    std::vector<std::string> names;
+    pugi::xml_document doc;
+    if (!doc.load_file("pzls.xml")) return names;
+    for (pugi::xml_node pack : doc.document_element().children("pack"))
+        for (pugi::xml_node p : pack.children("puzzle")) names.push_back(p.attribute("adrFm").as_string());
+    return names;
+}
+
+// Replaces the player's saved games with n games of 3 x 3 loose pieces.
+bool SeedSaves(int n, std::string& error) {
+    const fs::path dir = puzzle->profile->GetPlayerDir();
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (e.path().extension() == ".pzl") fs::remove(e.path(), ec);
+    const std::vector<std::string> pictures = CataloguePictures();
+    if (pictures.empty()) {
+        error = "the catalogue lists no pictures";
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        const std::string& picture = pictures[static_cast<size_t>(i) % pictures.size()];
+        std::string xml = "<?xml version=\"1.0\"?>\n<Save ImgAdr=\"" + picture + "\" ImgSmAdr=\"" + picture +
+                          "\" ImgPkAdr=\"" + C_NAME_PACK_IMAGE_SMAL +
+                          "\" ImgPss=\"8613\" Min=\"3\" distort=\"0\" typeborder=\"0\" rt=\"0\" regCg=\"1\">\n";
+        for (int p = 0; p < 9; ++p)
+            xml += "<P x=\"" + std::to_string(40 * p) + "\" y=\"100\" nstr=\"0\" trt=\"0\"/>\n";
+        xml += "</Save>\n";
+        char name[32];
+        std::snprintf(name, sizeof name, "bench%03d.pzl", i);
+        FILE* f = std::fopen((dir / name).c_str(), "wb");
+        if (!f || std::fwrite(xml.data(), 1, xml.size(), f) != xml.size()) {
+            if (f) std::fclose(f);
+            error = "a saved game cannot be written";
+            return false;
+        }
+        std::fclose(f);
+    }
+    return true;
+}
+
+// Argument: the number of saved games.
+void BM_SavedGamesFill(benchmark::State& state) {
+    World& w = GetWorld();
+    if (!w.error.empty() || !puzzle || !puzzle->profile) {
+        state.SkipWithError(w.error.empty() ? "no controller" : w.error.c_str());
+        return;
+    }
+    const int n = static_cast<int>(state.range(0));
+    std::string error;
+    if (!SeedSaves(n, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    puzzle->ReloadSaves();  // first reads of the folder and packs
+    for (auto _ : state) puzzle->ReloadSaves();
+    const int listed = puzzle->savePanel ? static_cast<int>(puzzle->savePanel->saves.size()) : 0;
+    state.counters["listed"] = listed;
+    if (listed != n) state.SkipWithError("the page did not list every saved game");
+    std::fflush(stdout);
+}
+
+BENCHMARK(BM_SavedGamesFill)->ArgName("games")->Arg(1)->Arg(30)->Arg(149)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // An output stream buffer writing straight to a file descriptor. The report
