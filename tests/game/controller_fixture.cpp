@@ -161,6 +161,17 @@ void ControllerTest::StartPlay() {
     }
 }
 
+void ControllerTest::SaveAPuzzleAndOpenTheSavedGames() {
+    StartPlay();
+    Step();
+    ctl->board->regCg = 1;
+    ASSERT_TRUE(ctl->board->SavePuzzleState(PlayerDir().c_str(), ctl->screenCode));
+    ctl->DropBoard();
+    ctl->ReloadSaves();
+    ctl->ActivateButton(GAME::kSavedGamesPage);
+    ASSERT_EQ(ctl->page, GAME::kSavedGamesPage);
+}
+
 SCRIPTED_BOARD* ControllerTest::ScriptBoard() {
     SCRIPTED_BOARD* b = new SCRIPTED_BOARD();
     if (ctl->board) {

@@ -58,6 +58,9 @@ protected:
     void PressCtrlQ();
     // Starts the selected puzzle of pack page 1 and closes any help pop-up.
     void StartPlay();
+    // Starts the selected puzzle, keeps it as a saved game, leaves it and
+    // opens the saved-games page, which then lists that game.
+    void SaveAPuzzleAndOpenTheSavedGames();
     // Replaces the controller's board with a scripted one (same grid values).
     SCRIPTED_BOARD* ScriptBoard();
     // The player's folder.

@@ -94,14 +94,7 @@ TEST_F(ControllerTest, TheChangeButtonIsOffOnTheSavedGamesPage) {
 TEST_F(ControllerTest, ResumingASavedGameAndRefusingAForeignPack) {
     Make();
     Step();
-    StartPlay();
-    Step();
-    ctl->board->regCg = 1;
-    ASSERT_TRUE(ctl->board->SavePuzzleState(PlayerDir().c_str(), ctl->screenCode));
-    ctl->DropBoard();
-    ctl->ReloadSaves();
-    ctl->ActivateButton(GAME::kSavedGamesPage);
-    ASSERT_EQ(ctl->page, GAME::kSavedGamesPage);
+    ASSERT_NO_FATAL_FAILURE(SaveAPuzzleAndOpenTheSavedGames());
 
     ctl->StartNow();
     ASSERT_EQ(ctl->mode, GAME::PUZZLE::MODE_PLAY);

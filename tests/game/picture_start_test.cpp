@@ -136,14 +136,7 @@ TEST_F(PictureStartTest, ThePictureIsDecodedOnceOnEachWayIntoAPuzzle) {
         SCOPED_TRACE(c.name);
         MakeWithoutSavedGames(GAME::PUZZLE::MODE_MENU);
         if (c.way == SAVED_GAME) {
-            StartPlay();
-            Step();
-            ctl->board->regCg = 1;
-            ASSERT_TRUE(ctl->board->SavePuzzleState(PlayerDir().c_str(), ctl->screenCode));
-            ctl->DropBoard();
-            ctl->ReloadSaves();
-            ctl->ActivateButton(GAME::kSavedGamesPage);
-            ASSERT_EQ(ctl->page, GAME::kSavedGamesPage);
+            ASSERT_NO_FATAL_FAILURE(SaveAPuzzleAndOpenTheSavedGames());
         }
 
         PictureDecodeCount decodes;
