@@ -16,9 +16,9 @@
 #include "engine/game.h"
 #include "engine/input_state.h"
 #include "engine/renderer.h"
-#include "platform/fake_window.h"
+#include "platform/fakes/fake_window.h"
 #include "platform/image.h"
-#include "platform/recording_gpu.h"
+#include "platform/fakes/recording_gpu.h"
 
 namespace {
 

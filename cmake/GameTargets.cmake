@@ -1,9 +1,20 @@
+# The source files of the current folder and of the named subfolders.
+function(_game_sources out)
+  set(_patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(_folder IN LISTS ARGN)
+    list(APPEND _patterns ${CMAKE_CURRENT_SOURCE_DIR}/${_folder}/*.cpp)
+  endforeach()
+  file(GLOB _found CONFIGURE_DEPENDS ${_patterns})
+  set(${out} ${_found} PARENT_SCOPE)
+endfunction()
+
 # One static library per subsystem folder, made of every source file in it.
 # A folder with no sources yet gives an interface library so dependants still link.
-#   game_library(name DEPS <targets...> [PRIVATE_DEPS <targets...>])
+# FOLDERS names subfolders whose sources belong to the same library.
+#   game_library(name DEPS <targets...> [PRIVATE_DEPS <targets...>] [FOLDERS <subfolders...>])
 function(game_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;FOLDERS" ${ARGN})
+  _game_sources(_sources ${ARG_FOLDERS})
   if(_sources)
     add_library(${name} STATIC ${_sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -28,14 +39,14 @@ if(JIGSAW_SANITIZE)
     ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
 endif()
 
-# One test program per test folder; every test runs in its own temporary
-# working directory with its own XDG_DATA_HOME (see tests/support).
-# WINDOW_SUITES names the test suites in it that open a real window; their
-# tests get WINDOW_TEST_PROPERTIES.
-#   game_tests(name DEPS <targets...> [WINDOW_SUITES <suites...>])
+# One test program per test folder (with the subfolders FOLDERS names); every
+# test runs in its own temporary working directory with its own XDG_DATA_HOME
+# (see tests/support). WINDOW_SUITES names the test suites in it that open a
+# real window; their tests get WINDOW_TEST_PROPERTIES.
+#   game_tests(name DEPS <targets...> [WINDOW_SUITES <suites...>] [FOLDERS <subfolders...>])
 function(game_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS;WINDOW_SUITES" ${ARGN})
-  file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPS;WINDOW_SUITES;FOLDERS" ${ARGN})
+  _game_sources(_sources ${ARG_FOLDERS})
   if(NOT _sources)
     return()
   endif()

@@ -1,6 +1,6 @@
 #include "platform/fs.h"
 
-#include "platform/file_sync_for_tests.h"
+#include "platform/fakes/file_sync_for_tests.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -20,7 +20,7 @@
 #pragma GCC diagnostic pop
 
 #include "platform/fs.h"
-#include "platform/image_decode_for_tests.h"
+#include "platform/fakes/image_decode_for_tests.h"
 
 namespace platform {
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/game.h"
-#include "platform/fake_window.h"
+#include "platform/fakes/fake_window.h"
 #include "platform/process.h"
-#include "platform/recording_gpu.h"
+#include "platform/fakes/recording_gpu.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 

@@ -10,8 +10,8 @@
 #include "engine/game.h"
 #include "game_fixture.h"
 #include "engine/input_state.h"
-#include "platform/fake_window.h"
-#include "platform/recording_gpu.h"
+#include "platform/fakes/fake_window.h"
+#include "platform/fakes/recording_gpu.h"
 #include "support/temp_folder.h"
 
 namespace {

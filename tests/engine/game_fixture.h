@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/game.h"
-#include "platform/fake_window.h"
-#include "platform/recording_gpu.h"
+#include "platform/fakes/fake_window.h"
+#include "platform/fakes/recording_gpu.h"
 #include "support/temp_folder.h"
 
 namespace game_test {

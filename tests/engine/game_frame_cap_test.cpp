@@ -11,9 +11,9 @@
 
 #include "engine/frame_timer.h"
 #include "engine/game.h"
-#include "platform/fake_clock.h"
-#include "platform/fake_window.h"
-#include "platform/recording_gpu.h"
+#include "platform/fakes/fake_clock.h"
+#include "platform/fakes/fake_window.h"
+#include "platform/fakes/recording_gpu.h"
 
 namespace {
 

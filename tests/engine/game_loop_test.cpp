@@ -20,10 +20,10 @@
 #include "engine/input_state.h"
 #include "engine/safe_names.h"
 #include "platform/clock.h"
-#include "platform/fake_clock.h"
-#include "platform/fake_window.h"
+#include "platform/fakes/fake_clock.h"
+#include "platform/fakes/fake_window.h"
 #include "platform/fs.h"
-#include "platform/recording_gpu.h"
+#include "platform/fakes/recording_gpu.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
 

@@ -14,8 +14,8 @@
 #include "game_fixture.h"
 #include "engine/input_state.h"
 #include "platform/clock.h"
-#include "platform/fake_window.h"
-#include "platform/recording_gpu.h"
+#include "platform/fakes/fake_window.h"
+#include "platform/fakes/recording_gpu.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -18,9 +18,9 @@
 #include "game_fixture.h"
 #include "engine/sound.h"
 #include "engine/safe_names.h"
-#include "platform/fake_window.h"
+#include "platform/fakes/fake_window.h"
 #include "platform/file_lock.h"
-#include "platform/recording_gpu.h"
+#include "platform/fakes/recording_gpu.h"
 #include "support/stderr_capture.h"
 #include "support/temp_folder.h"
 

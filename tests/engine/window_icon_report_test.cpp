@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/game.h"
-#include "platform/fake_window.h"
-#include "platform/recording_gpu.h"
+#include "platform/fakes/fake_window.h"
+#include "platform/fakes/recording_gpu.h"
 #include "support/stderr_capture.h"
 
 namespace {

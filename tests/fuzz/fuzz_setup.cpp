@@ -1,6 +1,6 @@
 #include "fuzz_setup.h"
 
-#include "platform/file_sync_for_tests.h"
+#include "platform/fakes/file_sync_for_tests.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -13,7 +13,7 @@
 #include "config/resource_values.h"
 #include "engine/file_system.h"
 #include "engine/input_state.h"
-#include "platform/recording_gpu.h"
+#include "platform/fakes/recording_gpu.h"
 #include "support/bitmap_font.h"
 #include "support/fake_engine.h"
 #include "support/image_files.h"

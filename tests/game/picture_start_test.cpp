@@ -12,7 +12,7 @@
 #include "engine/renderer.h"
 #include "game/puzzle_catalogue.h"
 #include "platform/image.h"
-#include "platform/image_decode_for_tests.h"
+#include "platform/fakes/image_decode_for_tests.h"
 #include "support/stderr_capture.h"
 #include "widgets/sprite.h"
 

@@ -23,7 +23,7 @@
 #include "engine/unkept_file_report.h"
 #include "game/finished_puzzle_file.h"
 #include "game/game_callbacks.h"
-#include "platform/file_sync_for_tests.h"
+#include "platform/fakes/file_sync_for_tests.h"
 #include "players/profile.h"
 #include "support/folder_sync_failure.h"
 #include "support/stderr_capture.h"

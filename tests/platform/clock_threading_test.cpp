@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/clock.h"
-#include "platform/fake_clock.h"
+#include "platform/fakes/fake_clock.h"
 #include "platform/threading.h"
 
 #include "support/wait_until.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_sync_for_tests.h"
+#include "platform/fakes/file_sync_for_tests.h"
 #include "platform/fs.h"
 #include "support/permissions_bind.h"
 #include "support/stderr_capture.h"

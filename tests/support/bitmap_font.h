@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/recording_gpu.h"
+#include "platform/fakes/recording_gpu.h"
 
 namespace testsupport {
 

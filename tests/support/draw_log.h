@@ -2,7 +2,7 @@
 // Reading the recording GPU's draw log in tests.
 #include <vector>
 
-#include "platform/recording_gpu.h"
+#include "platform/fakes/recording_gpu.h"
 
 namespace testsupport {
 

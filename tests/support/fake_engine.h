@@ -4,8 +4,8 @@
 
 #include "engine/game.h"
 #include "engine/renderer.h"
-#include "platform/fake_window.h"
-#include "platform/recording_gpu.h"
+#include "platform/fakes/fake_window.h"
+#include "platform/fakes/recording_gpu.h"
 
 namespace VUZ {
 class ST_INPUT;

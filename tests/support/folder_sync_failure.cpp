@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "platform/file_sync_for_tests.h"
+#include "platform/fakes/file_sync_for_tests.h"
 
 namespace testsupport {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/input_state.h"
-#include "platform/recording_gpu.h"
+#include "platform/fakes/recording_gpu.h"
 #include "support/bitmap_font.h"
 #include "support/fake_engine.h"
 #include "support/image_files.h"
