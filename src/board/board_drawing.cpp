@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/board_gfx.h"
 #include "board/board_shared.h"
 #include "board/puzzle_pieces_system.h"
 #include "config/resource_values.h"
@@ -16,8 +17,6 @@
 namespace GAME {
 
 namespace {
-
-VUZ::JINGFX* Gfx() { return Game ? Game->GetGfx() : nullptr; }
 
 void Aniso(bool on) {
     if (VUZ::JINGFX* g = Gfx()) g->SetAnisotropic(on);

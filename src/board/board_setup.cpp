@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "board/board_gfx.h"
 #include "board/puzzle_pieces_system.h"
 #include "engine/engine_globals.h"
 #include "engine/file_system.h"
@@ -13,12 +14,6 @@
 #include "widgets/sprite.h"
 
 namespace GAME {
-
-namespace {
-
-VUZ::JINGFX* Gfx() { return Game ? Game->GetGfx() : nullptr; }
-
-}  // namespace
 
 void PUZZLE_PIECES_SYSTEM::SetOptions(int min, float distortion, bool rotation, int typeBorder) {
     Min = min;

@@ -2,6 +2,7 @@
 // little frame, border pieces only, and switching the hint off.
 #include <cstdio>
 
+#include "board/board_gfx.h"
 #include "board/board_shared.h"
 #include "board/puzzle_pieces_system.h"
 #include "engine/engine_globals.h"
@@ -10,12 +11,6 @@
 #include "widgets/sprite.h"
 
 namespace GAME {
-
-namespace {
-
-VUZ::JINGFX* Gfx() { return Game ? Game->GetGfx() : nullptr; }
-
-}  // namespace
 
 bool PUZZLE_PIECES_SYSTEM::bShowFrame() {
     frame = !frame;

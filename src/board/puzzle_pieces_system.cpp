@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "board/board_gfx.h"
 #include "board/board_shared.h"
 #include "config/resource_values.h"
 #include "engine/engine_globals.h"
@@ -17,8 +18,6 @@
 namespace GAME {
 
 namespace {
-
-VUZ::JINGFX* Gfx() { return Game ? Game->GetGfx() : nullptr; }
 
 void SelectPack(const char* pack, const char* pass) {
     VUZ::ifile.ZipSetCurrentPack(pack);
