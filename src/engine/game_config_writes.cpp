@@ -99,7 +99,8 @@ void ST_GAME::LoadGameConfig() {
     }
     // A file that could not be read is kept aside before the default replaces it.
     if (exists && !why.problem.empty())
-        ReportAndKeepAside(path, why.problem, why.detail, "the default display mode is used", true);
+        ReportAndKeepAside(path, why.problem, why.detail, "the default display mode is used",
+                           WhenNotKeptAside::WrittenOver);
     // Missing, unreadable or too small: the default file is written and used.
     // When this start made the default already (so reading it failed because
     // it could not be written), its values stand; a second try would fail too.

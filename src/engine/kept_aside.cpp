@@ -31,14 +31,14 @@ std::string KeepAside(const std::string& path) {
     return std::string();
 }
 
-std::string KeptAsideText(const std::string& aside, int err, bool writtenOver) {
+std::string KeptAsideText(const std::string& aside, int err, WhenNotKeptAside whenNot) {
     if (!aside.empty()) return "it is kept as " + aside;
-    return std::string(writtenOver ? "it is written over" : "it stays as it is") + " (it cannot be moved aside: " +
-           std::strerror(err) + ")";
+    const char* fate = whenNot == WhenNotKeptAside::WrittenOver ? "it is written over" : "it stays as it is";
+    return std::string(fate) + " (it cannot be moved aside: " + std::strerror(err) + ")";
 }
 
 std::string ReportAndKeepAside(const std::string& path, const std::string& problem, const std::string& detail,
-                               const std::string& instead, bool writtenOver) {
+                               const std::string& instead, WhenNotKeptAside whenNot) {
     if (!platform::IsRegularFile(path)) {
         ReportDataFile(path, problem, detail, instead);
         errno = 0;
@@ -46,7 +46,7 @@ std::string ReportAndKeepAside(const std::string& path, const std::string& probl
     }
     const std::string aside = KeepAside(path);
     const int err = errno;
-    ReportDataFile(path, problem, detail, instead + "; " + KeptAsideText(aside, err, writtenOver));
+    ReportDataFile(path, problem, detail, instead + "; " + KeptAsideText(aside, err, whenNot));
     errno = aside.empty() ? err : 0;
     return aside;
 }

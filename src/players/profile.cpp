@@ -223,7 +223,7 @@ int PROFILE::GetLastCharacter() {
         std::printf("%s cannot be read as a player name\n", file.c_str());
         // Kept aside before the default player's name is written there.
         VUZ::ReportAndKeepAside(file, "cannot be read", platform::WhyNotReadable(file, platform::kMaxNameFileBytes),
-                                DefaultPlayerUsed(), true);
+                                DefaultPlayerUsed(), VUZ::WhenNotKeptAside::WrittenOver);
         return 0;
     }
     std::printf("Readed last character is \n%s\n", bytes.c_str());
