@@ -151,7 +151,7 @@ public:
         // repeats it (SDL's repeat ends only on a release of the same symbol,
         // and repeats what X does not), and X's own repeat is kept out.
         SDL_EnableKeyRepeat(0, 0);
-        XKeyRepeatWithoutReleases();
+        TurnOnDetectableKeyRepeat();
         SDL_WM_SetCaption(title_.c_str(), title_.c_str());
         SDL_ShowCursor(cursor_ ? SDL_ENABLE : SDL_DISABLE);
         WatchXWindow();

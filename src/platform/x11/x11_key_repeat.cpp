@@ -41,7 +41,7 @@ std::optional<KeyRepeat> XKeyRepeat(int hardwareCode) {
     return repeat;
 }
 
-bool XKeyRepeatWithoutReleases() {
+bool TurnOnDetectableKeyRepeat() {
     SdlXConnection x;
     if (!x) return false;
     Bool supported = False;

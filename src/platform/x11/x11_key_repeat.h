@@ -23,6 +23,6 @@ std::optional<KeyRepeat> XKeyRepeat(int hardwareCode);
 // arrived by the time it reads the release; otherwise it hands on the
 // release, which ends the repeat, and a new press, which starts its delay
 // again. False when the X server cannot do it.
-bool XKeyRepeatWithoutReleases();
+bool TurnOnDetectableKeyRepeat();
 
 }  // namespace platform
