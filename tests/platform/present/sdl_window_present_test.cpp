@@ -74,8 +74,9 @@ void ExpectPaced(const std::string& what, const std::vector<Present>& presents, 
 }
 
 // Presents of a driver that counts refreshes are taken to wait for the
-// display until the count shows they do not: it stands still over four of
-// them (a swap may return while up to three frames are queued).
+// display until the count shows they do not: the first four after a mode set
+// go unpaced, the fifth sees the count stand still over four intervals (a
+// swap may return while up to three frames are queued) and is paced.
 constexpr size_t kPresentsToShowTheCount = 4;
 
 // At every mode set the window takes again the display's rate (the driver's
