@@ -61,8 +61,9 @@ public:
     // open). False when no device can be made.
     virtual bool Init(TextureStore* store, Window* window, int backWidth, int backHeight) = 0;
     virtual DeviceStatus TestDevice() = 0;
-    // Rebuilds the device's objects for a back buffer of w x h: scene target
-    // at that size, every texture uploaded again on its next use.
+    // Rebuilds the device's objects for a back buffer of w x h: the scene
+    // target at that size; textures whose copies the device lost (a new
+    // context) are uploaded again on their next use, the others are kept.
     virtual void Reset(int backWidth, int backHeight) = 0;
     virtual int MaxAnisotropy() const = 0;
     virtual std::string DriverName() const = 0;

@@ -65,16 +65,19 @@ public:
     virtual std::vector<DisplayMode> ListModes() const = 0;
 
     // Creates the window (or sets a new size or form on it). Windowed: a
-    // centred captioned window with a w x h client area. Full screen: a
-    // borderless window of w x h at 0,0; the display mode is never changed.
-    // May lose the GPU context: ContextGeneration() then changes.
-    // False when no window could be made.
+    // captioned window with a w x h client area, centred on the desktop.
+    // Full screen: the same window, w x h without its frame, over the
+    // desktop; the display mode is never changed. The GPU context, and what
+    // it holds, stays where the window system keeps it (the SDL window's
+    // does across sizes and forms); where a new one is made,
+    // ContextGeneration() changes. False when no window could be made.
     virtual bool SetMode(int w, int h, bool fullScreen) = 0;
     virtual bool IsOpen() const = 0;
     virtual int ClientWidth() const = 0;
     virtual int ClientHeight() const = 0;
     virtual bool IsFullScreen() const = 0;
-    // Counts GPU contexts made by SetMode; a change means every GPU object is gone.
+    // Counts the GPU contexts SetMode made: a change means every GPU object
+    // is gone; a mode set that kept the context leaves the count as it was.
     virtual unsigned ContextGeneration() const = 0;
 
     virtual void SetTitle(const std::string& utf8) = 0;

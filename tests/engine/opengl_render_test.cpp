@@ -155,7 +155,7 @@ TEST_F(OpenGlRenderTest, SurvivesVideoModeChangesAndLetterboxes) {
     }
     if (oy > 0) EXPECT_RGB_NEAR(f.At(dw / 2, oy - 1), 0, 0, 0);
 
-    // Back to a window: every texture is uploaded again on the new context.
+    // Back to a window: the textures show as before.
     game->ChangeResolution(1280, 1024, false);
     f = DrawFrame();
     ASSERT_EQ(f.w, 1280);

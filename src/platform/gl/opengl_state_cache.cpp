@@ -62,10 +62,8 @@ void OpenGlBackend::Reset(int w, int h) {
         Rebuild();
         return;
     }
-    // Same context: drop every GPU copy and the scene target, then make
-    // them again at the new size.
-    for (auto& kv : textures_) glDeleteTextures(1, &kv.second.name);
-    textures_.clear();
+    // Same context: the texture copies still hold what they did; only the
+    // scene target is made again at the new size.
     MakeSceneTarget();
     ApplyStates();
 }
@@ -90,10 +88,10 @@ void OpenGlBackend::SetWrap(TextureHandle h, int key) {
 }
 
 bool OpenGlBackend::Rebuild() {
-    // A new mode. The window system may have kept the context (X keeps
-    // it when only the size changes): delete what it may still hold. In a
-    // new context nothing has been made yet, and deleting names it does
-    // not know does nothing.
+    // A new context: what the old one held went with it. Deleting the old
+    // names is harmless (nothing has been made in the new one yet, and
+    // names it does not know are passed over) and frees them should the
+    // window have kept the old context after all.
     batch_.clear();
     batchBound_ = false;
     for (auto& kv : textures_) glDeleteTextures(1, &kv.second.name);

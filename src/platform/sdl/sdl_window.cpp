@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/logic/focus_tracker.h"
 #include "platform/fs.h"
+#include "platform/x11/glx_current_context.h"
 #include "platform/x11/glx_refresh_count.h"
 #include "platform/image.h"
 #include "platform/logic/present_pacer.h"
@@ -144,7 +145,12 @@ public:
         clientW_ = s->w;
         clientH_ = s->h;
         full_ = fullScreen;
-        ++generation_;
+        // SDL keeps its GL context, and what it holds, when it only sizes its
+        // window; it makes a new one with a new window (the first, or one
+        // made anew for other flags).
+        const GlxCurrentContext context = CurrentGlxContext();
+        if (!(context == context_)) ++generation_;
+        context_ = context;
         focus_.ModeSwitched(NowMs());
         SDL_EnableUNICODE(1);
         // A held key repeats its key-down as the desktop sets it: keys_
@@ -436,7 +442,8 @@ private:
     int clientW_ = 0, clientH_ = 0;
     bool full_ = false;
     bool cursor_ = true;
-    unsigned generation_ = 0;
+    unsigned generation_ = 0;  // counts the GL contexts SDL made
+    GlxCurrentContext context_;  // the one in use after the last mode set
     FocusTracker focus_;
     SdlKeyInput keys_{XKeyRepeat};
     XKeyWatch keyWatch_;

@@ -20,15 +20,28 @@
 #include "platform/texture_store.h"
 #include "platform/window.h"
 
-// The backend's glFlush calls are counted here, then passed on to the driver.
+// The backend's glFlush calls and texture uploads (glTexImage2D with pixels:
+// the scene target's storage comes without) are counted here, then passed on
+// to the driver.
 namespace {
 int gFlushes = 0;
+int gUploads = 0;
 }  // namespace
 
 extern "C" void glFlush(void) {
     ++gFlushes;
     static const auto real = reinterpret_cast<void (*)()>(dlsym(RTLD_NEXT, "glFlush"));
     if (real) real();
+}
+
+extern "C" void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
+                             GLsizei height, GLint border, GLenum format, GLenum type,
+                             const GLvoid* pixels) {
+    if (pixels) ++gUploads;
+    using TexImage2D = void (*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum,
+                                const GLvoid*);
+    static const auto real = reinterpret_cast<TexImage2D>(dlsym(RTLD_NEXT, "glTexImage2D"));
+    if (real) real(target, level, internalFormat, width, height, border, format, type, pixels);
 }
 
 namespace {
@@ -116,6 +129,56 @@ TEST_F(OpenGlBackend, WindowedSizeChangesLeaveNothingBehindOnTheGpu) {
         if (i == 0) first = now;
         else EXPECT_EQ(now, first) << "after size change " << i;
     }
+}
+
+// A switch of the window's size or form keeps the GL context, and with it
+// the textures already uploaded: the window's context generation stays and
+// the backend's reset for the new size uploads nothing again. A context made
+// anew (SDL makes its window and context anew for other flags) raises the
+// generation, and the textures are uploaded to it again. The pictures show
+// either way.
+TEST_F(OpenGlBackend, ModeSwitchesKeepTheContextAndItsTexturesUnlessANewOneIsMade) {
+    const platform::TextureHandle picture =
+        store.Create(8, 8, std::vector<uint32_t>(64, 0xFFFF0000u), false);
+    gpu->SetCaptureOnPresent(true);
+    const auto drawnAndShown = [&](const char* what, int uploads) {
+        gUploads = 0;
+        DrawFrame(*gpu, scene, picture);
+        EXPECT_EQ(gUploads, uploads) << what;
+        int w = 0, h = 0;
+        const std::vector<uint32_t> shown = gpu->ReadBackBuffer(&w, &h);
+        ASSERT_GT(w, 10) << what;
+        EXPECT_EQ(shown[static_cast<size_t>(10) * w + 10], 0xFFFF0000u) << what;
+    };
+    const auto setMode = [&](int w, int h, bool fullScreen) {
+        ASSERT_TRUE(window->SetMode(w, h, fullScreen));
+        store.ResizeRenderTarget(scene, w, h);
+        gpu->Reset(w, h);
+    };
+    drawnAndShown("the first frame", 1);
+    const unsigned generation = window->ContextGeneration();
+
+    const struct {
+        const char* what;
+        int w, h;
+        bool fullScreen;
+    } switches[] = {
+        {"a larger window", 1280, 1024, false},
+        {"full screen", window->DesktopWidth(), window->DesktopHeight(), true},
+        {"a window again", 1024, 768, false},
+    };
+    for (const auto& to : switches) {
+        setMode(to.w, to.h, to.fullScreen);
+        EXPECT_EQ(window->ContextGeneration(), generation) << to.what;
+        drawnAndShown(to.what, 0);
+    }
+
+    // SDL's window and context made anew behind the window's back, then again
+    // at the window's next mode set, which drops that frame flag.
+    ASSERT_NE(SDL_SetVideoMode(1024, 768, 0, SDL_OPENGL | SDL_NOFRAME), nullptr);
+    setMode(1280, 1024, false);
+    EXPECT_NE(window->ContextGeneration(), generation);
+    drawnAndShown("a new context", 1);
 }
 
 // A 16x16 picture of opaque colours. With `hole`, one texel that none of the

@@ -344,6 +344,40 @@ TEST(PresentPacer, AModeSetTakesTheRateAndTheDriversCountAgain) {
     EXPECT_FALSE(pacer.Paced());
 }
 
+// A mode set changes the pacing from its first present on: that present is
+// held a period of the new rate after the present before the mode set where
+// the swap does not wait, and not at all where the driver's count is to tell
+// first, whatever was found before.
+TEST(PresentPacer, PacingAfterAModeSetStartsAtItsFirstPresent) {
+    constexpr int64_t kGapUs = 2000;  // from the present before the mode set
+    const struct Case {
+        const char* what;
+        int hzBefore;
+        bool countedBefore;
+        int hz;
+        bool counted;
+        int64_t wait;
+    } cases[] = {
+        {"no count, 60 Hz, then no count, 144 Hz", 60, false, 144, false, 1000000 / 144 - kGapUs},
+        {"no count, 144 Hz, then no count, 60 Hz", 144, false, 60, false, 1000000 / 60 - kGapUs},
+        {"a swap found not to wait, then no count, 75 Hz", 60, true, 75, false,
+         1000000 / 75 - kGapUs},
+        {"a swap found not to wait, then counted again", 60, true, 60, true, 0},
+        {"no count, then counted", 60, false, 60, true, 0},
+    };
+    for (const Case& c : cases) {
+        platform::PresentPacer pacer(c.hzBefore, c.countedBefore);
+        // Presents 8 ms apart; where counted, the count stands still: the
+        // swap is found not to wait.
+        int64_t t = 0;
+        for (int i = 0; i < 10; ++i) t += pacer.WaitAfterSwap(t, 7) + 8000;
+        ASSERT_TRUE(pacer.Paced()) << c.what;
+        const int64_t before = t + pacer.WaitAfterSwap(t, 7);  // when it returned
+        pacer.ModeSet(c.hz, c.counted);
+        EXPECT_EQ(pacer.WaitAfterSwap(before + kGapUs, 8), c.wait) << c.what;
+    }
+}
+
 // Presents of a swap that waits see the count advance once each, give or take
 // the frames queued ahead; a reading that failed or a count that went back
 // (another monitor's counter) starts the run anew rather than be taken for

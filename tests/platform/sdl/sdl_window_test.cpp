@@ -36,8 +36,9 @@ TEST(SdlWindow, OpensWindowedAndFullScreenAtTheDesktopSize) {
     // The same mode again changes nothing.
     ASSERT_TRUE(w->SetMode(1024, 768, false));
     EXPECT_EQ(w->ContextGeneration(), gen);
+    // Full screen keeps the GL context.
     ASSERT_TRUE(w->SetMode(w->DesktopWidth(), w->DesktopHeight(), true));
-    EXPECT_NE(w->ContextGeneration(), gen);
+    EXPECT_EQ(w->ContextGeneration(), gen);
     EXPECT_TRUE(w->IsFullScreen());
     EXPECT_EQ(w->ClientWidth(), w->DesktopWidth());
     w->ShowCursor(false);

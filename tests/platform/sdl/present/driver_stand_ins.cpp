@@ -22,7 +22,13 @@ F Real(const char* name) {
     return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
+// The functions of an extension the driver does not offer are handed out all
+// the same and fail, as Mesa's are.
+bool OffersOml() { return gDriver.counts && !gDriver.sgi; }
+bool OffersSgi() { return gDriver.counts && gDriver.sgi; }
+
 Bool SyncValues(Display*, GLXDrawable, int64_t* ust, int64_t* msc, int64_t* sbc) {
+    if (!OffersOml()) return False;
     *ust = 0;
     *msc = gRefreshes;
     *sbc = 0;
@@ -30,9 +36,17 @@ Bool SyncValues(Display*, GLXDrawable, int64_t* ust, int64_t* msc, int64_t* sbc)
 }
 
 Bool MscRate(Display*, GLXDrawable, int32_t* numerator, int32_t* denominator) {
+    if (!OffersOml()) return False;
     *numerator = gDriver.refreshHz;
-    *denominator = 1;
+    *denominator = gDriver.rateDenominator;
     return gDriver.refreshHz > 0 ? True : False;
+}
+
+int VideoSync(unsigned int* count) {
+    constexpr int kBadContext = 5;  // GLX_BAD_CONTEXT
+    if (!OffersSgi()) return kBadContext;
+    *count = static_cast<unsigned int>(gRefreshes);
+    return 0;
 }
 
 }  // namespace
@@ -64,19 +78,33 @@ extern "C" void glFinish(void) {
 }
 
 extern "C" void SDL_GL_SwapBuffers(void) {
+    if (gDriver.machines) {
+        static const auto real = Real<void (*)()>("SDL_GL_SwapBuffers");
+        real();
+        return;
+    }
     if (gDriver.counts && gDriver.swapWaits) ++gRefreshes;
 }
 
-extern "C" const char* glXQueryExtensionsString(Display*, int) {
-    return gDriver.counts ? "GLX_ARB_get_proc_address GLX_OML_sync_control"
-                          : "GLX_ARB_get_proc_address GLX_EXT_swap_control";
+extern "C" const char* glXQueryExtensionsString(Display* display, int screen) {
+    if (gDriver.machines) {
+        static const auto real = Real<const char* (*)(Display*, int)>("glXQueryExtensionsString");
+        return real(display, screen);
+    }
+    if (!gDriver.counts) return "GLX_ARB_get_proc_address GLX_EXT_swap_control";
+    return gDriver.sgi ? "GLX_ARB_get_proc_address GLX_SGI_video_sync"
+                       : "GLX_ARB_get_proc_address GLX_OML_sync_control";
 }
 
 extern "C" void (*glXGetProcAddressARB(const GLubyte* name))() {
     const char* n = reinterpret_cast<const char*>(name);
-    if (std::strcmp(n, "glXGetSyncValuesOML") == 0)
-        return reinterpret_cast<void (*)()>(&SyncValues);
-    if (std::strcmp(n, "glXGetMscRateOML") == 0) return reinterpret_cast<void (*)()>(&MscRate);
+    if (!gDriver.machines) {
+        if (std::strcmp(n, "glXGetSyncValuesOML") == 0)
+            return reinterpret_cast<void (*)()>(&SyncValues);
+        if (std::strcmp(n, "glXGetMscRateOML") == 0) return reinterpret_cast<void (*)()>(&MscRate);
+        if (std::strcmp(n, "glXGetVideoSyncSGI") == 0)
+            return reinterpret_cast<void (*)()>(&VideoSync);
+    }
     static const auto real = Real<void (*(*)(const GLubyte*))()>("glXGetProcAddressARB");
     return real ? real(name) : nullptr;
 }
