@@ -64,20 +64,25 @@ namespace {
 constexpr int kEndSignals[] = {SIGHUP, SIGINT, SIGTERM};
 
 // Lock-free, so the handler may touch them.
-std::atomic<int> gEndSignalsCaught{0};
+std::atomic<bool> gEndRequested{false};
 std::atomic<bool> gEndAsked{false};
-static_assert(std::atomic<int>::is_always_lock_free);
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 // Only async-signal-safe calls here.
 void NoteEndSignal(int number) {
-    if (gEndSignalsCaught.fetch_add(1) == 0) {
+    if (!gEndRequested.exchange(true)) {
         gEndAsked.store(true);
         return;
     }
-    // The game did not end on the first: this one ends the process as its
-    // default action does, so the launcher sees it ended by the signal.
-    // Blocked while its handler runs, it arrives as the handler returns.
+    // A hang-up is the terminal going away, never a person asking again: a
+    // closing terminal's shell hands one to its jobs and the kernel sends its
+    // own as the shell exits, and a session that ends sends one just after
+    // its SIGTERM. The end asked for already goes on.
+    if (number == SIGHUP) return;
+    // Ctrl+C again, or a termination after the first request: the game did
+    // not end on that, and this ends the process as the default action does,
+    // so the launcher sees it ended by the signal. Blocked while its handler
+    // runs, it arrives as the handler returns.
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
     sigemptyset(&byDefault.sa_mask);

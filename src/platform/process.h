@@ -29,11 +29,15 @@ void IgnoreBrokenPipeSignal();
 // started from closed), an interrupt (Ctrl+C there) and a termination (a
 // session or launcher ending it). The first of them no longer ends the
 // process at once: it is noted, and TakeEndSignal tells it once, so the game
-// can end in order as on its close button. A second one, of any of the three,
-// ends the process at once by that signal, as if it had never been caught: a
-// game stuck in a blocking call still ends when its terminal goes. A signal
-// ignored already (nohup, a background job) stays ignored. Set before the
-// window is opened: SDL then leaves these signals to the game.
+// can end in order as on its close button. Hang-ups after it change nothing:
+// a closing terminal sends two (its shell's and the kernel's), a session's
+// end sends one after its termination, and they are all that one request. An
+// interrupt or a termination after it (Ctrl+C pressed again, kill after
+// Ctrl+C) is a second request: it ends the process at once by that signal,
+// as if it had never been caught, so a game stuck in a blocking call can
+// still be ended. A signal ignored already (nohup, a background job) stays
+// ignored. Set before the window is opened: SDL then leaves these signals to
+// the game.
 void CatchEndSignals();
 // True the first time it is asked after one of those signals came.
 bool TakeEndSignal();

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <optional>
-#include <string>
+#include <vector>
 
 #include "platform/process.h"
 #include "support/child_process.h"
@@ -51,61 +51,97 @@ struct EndSignal {
 };
 const EndSignal kEndSignals[] = {{SIGHUP, "SIGHUP"}, {SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}};
 
-// Each of the signals that ask the game to end is noted and told once; the
-// program lives on to end in order.
-TEST(LauncherSignals, AnEndSignalIsToldOnceAndTheProgramGoesOn) {
-    for (const EndSignal& s : kEndSignals) {
-        SCOPED_TRACE(s.name);
-        const testsupport::ChildEnd end = testsupport::RunInChild([&s] {
-            for (const EndSignal& each : kEndSignals) std::signal(each.number, SIG_DFL);
+void DefaultEndSignals() {
+    for (const EndSignal& each : kEndSignals) std::signal(each.number, SIG_DFL);
+}
+
+// Signals that come one after another, and how the program ends on them: 0
+// when it goes on to end in order, else the signal that ended it.
+struct SignalSequence {
+    const char* what;
+    std::vector<int> signals;
+    int endedBy;
+};
+
+// The first of the signals that ask the game to end is told once, and the
+// program lives on to end in order. Hang-ups after it are the same request;
+// Ctrl+C or a termination after it is a second one and ends the program by
+// that signal, the last of each sequence here.
+const SignalSequence kSequences[] = {
+    {"a hang-up", {SIGHUP}, 0},
+    {"Ctrl+C", {SIGINT}, 0},
+    {"a termination", {SIGTERM}, 0},
+    {"a closing terminal: its shell's hang-up and the kernel's", {SIGHUP, SIGHUP}, 0},
+    {"hang-ups from more senders", {SIGHUP, SIGHUP, SIGHUP}, 0},
+    {"a session's end: a termination, then a hang-up", {SIGTERM, SIGHUP}, 0},
+    {"Ctrl+C, then the terminal closed", {SIGINT, SIGHUP, SIGHUP}, 0},
+    {"Ctrl+C twice", {SIGINT, SIGINT}, SIGINT},
+    {"a termination after Ctrl+C", {SIGINT, SIGTERM}, SIGTERM},
+    {"Ctrl+C after a termination", {SIGTERM, SIGINT}, SIGINT},
+    {"a termination twice", {SIGTERM, SIGTERM}, SIGTERM},
+    {"Ctrl+C after a hang-up", {SIGHUP, SIGINT}, SIGINT},
+    {"a termination after a closing terminal", {SIGHUP, SIGHUP, SIGTERM}, SIGTERM},
+    {"Ctrl+C, the terminal closed, Ctrl+C", {SIGINT, SIGHUP, SIGINT}, SIGINT},
+    {"a session's end, then a termination", {SIGTERM, SIGHUP, SIGTERM}, SIGTERM},
+};
+
+TEST(LauncherSignals, EndSignalsInARowAreOneRequestOrTwo) {
+    for (const SignalSequence& c : kSequences) {
+        SCOPED_TRACE(c.what);
+        const testsupport::ChildEnd end = testsupport::RunInChild([&c] {
+            DefaultEndSignals();
             platform::CatchEndSignals();
             if (platform::TakeEndSignal()) return 1;  // none came yet
-            std::raise(s.number);
-            if (!platform::TakeEndSignal()) return 2;
-            if (platform::TakeEndSignal()) return 3;  // told once
+            for (size_t i = 0; i < c.signals.size(); ++i) {
+                std::raise(c.signals[i]);
+                // The first is told once; none after it is told again.
+                if (platform::TakeEndSignal() != (i == 0)) return i == 0 ? 2 : 3;
+            }
             return 0;
         });
-        EXPECT_EQ(end.signal, 0) << end;
-        EXPECT_EQ(end.exitCode, 0) << end;
+        EXPECT_EQ(end.signal, c.endedBy) << end;
+        EXPECT_EQ(end.exitCode, c.endedBy == 0 ? 0 : -1) << end;
     }
 }
 
-// A second signal, of any of the three, ends the program at once by that
-// signal, also while it waits in a blocking call that the first one did not
-// end (a read from a pipe nobody writes to).
-TEST(LauncherSignals, ASecondEndSignalEndsTheProgramInABlockingCall) {
+// A second request ends the program at once by its signal also while it
+// waits in a blocking call that the first one did not end (a read from a
+// pipe nobody writes to), hang-ups or not between them.
+TEST(LauncherSignals, ASecondRequestEndsTheProgramInABlockingCall) {
 #ifdef DEFERS_SIGNALS
     // Its handlers run only when an intercepted call returns, and a read
     // restarted after the signal never does.
     GTEST_SKIP() << "the thread sanitizer defers signal handlers past a blocking read";
 #endif
-    for (const EndSignal& first : kEndSignals) {
-        for (const EndSignal& second : kEndSignals) {
-            SCOPED_TRACE(std::string(first.name) + " then " + second.name);
-            testsupport::ChildSetUp setUp;
-            setUp.endLimit = std::chrono::seconds(10);
-            const testsupport::ChildEnd end = testsupport::RunInChild(
-                [&first](const testsupport::ToParent& parent) {
-                    for (const EndSignal& each : kEndSignals) std::signal(each.number, SIG_DFL);
-                    platform::CatchEndSignals();
-                    int fds[2];
-                    if (::pipe(fds) != 0) return testsupport::kChildSetUpFailed;
-                    std::raise(first.number);
-                    if (!platform::TakeEndSignal()) return 1;
-                    if (!parent.Tell('w')) return testsupport::kChildSetUpFailed;
-                    char byte = 0;
-                    // Never returns on its own: the write end stays open.
-                    return ::read(fds[0], &byte, 1) < 0 ? 2 : 3;
-                },
-                [&second](testsupport::ChildBeside& child) {
-                    const std::optional<char> told = child.Hear();
-                    ASSERT_TRUE(told.has_value()) << child.Why();
-                    child.Kill(second.number);
-                },
-                setUp);
-            EXPECT_FALSE(end.killedLate) << end;
-            EXPECT_EQ(end.signal, second.number) << end;
-        }
+    for (const SignalSequence& c : kSequences) {
+        if (c.endedBy == 0) continue;
+        SCOPED_TRACE(c.what);
+        testsupport::ChildSetUp setUp;
+        setUp.endLimit = std::chrono::seconds(10);
+        const testsupport::ChildEnd end = testsupport::RunInChild(
+            [&c](const testsupport::ToParent& parent) {
+                DefaultEndSignals();
+                platform::CatchEndSignals();
+                int fds[2];
+                if (::pipe(fds) != 0) return testsupport::kChildSetUpFailed;
+                // All but the last, each handled before the next.
+                for (size_t i = 0; i + 1 < c.signals.size(); ++i) {
+                    std::raise(c.signals[i]);
+                    if (platform::TakeEndSignal() != (i == 0)) return 1;
+                }
+                if (!parent.Tell('w')) return testsupport::kChildSetUpFailed;
+                char byte = 0;
+                // Never returns on its own: the write end stays open.
+                return ::read(fds[0], &byte, 1) < 0 ? 2 : 3;
+            },
+            [&c](testsupport::ChildBeside& child) {
+                const std::optional<char> told = child.Hear();
+                ASSERT_TRUE(told.has_value()) << child.Why();
+                child.Kill(c.signals.back());
+            },
+            setUp);
+        EXPECT_FALSE(end.killedLate) << end;
+        EXPECT_EQ(end.signal, c.endedBy) << end;
     }
 }
 
@@ -115,7 +151,7 @@ TEST(LauncherSignals, AnIgnoredEndSignalStaysIgnored) {
     for (const EndSignal& s : kEndSignals) {
         SCOPED_TRACE(s.name);
         const testsupport::ChildEnd end = testsupport::RunInChild([&s] {
-            for (const EndSignal& each : kEndSignals) std::signal(each.number, SIG_DFL);
+            DefaultEndSignals();
             std::signal(s.number, SIG_IGN);
             platform::CatchEndSignals();
             // Twice: not even a second one counts.
