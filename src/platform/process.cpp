@@ -30,7 +30,11 @@ bool SpawnDetached(const std::string& program, const std::vector<std::string>& a
     sigaddset(&defaults, SIGXFSZ);
     sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+    // It leads a process group of its own: what ends the game's job (the
+    // hang-ups of a terminal that closes as the game ends, Ctrl+C there)
+    // does not end it.
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, program.c_str(), nullptr, &attr, argv.data(), environ);
     posix_spawnattr_destroy(&attr);

@@ -5,8 +5,9 @@
 namespace platform {
 
 // Starts a program (looked up on PATH when it has no '/') with the given
-// arguments, directly, never through a shell, and does not wait for it.
-// True when it was started.
+// arguments, directly, never through a shell, and does not wait for it. It
+// runs in a process group of its own, so the signals a terminal sends to the
+// game's job do not reach it. True when it was started.
 bool SpawnDetached(const std::string& program, const std::vector<std::string>& args);
 
 // The machine's physical memory in MiB (0 when unknown).
