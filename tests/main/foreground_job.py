@@ -12,14 +12,14 @@ terminal has closed:
                 it exited with, or 128 + the signal that ended it
 This process itself lives through those signals (they are held and noted).
 --stalled-output: the program's standard output and error go into a pipe of
-one page that is never read, as to a logger that stalled; once the pipe is
-full (the program's next write blocks) the file "output-full" is made.
+one page that is never read, as to a logger that stalled; once its main
+thread is stuck writing into it (its wait channel, /proc/<pid>/wchan, is a
+pipe write), the file "stuck" is made.
 A program still running after 600 s is killed (status 137)."""
 import fcntl
 import os
 import signal
 import sys
-import termios
 import time
 
 RUN_LIMIT = 600
@@ -37,6 +37,14 @@ def sender(info):
     if info.si_code == 0x80:  # SI_KERNEL
         return "the kernel"
     return "process %d" % info.si_pid
+
+
+def wait_channel(pid):
+    try:
+        with open("/proc/%d/wchan" % pid) as f:
+            return f.read()
+    except OSError:
+        return ""
 
 
 def main():
@@ -62,11 +70,10 @@ def main():
                           setsigmask=(), setsigdef=tuple(NOTED) + (signal.SIGPIPE, signal.SIGXFSZ))
     if stalled:
         os.close(written)
-        capacity = fcntl.fcntl(unread, fcntl.F_GETPIPE_SZ)
     write_file(folder, "pid", "%d\n" % pid)
 
     noted = []
-    full = False
+    stuck = False
     deadline = time.monotonic() + RUN_LIMIT
     while True:
         info = signal.sigtimedwait(NOTED, 0.02)
@@ -76,12 +83,9 @@ def main():
         done, status = os.waitpid(pid, os.WNOHANG)
         if done:
             break
-        if stalled and not full:
-            queued = bytearray(4)
-            fcntl.ioctl(unread, termios.FIONREAD, queued)
-            if int.from_bytes(queued, sys.byteorder) >= capacity:
-                full = True
-                write_file(folder, "output-full", "")
+        if stalled and not stuck and "pipe_write" in wait_channel(pid):
+            stuck = True
+            write_file(folder, "stuck", "")
         if time.monotonic() > deadline:
             os.kill(pid, signal.SIGKILL)
             deadline = float("inf")

@@ -18,9 +18,9 @@
 #      seconds apart: that is one request, and it ends in order with status 0
 #      and its exit program runs to its end, every time
 #      (JIGSAW_TERMINAL_CLOSES times, 4 unless set);
-#   6. stuck in a write there (its output into a pipe that is never read), one
-#      Ctrl+C leaves it stuck and a second one a second later ends it, by the
-#      signal.
+#   6. stuck in a write there (its output into a pipe that is never read, its
+#      traces of keys fill it), one Ctrl+C leaves it stuck and a second one a
+#      second later ends it, by the signal.
 set -u
 PROGRAM="$1"
 GAME_DIR="$2"
@@ -215,7 +215,16 @@ step "Ctrl+C twice a second apart while the game is stuck writing its output"
 export XDG_DATA_HOME="$WORK/xdg-stuck"
 terminal_open
 job_start "$WORK/stuck-job" --stalled-output
-drv_wait 120 "the game stuck in a write" test -e "$JOB/output-full"
+drv_wait 120 "the game window" drv_find_window
+# The sync key, which the game traces, until a trace no longer fits.
+stuck_by_keys() {
+  [ -e "$JOB/stuck" ] && return 0
+  drv_alive || drv_fail "the game ended before it was stuck"
+  xdotool windowfocus "$DRV_WINDOW" 2>/dev/null
+  xdotool key Insert
+  return 1
+}
+drv_wait 120 "the game stuck in a write" stuck_by_keys
 echo ctrl-c >&7
 drv_wait 30 "Ctrl+C at the job" grep -q SIGINT "$JOB/signals"
 sleep 1
