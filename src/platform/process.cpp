@@ -75,6 +75,14 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 // Only async-signal-safe calls here.
 void NoteEndSignal(int number) {
     if (!gEndRequested.exchange(true)) {
+        // Hang-ups change nothing from now on (below). Ignored, they also
+        // spare a program the game starts as it ends (its exit program): a
+        // closing terminal's late hang-up to the game's process group would
+        // end it before it has left that group for one of its own.
+        struct sigaction ignored {};
+        ignored.sa_handler = SIG_IGN;
+        sigemptyset(&ignored.sa_mask);
+        ::sigaction(SIGHUP, &ignored, nullptr);
         gEndAsked.store(true);
         return;
     }

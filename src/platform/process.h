@@ -36,9 +36,10 @@ void IgnoreBrokenPipeSignal();
 // interrupt or a termination after it (Ctrl+C pressed again, kill after
 // Ctrl+C) is a second request: it ends the process at once by that signal,
 // as if it had never been caught, so a game stuck in a blocking call can
-// still be ended. A signal ignored already (nohup, a background job) stays
-// ignored. Set before the window is opened: SDL then leaves these signals to
-// the game.
+// still be ended. After the first, hang-ups are ignored: a program started
+// then (the exit program) keeps them ignored, as under nohup. A signal
+// ignored already (nohup, a background job) stays ignored. Set before the
+// window is opened: SDL then leaves these signals to the game.
 void CatchEndSignals();
 // True the first time it is asked after one of those signals came.
 bool TakeEndSignal();

@@ -10,11 +10,15 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/process.h"
 #include "support/child_process.h"
+#include "support/temp_folder.h"
 
 // The thread sanitizer runs a signal's handler only when the call it came
 // in returns.
@@ -142,6 +146,49 @@ TEST(LauncherSignals, ASecondRequestEndsTheProgramInABlockingCall) {
             setUp);
         EXPECT_FALSE(end.killedLate) << end;
         EXPECT_EQ(end.signal, c.endedBy) << end;
+    }
+}
+
+// A program started once the end was asked for (the exit program, as the
+// game ends) keeps hang-ups ignored: the late hang-up of a closing terminal,
+// sent to the game's process group while the program is being started in it,
+// does not end it. One started before gets them at their default action.
+TEST(LauncherSignals, AProgramStartedAfterAnEndRequestIgnoresHangUps) {
+    struct Case {
+        const char* what;
+        int first;  // 0: none came
+        bool ignored;
+    };
+    const Case kCases[] = {
+        {"no request", 0, false},
+        {"after a hang-up", SIGHUP, true},
+        {"after Ctrl+C", SIGINT, true},
+        {"after a termination", SIGTERM, true},
+    };
+    constexpr int kIgnored = 1;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove("said");
+        const testsupport::ChildEnd end = testsupport::RunInChild([&c] {
+            DefaultEndSignals();
+            platform::CatchEndSignals();
+            if (c.first != 0) std::raise(c.first);
+            if (!platform::SpawnDetached(
+                    "sh", {"-c", "grep '^SigIgn:' /proc/self/status > said.part && mv said.part said"}))
+                return testsupport::kChildSetUpFailed;
+            // A program that never writes fails the case; it does not hang it.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!std::filesystem::exists("said")) {
+                if (std::chrono::steady_clock::now() > deadline) return 2;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            const std::string line = testsupport::ReadFile("said");
+            if (line.rfind("SigIgn:", 0) != 0) return 3;
+            const unsigned long long ignored = std::stoull(line.substr(7), nullptr, 16);
+            return (ignored & (1ull << (SIGHUP - 1))) != 0 ? kIgnored : 0;
+        });
+        EXPECT_EQ(end.signal, 0) << end;
+        EXPECT_EQ(end.exitCode, c.ignored ? kIgnored : 0) << end;
     }
 }
 
