@@ -177,7 +177,7 @@ cat >"$DRV_GAME/editions.xml" <<'XML'
 	<splash2 param="" />
 </edition>
 XML
-printf '#!/bin/sh\nsleep 3\n: >exit-program-ran\n' >"$DRV_GAME/ended.sh"
+printf '#!/bin/sh\n: >exit-program-started\nsleep 3\n: >exit-program-ran\n' >"$DRV_GAME/ended.sh"
 chmod +x "$DRV_GAME/ended.sh"
 CLOSES="${JIGSAW_TERMINAL_CLOSES:-4}"
 ORDERLY=0
@@ -188,7 +188,7 @@ for close in $(seq "$CLOSES"); do
   [ $((close % 2)) -eq 0 ] && SLOW=", the shell slow to exit"
   step "the terminal the game was started from closes in play ($close of $CLOSES$SLOW)"
   export XDG_DATA_HOME="$WORK/xdg-terminal-$close"
-  rm -f "$DRV_GAME/exit-program-ran"
+  rm -f "$DRV_GAME/exit-program-started" "$DRV_GAME/exit-program-ran"
   terminal_open
   [ -n "$SLOW" ] && echo "type trap 'sleep 2' EXIT" >&7
   job_start "$WORK/terminal-job-$close"
@@ -200,8 +200,10 @@ for close in $(seq "$CLOSES"); do
   [ "$SHELL_END" = "shell ended by signal 1" ] || drv_fail "the shell did not end by the hang-up: $SHELL_END"
   if [ "$STATUS" -ne 0 ]; then
     FAULTS="$FAULTS; close $close: status $STATUS"
-  elif ! appears 30 "$DRV_GAME/exit-program-ran"; then
+  elif ! appears 30 "$DRV_GAME/exit-program-started"; then
     FAULTS="$FAULTS; close $close: no exit program"
+  elif ! appears 30 "$DRV_GAME/exit-program-ran"; then
+    FAULTS="$FAULTS; close $close: the exit program did not run to its end"
   else
     ORDERLY=$((ORDERLY + 1))
   fi
