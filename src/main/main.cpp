@@ -21,8 +21,9 @@ int main() {
     platform::IgnoreBrokenPipeSignal();
     // The terminal the game was started from closed, Ctrl+C there, or a
     // session ending it: the game ends in order, as on its close button, and
-    // a finished win is kept; a second such signal ends it at once. Caught
-    // before the window opens, so SDL leaves them to the game.
+    // a finished win is kept. The hang-ups of a closing terminal are one
+    // request; a second one (Ctrl+C again, a kill after it) ends the game at
+    // once. Caught before the window opens, so SDL leaves them to the game.
     platform::CatchEndSignals();
     // Started with standard input, output or error closed, the X connection
     // or a file of the game would take that descriptor and the traces would

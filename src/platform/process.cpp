@@ -30,7 +30,11 @@ bool SpawnDetached(const std::string& program, const std::vector<std::string>& a
     sigaddset(&defaults, SIGXFSZ);
     sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+    // It leads a process group of its own: what ends the game's job (the
+    // hang-ups of a terminal that closes as the game ends, Ctrl+C there)
+    // does not end it.
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, program.c_str(), nullptr, &attr, argv.data(), environ);
     posix_spawnattr_destroy(&attr);
@@ -64,20 +68,33 @@ namespace {
 constexpr int kEndSignals[] = {SIGHUP, SIGINT, SIGTERM};
 
 // Lock-free, so the handler may touch them.
-std::atomic<int> gEndSignalsCaught{0};
+std::atomic<bool> gEndRequested{false};
 std::atomic<bool> gEndAsked{false};
-static_assert(std::atomic<int>::is_always_lock_free);
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 // Only async-signal-safe calls here.
 void NoteEndSignal(int number) {
-    if (gEndSignalsCaught.fetch_add(1) == 0) {
+    if (!gEndRequested.exchange(true)) {
+        // Hang-ups change nothing from now on (below). Ignored, they also
+        // spare a program the game starts as it ends (its exit program): a
+        // closing terminal's late hang-up to the game's process group would
+        // end it before it has left that group for one of its own.
+        struct sigaction ignored {};
+        ignored.sa_handler = SIG_IGN;
+        sigemptyset(&ignored.sa_mask);
+        ::sigaction(SIGHUP, &ignored, nullptr);
         gEndAsked.store(true);
         return;
     }
-    // The game did not end on the first: this one ends the process as its
-    // default action does, so the launcher sees it ended by the signal.
-    // Blocked while its handler runs, it arrives as the handler returns.
+    // A hang-up is the terminal going away, never a person asking again: a
+    // closing terminal's shell hands one to its jobs and the kernel sends its
+    // own as the shell exits, and a session that ends sends one just after
+    // its SIGTERM. The end asked for already goes on.
+    if (number == SIGHUP) return;
+    // Ctrl+C again, or a termination after the first request: the game did
+    // not end on that, and this ends the process as the default action does,
+    // so the launcher sees it ended by the signal. Blocked while its handler
+    // runs, it arrives as the handler returns.
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
     sigemptyset(&byDefault.sa_mask);

@@ -5,8 +5,9 @@
 namespace platform {
 
 // Starts a program (looked up on PATH when it has no '/') with the given
-// arguments, directly, never through a shell, and does not wait for it.
-// True when it was started.
+// arguments, directly, never through a shell, and does not wait for it. It
+// runs in a process group of its own, so the signals a terminal sends to the
+// game's job do not reach it. True when it was started.
 bool SpawnDetached(const std::string& program, const std::vector<std::string>& args);
 
 // The machine's physical memory in MiB (0 when unknown).
@@ -29,9 +30,14 @@ void IgnoreBrokenPipeSignal();
 // started from closed), an interrupt (Ctrl+C there) and a termination (a
 // session or launcher ending it). The first of them no longer ends the
 // process at once: it is noted, and TakeEndSignal tells it once, so the game
-// can end in order as on its close button. A second one, of any of the three,
-// ends the process at once by that signal, as if it had never been caught: a
-// game stuck in a blocking call still ends when its terminal goes. A signal
+// can end in order as on its close button. Hang-ups after it change nothing:
+// a closing terminal sends two (its shell's and the kernel's), a session's
+// end sends one after its termination, and they are all that one request. An
+// interrupt or a termination after it (Ctrl+C pressed again, kill after
+// Ctrl+C) is a second request: it ends the process at once by that signal,
+// as if it had never been caught, so a game stuck in a blocking call can
+// still be ended. After the first, hang-ups are ignored: a program started
+// then (the exit program) keeps them ignored, as under nohup. A signal
 // ignored already (nohup, a background job) stays ignored. Set before the
 // window is opened: SDL then leaves these signals to the game.
 void CatchEndSignals();

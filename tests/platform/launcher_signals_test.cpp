@@ -10,11 +10,15 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/process.h"
 #include "support/child_process.h"
+#include "support/temp_folder.h"
 
 // The thread sanitizer runs a signal's handler only when the call it came
 // in returns.
@@ -51,61 +55,140 @@ struct EndSignal {
 };
 const EndSignal kEndSignals[] = {{SIGHUP, "SIGHUP"}, {SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}};
 
-// Each of the signals that ask the game to end is noted and told once; the
-// program lives on to end in order.
-TEST(LauncherSignals, AnEndSignalIsToldOnceAndTheProgramGoesOn) {
-    for (const EndSignal& s : kEndSignals) {
-        SCOPED_TRACE(s.name);
-        const testsupport::ChildEnd end = testsupport::RunInChild([&s] {
-            for (const EndSignal& each : kEndSignals) std::signal(each.number, SIG_DFL);
+void DefaultEndSignals() {
+    for (const EndSignal& each : kEndSignals) std::signal(each.number, SIG_DFL);
+}
+
+// Signals that come one after another, and how the program ends on them: 0
+// when it goes on to end in order, else the signal that ended it.
+struct SignalSequence {
+    const char* what;
+    std::vector<int> signals;
+    int endedBy;
+};
+
+// The first of the signals that ask the game to end is told once, and the
+// program lives on to end in order. Hang-ups after it are the same request;
+// Ctrl+C or a termination after it is a second one and ends the program by
+// that signal, the last of each sequence here.
+const SignalSequence kSequences[] = {
+    {"a hang-up", {SIGHUP}, 0},
+    {"Ctrl+C", {SIGINT}, 0},
+    {"a termination", {SIGTERM}, 0},
+    {"a closing terminal: its shell's hang-up and the kernel's", {SIGHUP, SIGHUP}, 0},
+    {"hang-ups from more senders", {SIGHUP, SIGHUP, SIGHUP}, 0},
+    {"a session's end: a termination, then a hang-up", {SIGTERM, SIGHUP}, 0},
+    {"Ctrl+C, then the terminal closed", {SIGINT, SIGHUP, SIGHUP}, 0},
+    {"Ctrl+C twice", {SIGINT, SIGINT}, SIGINT},
+    {"a termination after Ctrl+C", {SIGINT, SIGTERM}, SIGTERM},
+    {"Ctrl+C after a termination", {SIGTERM, SIGINT}, SIGINT},
+    {"a termination twice", {SIGTERM, SIGTERM}, SIGTERM},
+    {"Ctrl+C after a hang-up", {SIGHUP, SIGINT}, SIGINT},
+    {"a termination after a closing terminal", {SIGHUP, SIGHUP, SIGTERM}, SIGTERM},
+    {"Ctrl+C, the terminal closed, Ctrl+C", {SIGINT, SIGHUP, SIGINT}, SIGINT},
+    {"a session's end, then a termination", {SIGTERM, SIGHUP, SIGTERM}, SIGTERM},
+};
+
+TEST(LauncherSignals, EndSignalsInARowAreOneRequestOrTwo) {
+    for (const SignalSequence& c : kSequences) {
+        SCOPED_TRACE(c.what);
+        const testsupport::ChildEnd end = testsupport::RunInChild([&c] {
+            DefaultEndSignals();
             platform::CatchEndSignals();
             if (platform::TakeEndSignal()) return 1;  // none came yet
-            std::raise(s.number);
-            if (!platform::TakeEndSignal()) return 2;
-            if (platform::TakeEndSignal()) return 3;  // told once
+            for (size_t i = 0; i < c.signals.size(); ++i) {
+                std::raise(c.signals[i]);
+                // The first is told once; none after it is told again.
+                if (platform::TakeEndSignal() != (i == 0)) return i == 0 ? 2 : 3;
+            }
             return 0;
         });
-        EXPECT_EQ(end.signal, 0) << end;
-        EXPECT_EQ(end.exitCode, 0) << end;
+        EXPECT_EQ(end.signal, c.endedBy) << end;
+        EXPECT_EQ(end.exitCode, c.endedBy == 0 ? 0 : -1) << end;
     }
 }
 
-// A second signal, of any of the three, ends the program at once by that
-// signal, also while it waits in a blocking call that the first one did not
-// end (a read from a pipe nobody writes to).
-TEST(LauncherSignals, ASecondEndSignalEndsTheProgramInABlockingCall) {
+// A second request ends the program at once by its signal also while it
+// waits in a blocking call that the first one did not end (a read from a
+// pipe nobody writes to), hang-ups or not between them.
+TEST(LauncherSignals, ASecondRequestEndsTheProgramInABlockingCall) {
 #ifdef DEFERS_SIGNALS
     // Its handlers run only when an intercepted call returns, and a read
     // restarted after the signal never does.
     GTEST_SKIP() << "the thread sanitizer defers signal handlers past a blocking read";
 #endif
-    for (const EndSignal& first : kEndSignals) {
-        for (const EndSignal& second : kEndSignals) {
-            SCOPED_TRACE(std::string(first.name) + " then " + second.name);
-            testsupport::ChildSetUp setUp;
-            setUp.endLimit = std::chrono::seconds(10);
-            const testsupport::ChildEnd end = testsupport::RunInChild(
-                [&first](const testsupport::ToParent& parent) {
-                    for (const EndSignal& each : kEndSignals) std::signal(each.number, SIG_DFL);
-                    platform::CatchEndSignals();
-                    int fds[2];
-                    if (::pipe(fds) != 0) return testsupport::kChildSetUpFailed;
-                    std::raise(first.number);
-                    if (!platform::TakeEndSignal()) return 1;
-                    if (!parent.Tell('w')) return testsupport::kChildSetUpFailed;
-                    char byte = 0;
-                    // Never returns on its own: the write end stays open.
-                    return ::read(fds[0], &byte, 1) < 0 ? 2 : 3;
-                },
-                [&second](testsupport::ChildBeside& child) {
-                    const std::optional<char> told = child.Hear();
-                    ASSERT_TRUE(told.has_value()) << child.Why();
-                    child.Kill(second.number);
-                },
-                setUp);
-            EXPECT_FALSE(end.killedLate) << end;
-            EXPECT_EQ(end.signal, second.number) << end;
-        }
+    for (const SignalSequence& c : kSequences) {
+        if (c.endedBy == 0) continue;
+        SCOPED_TRACE(c.what);
+        testsupport::ChildSetUp setUp;
+        setUp.endLimit = std::chrono::seconds(10);
+        const testsupport::ChildEnd end = testsupport::RunInChild(
+            [&c](const testsupport::ToParent& parent) {
+                DefaultEndSignals();
+                platform::CatchEndSignals();
+                int fds[2];
+                if (::pipe(fds) != 0) return testsupport::kChildSetUpFailed;
+                // All but the last, each handled before the next.
+                for (size_t i = 0; i + 1 < c.signals.size(); ++i) {
+                    std::raise(c.signals[i]);
+                    if (platform::TakeEndSignal() != (i == 0)) return 1;
+                }
+                if (!parent.Tell('w')) return testsupport::kChildSetUpFailed;
+                char byte = 0;
+                // Never returns on its own: the write end stays open.
+                return ::read(fds[0], &byte, 1) < 0 ? 2 : 3;
+            },
+            [&c](testsupport::ChildBeside& child) {
+                const std::optional<char> told = child.Hear();
+                ASSERT_TRUE(told.has_value()) << child.Why();
+                child.Kill(c.signals.back());
+            },
+            setUp);
+        EXPECT_FALSE(end.killedLate) << end;
+        EXPECT_EQ(end.signal, c.endedBy) << end;
+    }
+}
+
+// A program started once the end was asked for (the exit program, as the
+// game ends) keeps hang-ups ignored: the late hang-up of a closing terminal,
+// sent to the game's process group while the program is being started in it,
+// does not end it. One started before gets them at their default action.
+TEST(LauncherSignals, AProgramStartedAfterAnEndRequestIgnoresHangUps) {
+    struct Case {
+        const char* what;
+        int first;  // 0: none came
+        bool ignored;
+    };
+    const Case kCases[] = {
+        {"no request", 0, false},
+        {"after a hang-up", SIGHUP, true},
+        {"after Ctrl+C", SIGINT, true},
+        {"after a termination", SIGTERM, true},
+    };
+    constexpr int kIgnored = 1;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove("said");
+        const testsupport::ChildEnd end = testsupport::RunInChild([&c] {
+            DefaultEndSignals();
+            platform::CatchEndSignals();
+            if (c.first != 0) std::raise(c.first);
+            if (!platform::SpawnDetached(
+                    "sh", {"-c", "grep '^SigIgn:' /proc/self/status > said.part && mv said.part said"}))
+                return testsupport::kChildSetUpFailed;
+            // A program that never writes fails the case; it does not hang it.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!std::filesystem::exists("said")) {
+                if (std::chrono::steady_clock::now() > deadline) return 2;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            const std::string line = testsupport::ReadFile("said");
+            if (line.rfind("SigIgn:", 0) != 0) return 3;
+            const unsigned long long ignored = std::stoull(line.substr(7), nullptr, 16);
+            return (ignored & (1ull << (SIGHUP - 1))) != 0 ? kIgnored : 0;
+        });
+        EXPECT_EQ(end.signal, 0) << end;
+        EXPECT_EQ(end.exitCode, c.ignored ? kIgnored : 0) << end;
     }
 }
 
@@ -115,7 +198,7 @@ TEST(LauncherSignals, AnIgnoredEndSignalStaysIgnored) {
     for (const EndSignal& s : kEndSignals) {
         SCOPED_TRACE(s.name);
         const testsupport::ChildEnd end = testsupport::RunInChild([&s] {
-            for (const EndSignal& each : kEndSignals) std::signal(each.number, SIG_DFL);
+            DefaultEndSignals();
             std::signal(s.number, SIG_IGN);
             platform::CatchEndSignals();
             // Twice: not even a second one counts.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +19,28 @@
 
 namespace {
 
+// What a program started by SpawnDetached (a shell running the script)
+// writes on its standard output, whole (renamed into place) once it has ended
+// well. What it says on errors goes to "errors": it holds none of the test's
+// output open. A program that fails or never ends fails the test; it does
+// not hang it.
+std::string StartedProgramWrites(const std::string& script) {
+    const bool started = platform::SpawnDetached(
+        "sh", {"-c", "exec 2>errors; { " + script + "; } > said.part && mv said.part said; "
+                     "echo $? > ended.part; mv ended.part ended"});
+    EXPECT_TRUE(started);
+    if (!started) return {};
+    constexpr int kSeconds = 20;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kSeconds);
+    while (!std::filesystem::exists("ended") && std::chrono::steady_clock::now() < deadline)
+        platform::SleepMs(10);
+    EXPECT_TRUE(std::filesystem::exists("ended"))
+        << "the program has not ended after " << kSeconds << " s; it said: " << testsupport::ReadFile("errors");
+    EXPECT_EQ(testsupport::ReadFile("ended"), "0\n")
+        << "the program failed; it said: " << testsupport::ReadFile("errors");
+    return testsupport::ReadFile("said");
+}
+
 // The game ignores the file-size and broken-pipe signals for itself; a
 // program it starts gets their default actions, as any program started from
 // a desktop does.
@@ -26,29 +49,28 @@ TEST(Process, StartedProgramGetsTheIgnoredSignalsBack) {
     void (*oldPipe)(int) = std::signal(SIGPIPE, SIG_DFL);
     platform::IgnoreFileSizeSignal();
     platform::IgnoreBrokenPipeSignal();
-    // The program writes the mask of the signals it ignores, whole (renamed
-    // into place), then how that went. What it says goes to "errors": it
-    // holds none of the test's output open.
-    const bool started = platform::SpawnDetached(
-        "sh", {"-c", "exec >errors 2>&1; grep '^SigIgn:' /proc/self/status > mask.part && mv mask.part mask; "
-                     "echo $? > ended.part; mv ended.part ended"});
+    const std::string line = StartedProgramWrites("grep '^SigIgn:' /proc/self/status");
     std::signal(SIGXFSZ, oldSize);
     std::signal(SIGPIPE, oldPipe);
-    ASSERT_TRUE(started);
-    // A program that fails or never ends fails the test; it does not hang it.
-    constexpr int kSeconds = 20;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kSeconds);
-    while (!std::filesystem::exists("ended") && std::chrono::steady_clock::now() < deadline)
-        platform::SleepMs(10);
-    ASSERT_TRUE(std::filesystem::exists("ended"))
-        << "the program has not ended after " << kSeconds << " s; it said: " << testsupport::ReadFile("errors");
-    ASSERT_EQ(testsupport::ReadFile("ended"), "0\n")
-        << "the program failed; it said: " << testsupport::ReadFile("errors");
-    const std::string line = testsupport::ReadFile("mask");
     ASSERT_EQ(line.rfind("SigIgn:", 0), 0u) << line;
     const unsigned long long ignored = std::stoull(line.substr(7), nullptr, 16);
     EXPECT_EQ(ignored & (1ull << (SIGXFSZ - 1)), 0u) << line;
     EXPECT_EQ(ignored & (1ull << (SIGPIPE - 1)), 0u) << line;
+}
+
+// A program the game starts as it ends (the edition's exit program) is not
+// part of the game's job: the hang-up a closing terminal sends to that job,
+// which may come after the game has ended in order, does not end it.
+TEST(Process, StartedProgramLeadsAProcessGroupOfItsOwn) {
+    // The shell's process id and group (fields 1 and 5 of its stat; its
+    // name, field 2, is "(sh)").
+    const std::string ids = StartedProgramWrites("read -r pid name state parent group rest < /proc/$$/stat; "
+                                                 "echo \"$pid $group\"");
+    long pid = 0;
+    long group = 0;
+    ASSERT_EQ(std::sscanf(ids.c_str(), "%ld %ld", &pid, &group), 2) << ids;
+    EXPECT_EQ(group, pid) << ids;
+    EXPECT_NE(group, static_cast<long>(::getpgrp())) << ids;
 }
 
 // What a descriptor is open on (device and inode); st_ino 0 when closed.
