@@ -175,10 +175,10 @@ void PUZZLE::SaveComplitePuzzle() {
     const bool written = SaveComplitePuzzleOnce(board->winSaved, path, entry);
     const int err = errno;
     // The saved game the puzzle was resumed from goes only once its win is
-    // written, and at once, before the player's record: a game stopped in
-    // between never leaves a counted win with its saved game still there to
-    // be won and counted again. A win that cannot be written is told, and
-    // that game is kept.
+    // written, and at once, before the player's record: a game stopped while
+    // the win is written leaves the win counted beside a game that can be won
+    // again only between the finished-puzzle file's rename and this deletion.
+    // A win that cannot be written is told, and that game is kept.
     if (written) board->DeleteResumedSave();
     if (playPanel) playPanel->Deactivate();
     if (profile) profile->SaveSettings();
