@@ -194,7 +194,8 @@ bool PROFILE::RunningFullScreen() const { return Game ? Game->FullScreen : false
 
 void PROFILE::CreateProfileDir() { VUZ::ifile.CreateDir(GetPlayerDir()); }
 
-bool PROFILE::MakePlayerDirAgain() {
+bool PROFILE::MakeFolderAgain(bool& made) {
+    made = false;
     const std::string folder = GetPlayerDir();
     if (platform::IsDirectory(folder)) return true;
     if (platform::IsFenced(folder)) return false;
@@ -202,7 +203,18 @@ bool PROFILE::MakePlayerDirAgain() {
     VUZ::ifile.CreateDir(GetProfileDir());
     VUZ::ifile.CreateDir(GetGameProfileDir());
     CreateProfileDir();
-    return platform::IsDirectory(GetPlayerDir());
+    made = platform::IsDirectory(GetPlayerDir());
+    return made;
+}
+
+bool PROFILE::MakePlayerDirAgain() {
+    bool made = false;
+    const bool there = MakeFolderAgain(made);
+    // Whatever else is written there, the player's record goes with it: a
+    // folder without one would start the player with defaults next time.
+    const std::string file = SettingsPath();
+    if (made && file != unreplaceable) WriteSettingsFile(file, name, *settings);
+    return there;
 }
 
 bool PROFILE::SetLastCharacter() {
@@ -308,7 +320,8 @@ bool PROFILE::SaveSettings() {
         std::printf("Not written over: %s\n", file.c_str());
         VUZ::ReportUnreplacedFile(file, SettingsWhat(name), unreplaceableWhy);
     } else {
-        MakePlayerDirAgain();
+        bool made = false;
+        MakeFolderAgain(made);
         written = WriteSettingsFile(file, name, *settings);
     }
 

@@ -295,24 +295,37 @@ TEST_F(ProfileTest, PlayerWhoseFolderIsGoneGetsANewOne) {
 }
 
 // The player's folder deleted while the game runs, alone or with the folders
-// around it: the next save makes them again, as a first start does, and
-// writes the record there without a word.
+// around it: the next save of the record, or of anything else kept there (a
+// saved game), makes them again, as a first start does, and writes the
+// record there without a word.
 TEST_F(ProfileTest, FolderDeletedDuringPlayIsMadeAgainAtTheSave) {
     Write(LastPlayerFile(), "Anna");
     PUZZLE_PLAYER_PROFILE saved;
     saved.TotalScore = 77;
     WriteSettings("Anna", saved);
     const fs::path company = GameFolder().parent_path().parent_path();
-    for (const fs::path& gone : {GameFolder() / "Anna", GameFolder(), company}) {
-        SCOPED_TRACE(gone.string());
-        auto profile = Make();
-        ASSERT_EQ(profile->GetSettings()->TotalScore, 77u);
-        fs::remove_all(gone);
-        testsupport::StderrCapture captured;
-        EXPECT_TRUE(profile->SaveSettings());
-        EXPECT_EQ(captured.Take(), "");
-        EXPECT_EQ(ReadSettings("Anna").TotalScore, 77u);
-        Write(LastPlayerFile(), "Anna");
+    const struct Way {
+        const char* name;
+        bool (GAME::PROFILE::*save)();
+    } ways[] = {{"the record saved", &GAME::PROFILE::SaveSettings},
+                {"a saved game to write", &GAME::PROFILE::MakePlayerDirAgain}};
+    for (const Way& way : ways) {
+        for (const fs::path& gone : {GameFolder() / "Anna", GameFolder(), company}) {
+            SCOPED_TRACE(std::string(way.name) + ", gone: " + gone.string());
+            auto profile = Make();
+            ASSERT_EQ(profile->GetSettings()->TotalScore, 77u);
+            profile->GetSettings()->TotalScore = 78;
+            EXPECT_TRUE(profile->MakePlayerDirAgain());
+            EXPECT_EQ(ReadSettings("Anna").TotalScore, 77u) << "a folder that is there is left as it is";
+            fs::remove_all(gone);
+            testsupport::StderrCapture captured;
+            EXPECT_TRUE(((*profile).*way.save)());
+            EXPECT_EQ(captured.Take(), "");
+            EXPECT_TRUE(fs::is_directory(GameFolder() / "Anna"));
+            EXPECT_EQ(ReadSettings("Anna").TotalScore, 78u);
+            WriteSettings("Anna", saved);
+            Write(LastPlayerFile(), "Anna");
+        }
     }
 }
 
