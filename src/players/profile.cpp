@@ -55,8 +55,8 @@ bool WriteSettingsFile(const std::string& file, const std::string& player,
     return false;
 }
 
-// Whether a name prints as it stands: a name's length of UTF-8, in any
-// script, without control characters.
+// Whether a name prints as it stands: no longer than a folder name, UTF-8
+// in any script, without control characters.
 bool PrintsAsItStands(const std::string& name) {
     if (name.empty() || name.size() > kLongestFolderName) return false;
     std::string again;
@@ -274,8 +274,8 @@ int PROFILE::GetLastCharacter() {
     const std::string read(bytes.c_str());
     if (!CanBePlayerFolder(read)) {
         std::printf("%s does not name a player folder\n", file.c_str());
-        VUZ::ReportDataFile(file, "names no player that can be used", LastPlayerText(bytes, read, GameFolder() + read),
-                            DefaultPlayerUsed());
+        VUZ::ReportDataFile(file, "names no player that can be used",
+                            LastPlayerText(bytes, read, GameFolder() + read), DefaultPlayerUsed());
         return 0;
     }
     name = read;
