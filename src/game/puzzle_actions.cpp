@@ -174,14 +174,15 @@ void PUZZLE::SaveComplitePuzzle() {
     const std::string path = ProgressPath();
     const bool written = SaveComplitePuzzleOnce(board->winSaved, path, entry);
     const int err = errno;
+    // The saved game the puzzle was resumed from goes only once its win is
+    // written, and at once, before the player's record: a game stopped while
+    // the win is written leaves the win counted beside a game that can be won
+    // again only between the finished-puzzle file's rename and this deletion.
+    // A win that cannot be written is told, and that game is kept.
+    if (written) board->DeleteResumedSave();
     if (playPanel) playPanel->Deactivate();
     if (profile) profile->SaveSettings();
-    // The saved game the puzzle was resumed from goes only once its win is
-    // written: a win that cannot be written is told, and that game is kept.
-    if (written) {
-        board->DeleteResumedSave();
-        return;
-    }
+    if (written) return;
     Trace(board->saveFile.empty() ? "Win not recorded"
                                   : "Win not recorded: the saved game it was resumed from is kept");
     VUZ::ReportUnkeptFile(path, "the win of this puzzle", err);

@@ -15,6 +15,7 @@
 #include "engine/kept_aside.h"
 #include "engine/record_file.h"
 #include "engine/unkept_file_report.h"
+#include "engine/utf8.h"
 #include "platform/fs.h"
 #include "players/player_names.h"
 #include "players/profile_manager.h"
@@ -54,13 +55,44 @@ bool WriteSettingsFile(const std::string& file, const std::string& player,
     return false;
 }
 
-// What "LC.pzl" held, for a report: the name when it prints as it stands.
-std::string LastPlayerText(const std::string& bytes, const std::string& read) {
+// Whether a name prints as it stands: no longer than a folder name, UTF-8
+// in any script, without control characters.
+bool PrintsAsItStands(const std::string& name) {
+    if (name.empty() || name.size() > kLongestFolderName) return false;
+    std::string again;
+    for (const char32_t c : VUZ::Utf8Decode(name)) {
+        if (c < 0x20 || (c >= 0x7f && c <= 0x9f)) return false;
+        VUZ::Utf8Append(again, c);
+    }
+    return again == name;  // nothing was skipped as no UTF-8
+}
+
+// What stands in the place of a player's folder and is no folder, for a
+// report; "" when nothing does (or a folder does).
+std::string WhatStandsThere(const std::string& place) {
+    std::error_code ec;
+    switch (std::filesystem::symlink_status(place, ec).type()) {
+        case std::filesystem::file_type::not_found:
+        case std::filesystem::file_type::directory:
+        case std::filesystem::file_type::none: return "";
+        case std::filesystem::file_type::regular: return "a file";
+        case std::filesystem::file_type::symlink:
+            if (std::filesystem::status(place, ec).type() == std::filesystem::file_type::not_found)
+                return "a link that leads nowhere";
+            return "a link that leads to no folder";
+        default: return "something that is no folder";
+    }
+}
+
+// What "LC.pzl" held, for a report: the name when it prints as it stands,
+// with what stands in the place of its folder when that is why it cannot be
+// used. `place`: where the player's folder would be.
+std::string LastPlayerText(const std::string& bytes, const std::string& read, const std::string& place) {
     if (bytes.empty()) return "it is empty";
-    bool printable = !read.empty() && read.size() <= kLongestFolderName;
-    for (const char c : read) printable = printable && c >= 0x20 && c < 0x7f;
-    if (printable) return "\"" + read + "\"";
-    return "it holds " + std::to_string(bytes.size()) + " bytes that are no name";
+    if (!PrintsAsItStands(read)) return "it holds " + std::to_string(bytes.size()) + " bytes that are no name";
+    const std::string there = IsUsablePlayerName(read) ? WhatStandsThere(place) : "";
+    if (there.empty()) return "\"" + read + "\"";
+    return "\"" + read + "\": " + there + " stands in the place of its folder";
 }
 
 std::string DefaultPlayerUsed() { return "the player \"" + config::DefaultPlayerName() + "\" is used"; }
@@ -194,7 +226,8 @@ bool PROFILE::RunningFullScreen() const { return Game ? Game->FullScreen : false
 
 void PROFILE::CreateProfileDir() { VUZ::ifile.CreateDir(GetPlayerDir()); }
 
-bool PROFILE::MakePlayerDirAgain() {
+bool PROFILE::MakeFolderAgain(bool& made) {
+    made = false;
     const std::string folder = GetPlayerDir();
     if (platform::IsDirectory(folder)) return true;
     if (platform::IsFenced(folder)) return false;
@@ -202,7 +235,18 @@ bool PROFILE::MakePlayerDirAgain() {
     VUZ::ifile.CreateDir(GetProfileDir());
     VUZ::ifile.CreateDir(GetGameProfileDir());
     CreateProfileDir();
-    return platform::IsDirectory(GetPlayerDir());
+    made = platform::IsDirectory(GetPlayerDir());
+    return made;
+}
+
+bool PROFILE::MakePlayerDirAgain() {
+    bool made = false;
+    const bool there = MakeFolderAgain(made);
+    // Whatever else is written there, the player's record goes with it: a
+    // folder without one would start the player with defaults next time.
+    const std::string file = SettingsPath();
+    if (made && file != unreplaceable) WriteSettingsFile(file, name, *settings);
+    return there;
 }
 
 bool PROFILE::SetLastCharacter() {
@@ -230,8 +274,8 @@ int PROFILE::GetLastCharacter() {
     const std::string read(bytes.c_str());
     if (!CanBePlayerFolder(read)) {
         std::printf("%s does not name a player folder\n", file.c_str());
-        VUZ::ReportDataFile(file, "names no player that can be used", LastPlayerText(bytes, read),
-                            DefaultPlayerUsed());
+        VUZ::ReportDataFile(file, "names no player that can be used",
+                            LastPlayerText(bytes, read, GameFolder() + read), DefaultPlayerUsed());
         return 0;
     }
     name = read;
@@ -308,7 +352,8 @@ bool PROFILE::SaveSettings() {
         std::printf("Not written over: %s\n", file.c_str());
         VUZ::ReportUnreplacedFile(file, SettingsWhat(name), unreplaceableWhy);
     } else {
-        MakePlayerDirAgain();
+        bool made = false;
+        MakeFolderAgain(made);
         written = WriteSettingsFile(file, name, *settings);
     }
 

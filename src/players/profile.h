@@ -55,8 +55,10 @@ public:
     void CreateProfileDir();
     // Makes the current player's folder again when it is gone (deleted while
     // the game runs), with the folders above it, as a first start does; a
-    // folder put out of use stays so, and a file in its place stays. Called
-    // before anything is written there. True when the folder is there.
+    // folder put out of use stays so, and a file in its place stays. A folder
+    // made again gets the player's record ("set.bin") at once, so that the
+    // next start finds the settings and scores the game holds, not defaults.
+    // Called before anything is written there. True when the folder is there.
     bool MakePlayerDirAgain();
     // "LC.pzl" holds exactly the current name afterwards; the player's folder
     // is made when missing.
@@ -111,6 +113,8 @@ public:
 
 private:
     void Construct();
+    // MakePlayerDirAgain without the record; `made`: the folder was made now.
+    bool MakeFolderAgain(bool& made);
     // Whether a player of that name has, or can be given, a folder of its own
     // in the game folder: a usable name whose entry is a folder (or a link
     // leading to one), or, where nothing stands yet, a name that can become a

@@ -152,7 +152,8 @@ TEST_F(ControllerTest, CtrlQKeepsTheGameRunningWhenItCannotBeSaved) {
 // The player's folder deleted while the game runs (with the game folder
 // around it, or alone): the saved game that Ctrl+Q or the save question
 // writes, and the win that Ctrl+Q records, make it again as a first start
-// does, and the game is kept without a word.
+// does, and the game is kept without a word, and so is the player's record:
+// the next start has the scores the game held.
 TEST_F(ControllerTest, APlayerFolderDeletedDuringPlayIsMadeAgainAtTheSave) {
     enum Way { CTRL_Q, SAVE_QUESTION };
     struct Case {
@@ -183,6 +184,7 @@ TEST_F(ControllerTest, APlayerFolderDeletedDuringPlayIsMadeAgainAtTheSave) {
             ASSERT_NE(ctl->saveQuest, nullptr);
         }
         if (c.solved) ctl->board->regF = 1;
+        ctl->profile->GetSettings()->TotalScore = 4321;
         const std::string progress = GAME::FinishedPuzzleFilePath(PlayerDir());
         const fs::path player = fs::path(PlayerDir()).parent_path();
         fs::remove_all(c.gameFolderToo ? player.parent_path() : player);
@@ -197,6 +199,10 @@ TEST_F(ControllerTest, APlayerFolderDeletedDuringPlayIsMadeAgainAtTheSave) {
         EXPECT_EQ(ctl->mode, c.way == SAVE_QUESTION ? GAME::PUZZLE::MODE_MENU : c.mode);
         EXPECT_EQ(SavedGames(), c.solved ? 0 : 1);
         EXPECT_EQ(GAME::ReadFinishedPuzzles(progress).size(), c.solved ? 1u : 0u);
+        const uint32_t held = ctl->profile->GetSettings()->TotalScore;
+        EXPECT_GE(held, 4321u);
+        Make();
+        EXPECT_EQ(ctl->profile->GetSettings()->TotalScore, held) << "the next start";
     }
 }
 

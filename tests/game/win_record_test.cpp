@@ -5,12 +5,17 @@
 // end of the loop before it came). A win written whose folder cannot be
 // synced is a win written: the saved game goes, so it cannot be won twice.
 // The edition's program, opened at the program's end, starts only once such
-// a win is written.
+// a win is written. A game stopped part way through a win's writes never
+// leaves the win counted beside the saved game it finished but for one
+// rename.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -25,9 +30,11 @@
 #include "game/game_callbacks.h"
 #include "platform/fakes/file_sync_for_tests.h"
 #include "players/profile.h"
+#include "support/child_process.h"
 #include "support/folder_sync_failure.h"
 #include "support/stderr_capture.h"
 #include "support/temp_folder.h"
+#include "support/temporary_files.h"
 #include "support/wait_until.h"
 
 namespace controller_test {
@@ -119,6 +126,106 @@ TEST_F(WinRecordTest, TheResumedSavedGameGoesOnlyOnceTheWinIsWritten) {
         EXPECT_EQ(fs::exists(resumed), c.progressIsFolder);
         fs::remove_all(progress);
         fs::remove(resumed);
+    }
+}
+
+// The child's file syncs, counted; the one numbered gStopAt kills it there.
+// Each is named as the test names them: the file whose temporary is synced
+// before its rename, or the folder synced after that rename.
+int gSyncs = 0;
+int gStopAt = 0;
+const char* gStopExpected = "";
+std::string gLastFile;
+constexpr int kStoppedElsewhere = 3;
+
+std::string SyncedName(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return "?";
+    if (S_ISDIR(st.st_mode)) return "the folder of " + gLastFile;
+    char link[4096];
+    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), link, sizeof link - 1);
+    if (n <= 0) return "?";
+    // The temporary ".<name>.XXXXXX.tmp" of the file <name>.
+    std::string base = fs::path(std::string(link, static_cast<size_t>(n))).filename().string();
+    if (base.size() > 12) base = base.substr(1, base.size() - 12);
+    return gLastFile = base;
+}
+
+int SyncOrStop(int fd) {
+    ++gSyncs;
+    const std::string what = SyncedName(fd);
+    if (gSyncs != gStopAt) return 0;
+    if (what != gStopExpected) {
+        std::fprintf(stderr, "sync %d is of %s, not %s\n", gSyncs, what.c_str(), gStopExpected);
+        ::_exit(kStoppedElsewhere);
+    }
+    ::raise(SIGKILL);
+    return 0;
+}
+
+// A resumed puzzle won at the loop's end, the game killed at each sync of the
+// win's writes in turn, and then started again: what it finds. The saved
+// game goes as soon as the finished-puzzle file holds the win, before the
+// player's record and "game.xml" are written: only a kill between that one
+// rename and the deletion leaves the win counted with the game still there
+// to be won again.
+TEST_F(WinRecordTest, AGameKilledDuringAWinLeavesTheWinCountedAtMostOnce) {
+    const struct Case {
+        int stopAt;          // the sync the game is killed at; 0: it is not
+        const char* synced;  // what that sync is of
+        // What the next start finds.
+        size_t progressWins;  // elements of the finished-puzzle file
+        int recordWins;       // wins in the record's puzzle total
+        bool savedGameLeft;   // the game the win finished, to be won again
+    } cases[] = {
+        // Nothing is written yet: nothing counts, and the game can be won once.
+        {1, "Progress.xml", 0, 0, true},
+        // The one window: the win is on the score board and the game is left.
+        {2, "the folder of Progress.xml", 1, 0, true},
+        // The game is gone; the record has not the win in its totals yet.
+        {3, "set.bin", 1, 0, false},
+        {4, "the folder of set.bin", 1, 1, false},
+        {5, "game.xml", 1, 1, false},
+        {6, "the folder of game.xml", 1, 1, false},
+        {0, "", 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stopAt == 0 ? std::string("not killed") : std::string("killed at ") + c.synced);
+        MakeWithoutSavedGames(GAME::PUZZLE::MODE_PLAY);
+        ASSERT_NE(ctl->board, nullptr);
+        const std::string progress = GAME::FinishedPuzzleFilePath(PlayerDir());
+        fs::remove_all(progress);
+        for (const fs::path& t : testsupport::TemporaryFilesLeft(PlayerDir())) fs::remove(t);
+        ASSERT_TRUE(ctl->profile->SaveSettings());
+        const int32_t puzzlesBefore = ctl->profile->GetSettings()->TotalPuzzles;
+        // Kept as a saved game, which the board now plays on from as if
+        // resumed from it.
+        ctl->board->regCg = 1;
+        ASSERT_TRUE(ctl->board->SavePuzzleState(PlayerDir().c_str(), ctl->screenCode));
+        ASSERT_EQ(SavedGames(), 1);
+        ctl->board->saveFile = PlayerDir() + "1.pzl";
+        ASSERT_TRUE(fs::is_regular_file(ctl->board->saveFile));
+        ctl->board->regF = 1;  // solved
+
+        const testsupport::ChildEnd end = testsupport::RunInChild([&] {
+            gSyncs = 0;
+            gStopAt = c.stopAt;
+            gStopExpected = c.synced;
+            platform::SetFileSyncForTests(SyncOrStop);
+            ctl->OnLoopEnd();
+            return gSyncs;
+        });
+        if (c.stopAt == 0) {
+            EXPECT_EQ(end.exitCode, static_cast<int>(std::size(cases)) - 1) << "syncs of a whole win";
+        } else {
+            EXPECT_EQ(end.signal, SIGKILL) << end;
+        }
+
+        Make();
+        Step();
+        EXPECT_EQ(GAME::ReadFinishedPuzzles(progress).size(), c.progressWins);
+        EXPECT_EQ(ctl->profile->GetSettings()->TotalPuzzles - puzzlesBefore, c.recordWins);
+        EXPECT_EQ(SavedGames(), c.savedGameLeft ? 1 : 0);
     }
 }
 

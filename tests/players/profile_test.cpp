@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/resource_values.h"
+#include "engine/data_file_report.h"
 #include "engine/engine_globals.h"
 #include "engine/game.h"
 #include "platform/fs.h"
@@ -103,31 +104,50 @@ TEST_F(ProfileTest, LineBreakInLastPlayerFileNamesAnotherPlayer) {
 // "LC.pzl" naming what cannot be a player folder (none stands there and none
 // can be made of that name, or something else stands in its place): the
 // default player, as for a missing "LC.pzl"; nothing is made of the name.
+// Standard error names the player as "LC.pzl" has it, in any script, with
+// what stands in the place of its folder; a name that does not print is
+// given as a count of bytes.
 TEST_F(ProfileTest, LastPlayerThatCannotBeAFolderGivesTheDefaultPlayer) {
     const fs::path outside = testsupport::CurrentTestFolder() / "outside";
     PUZZLE_PLAYER_PROFILE elsewhere;
     elsewhere.TotalScore = 999;
     Write(outside / "set.bin", RecordBytes(elsewhere));
+    Write(outside / "file", "a file");
+    const auto file = [this](const fs::path& p) { Write(p, "not a folder"); };
+    const auto dangling = [&](const fs::path& p) { fs::create_symlink(outside / "gone", p); };
+    const auto toAFile = [&](const fs::path& p) { fs::create_symlink(outside / "file", p); };
     struct Case {
         const char* what;
         std::string name;
         std::function<void(const fs::path&)> place;  // what stands at the name
+        std::string told;                            // what the warning says of the name
     };
     const Case cases[] = {
-        {"line break, no folder", "Anna\n", nullptr},
-        {"tab", "An\tna", nullptr},
-        {"escape", "\x1b[31mred", nullptr},
-        {"delete", "Anna\x7f", nullptr},
-        {"C1 control", "Anna\xc2\x85", nullptr},
-        {"300 bytes", std::string(300, 'a'), nullptr},
-        {"a file", "Bob", [this](const fs::path& p) { Write(p, "not a folder"); }},
-        {"a dangling link", "Ghost", [&](const fs::path& p) { fs::create_symlink(outside / "gone", p); }},
+        {"line break, no folder", "Anna\n", nullptr, "it holds 5 bytes that are no name"},
+        {"tab", "An\tna", nullptr, "it holds 5 bytes that are no name"},
+        {"escape", "\x1b[31mred", nullptr, "it holds 8 bytes that are no name"},
+        {"delete", "Anna\x7f", nullptr, "it holds 5 bytes that are no name"},
+        {"C1 control", "Anna\xc2\x85", nullptr, "it holds 6 bytes that are no name"},
+        {"300 bytes", std::string(300, 'a'), nullptr, "it holds 300 bytes that are no name"},
+        {"a file", "Bob", file, "\"Bob\": a file stands in the place of its folder"},
+        {"a dangling link", "Ghost", dangling,
+         "\"Ghost\": a link that leads nowhere stands in the place of its folder"},
+        {"a link to a file", "Link", toAFile,
+         "\"Link\": a link that leads to no folder stands in the place of its folder"},
+        {"a Cyrillic name, a file", "Игрок", file, "\"Игрок\": a file stands in the place of its folder"},
+        {"a Cyrillic name, a dangling link", "Игрок", dangling,
+         "\"Игрок\": a link that leads nowhere stands in the place of its folder"},
+        {"a Chinese name, a file", "玩家", file, "\"玩家\": a file stands in the place of its folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        VUZ::ForgetDataFileReportsForTests();
         Write(LastPlayerFile(), c.name);
         if (c.place) c.place(GameFolder() / c.name);
+        testsupport::StderrCapture captured;
         auto profile = Make();
+        EXPECT_EQ(captured.Take(), "Warning: " + LastPlayerFile().string() + " names no player that can be used (" +
+                                       c.told + "): the player \"Player\" is used.\n");
         EXPECT_STREQ(profile->GetPlayerName(), "Player");
         EXPECT_EQ(Read(LastPlayerFile()), "Player");
         EXPECT_EQ(profile->GetSettings()->TotalScore, 0u);
@@ -218,6 +238,44 @@ TEST_F(ProfileTest, DefaultPlayerPlaceThatIsNoFolderIsNotUsed) {
     }
 }
 
+// The default player named in another script ("Игрок"), named by "LC.pzl"
+// too, with a file or a dangling link in the place of its folder: standard
+// error names that player as it is and says what stands there, then that
+// nothing of the player is kept.
+TEST_F(ProfileTest, DefaultPlayerInAnotherScriptWhosePlaceIsNoFolderIsNamedWithTheReason) {
+    const fs::path outside = testsupport::CurrentTestFolder() / "outside";
+    testsupport::SavedValues saved;
+    saved.Set(chTEXT_DEFAULT_NAME, "Игрок");
+    const struct Case {
+        const char* what;
+        bool link;
+        const char* stands;
+    } cases[] = {
+        {"a file", false, "a file"},
+        {"a dangling link", true, "a link that leads nowhere"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VUZ::ForgetDataFileReportsForTests();
+        const fs::path place = GameFolder() / "Игрок";
+        if (c.link) fs::create_directory_symlink(outside / "gone", place);
+        else Write(place, "x");
+        Write(LastPlayerFile(), "Игрок");
+        testsupport::StderrCapture captured;
+        auto profile = Make();
+        EXPECT_EQ(captured.Take(),
+                  "Warning: " + LastPlayerFile().string() + " names no player that can be used (\"Игрок\": " +
+                      c.stands + " stands in the place of its folder): the player \"Игрок\" is used.\n" +
+                      "Warning: the folder " + place.string() +
+                      "/ cannot be made or written: settings, players and saved games will not be kept.\n");
+        EXPECT_STREQ(profile->GetPlayerName(), "Игрок");
+        profile.reset();
+        fs::remove(place);
+        fs::remove(LastPlayerFile());
+        platform::ClearFencesForTests();
+    }
+}
+
 // The game folder read only: start-up says what is really not kept and that
 // no lock could be taken. With the player's own folder writable, its settings
 // are written and nobody is told they are not; with that folder read only as
@@ -295,24 +353,37 @@ TEST_F(ProfileTest, PlayerWhoseFolderIsGoneGetsANewOne) {
 }
 
 // The player's folder deleted while the game runs, alone or with the folders
-// around it: the next save makes them again, as a first start does, and
-// writes the record there without a word.
+// around it: the next save of the record, or of anything else kept there (a
+// saved game), makes them again, as a first start does, and writes the
+// record there without a word.
 TEST_F(ProfileTest, FolderDeletedDuringPlayIsMadeAgainAtTheSave) {
     Write(LastPlayerFile(), "Anna");
     PUZZLE_PLAYER_PROFILE saved;
     saved.TotalScore = 77;
     WriteSettings("Anna", saved);
     const fs::path company = GameFolder().parent_path().parent_path();
-    for (const fs::path& gone : {GameFolder() / "Anna", GameFolder(), company}) {
-        SCOPED_TRACE(gone.string());
-        auto profile = Make();
-        ASSERT_EQ(profile->GetSettings()->TotalScore, 77u);
-        fs::remove_all(gone);
-        testsupport::StderrCapture captured;
-        EXPECT_TRUE(profile->SaveSettings());
-        EXPECT_EQ(captured.Take(), "");
-        EXPECT_EQ(ReadSettings("Anna").TotalScore, 77u);
-        Write(LastPlayerFile(), "Anna");
+    const struct Way {
+        const char* name;
+        bool (GAME::PROFILE::*save)();
+    } ways[] = {{"the record saved", &GAME::PROFILE::SaveSettings},
+                {"a saved game to write", &GAME::PROFILE::MakePlayerDirAgain}};
+    for (const Way& way : ways) {
+        for (const fs::path& gone : {GameFolder() / "Anna", GameFolder(), company}) {
+            SCOPED_TRACE(std::string(way.name) + ", gone: " + gone.string());
+            auto profile = Make();
+            ASSERT_EQ(profile->GetSettings()->TotalScore, 77u);
+            profile->GetSettings()->TotalScore = 78;
+            EXPECT_TRUE(profile->MakePlayerDirAgain());
+            EXPECT_EQ(ReadSettings("Anna").TotalScore, 77u) << "a folder that is there is left as it is";
+            fs::remove_all(gone);
+            testsupport::StderrCapture captured;
+            EXPECT_TRUE(((*profile).*way.save)());
+            EXPECT_EQ(captured.Take(), "");
+            EXPECT_TRUE(fs::is_directory(GameFolder() / "Anna"));
+            EXPECT_EQ(ReadSettings("Anna").TotalScore, 78u);
+            WriteSettings("Anna", saved);
+            Write(LastPlayerFile(), "Anna");
+        }
     }
 }
 
