@@ -24,12 +24,16 @@
 #   DELAY:TEXT    TEXT typed with xdotool type --delay DELAY
 #   DELAY:#N      N letters and digits in a cycle, so that any lost, doubled
 #                 or moved one shows
+#   DELAY:%N      N letters and digits of the cycle each followed by
+#                 Backspace, then ten more (xdotool key --delay DELAY): the
+#                 name is those ten only when every key arrived, in order,
+#                 however many the box's limit would hide
 #   DELAY!:TEXT   the game stopped (SIGSTOP) while TEXT is typed, then let go
 #                 (SIGCONT) once Return is sent
 # The texts of one run must differ: the game keeps one player of each name.
-# Every line printed: program, layout, passes, case, letters typed, letters
-# kept, and "all", "first K" (the first K letters, in order: the box's limit)
-# or "WRONG" with the name kept.
+# Every line printed: program, layout, passes, case, keys typed (Return not
+# counted), letters kept, and "all", "first K" (the first K letters, in order:
+# the box's limit) or "WRONG" with the name kept.
 #   bench/typed_text.sh -x 210-219 -s 150 /tmp/old/jigsaw build/src/main/jigsaw
 set -u
 HERE="$(cd "$(dirname "$0")" && pwd)"
@@ -69,14 +73,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Thousands of keys take the game a while to take in, the more so with slow
+# passes: every wait of the driver is given that much longer.
+DRV_SLOW="${JIGSAW_DRIVER_TIME_SCALE:-30}"
 LAUNCH=()
 if [ "$SLOW_MS" -gt 0 ]; then
   g++ -std=c++20 -O2 -shared -fPIC -o "$WORK/slow_swap.so" "$HERE/typed_text/slow_swap.cpp" -ldl ||
     exit 1
   LAUNCH=(env "LD_PRELOAD=$WORK/slow_swap.so" "SLOW_SWAP_MS=$SLOW_MS")
-  # Slow passes make every step of the driver slower.
-  export JIGSAW_DRIVER_TIME_SCALE="${JIGSAW_DRIVER_TIME_SCALE:-20}"
-  DRV_SLOW="$JIGSAW_DRIVER_TIME_SCALE"
   PASSES="${SLOW_MS}ms"
 else
   PASSES=quiet
@@ -93,20 +97,34 @@ cycle_text() {
 kept_name() { cat "$DRV_USER/LC.pzl" 2>/dev/null; }
 
 run_case() {
-  local program="$1" c="$2" delay text stop="" kept verdict
+  local program="$1" c="$2" delay text stop="" kept verdict expected keys=() i
   delay="${c%%:*}"
   text="${c#*:}"
   if [ "${delay%!}" != "$delay" ]; then
     stop=1
     delay="${delay%!}"
   fi
-  [ "${text#\#}" != "$text" ] && text="$(cycle_text "${text#\#}" "$CASE_NO")"
+  case "$text" in
+    \#*) text="$(cycle_text "${text#\#}" "$CASE_NO")" ;;
+    %*)
+      local n="${text#%}" all
+      all="$(cycle_text $((n + 10)) "$CASE_NO")"
+      for ((i = 0; i < n; i++)); do keys+=("${all:i:1}" BackSpace); done
+      for ((i = n; i < n + 10; i++)); do keys+=("${all:i:1}"); done
+      text="${all:n}"
+      ;;
+  esac
+  expected="$text"
   CASE_NO=$((CASE_NO + 7))
   drv_click 512 28  # the player dialog
   drv_click 729 259 # a new player
   xdotool windowfocus "$DRV_WINDOW" 2>/dev/null
   [ -n "$stop" ] && kill -STOP "$DRV_PID"
-  xdotool type --delay "$delay" -- "$text"
+  if [ ${#keys[@]} -gt 0 ]; then
+    xdotool key --delay "$delay" "${keys[@]}"
+  else
+    xdotool type --delay "$delay" -- "$text"
+  fi
   xdotool key Return
   if [ -n "$stop" ]; then
     sleep 0.2
@@ -117,14 +135,16 @@ run_case() {
   drv_click 491 683 # OK
   drv_wait_trace "name lengh" 60
   kept="$(kept_name)"
-  if [ "$kept" = "$text" ]; then
+  if [ "$kept" = "$expected" ]; then
     verdict=all
-  elif [ -n "$kept" ] && [ "${text#"$kept"}" != "$text" ]; then
+  elif [ ${#keys[@]} -eq 0 ] && [ -n "$kept" ] && [ "${expected#"$kept"}" != "$expected" ]; then
     verdict="first ${#kept}"
   else
     verdict="WRONG: \"${kept:0:60}\""
   fi
-  printf '%-28s %-3s %-6s %-18s %5d %5d  %s\n' "$program" "$LAYOUT" "$PASSES" "$c" "${#text}" "${#kept}" \
+  local typed=${#text}
+  [ ${#keys[@]} -eq 0 ] || typed=${#keys[@]}
+  printf '%-28s %-3s %-6s %-18s %5d %5d  %s\n' "$program" "$LAYOUT" "$PASSES" "$c" "$typed" "${#kept}" \
     "$verdict"
 }
 
@@ -132,8 +152,11 @@ start_xvfb $DISPLAYS 1024x768x24 || exit 1
 export SDL_AUDIODRIVER=dummy
 setxkbmap "$LAYOUT" || { echo "typed_text: the layout $LAYOUT could not be set" >&2; exit 1; }
 printf '%-28s %-3s %-6s %-18s %5s %5s  %s\n' program kbd passes case typed kept result
+RUN=0
 for program in "$@"; do
-  drv_init "$(cd "$(dirname "$program")" && pwd)/$(basename "$program")" "$GAME_DIR" "$WORK/run"
+  # Each program with a fresh per-user folder of its own.
+  RUN=$((RUN + 1))
+  drv_init "$(cd "$(dirname "$program")" && pwd)/$(basename "$program")" "$GAME_DIR" "$WORK/run$RUN"
   drv_start "${LAUNCH[@]}"
   drv_menu_ready
   drv_sync
