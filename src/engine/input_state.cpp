@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace VUZ {
 namespace {
@@ -45,19 +46,96 @@ ST_INPUT::ST_INPUT() {
     std::memset(keyUpLate, 0, sizeof keyUpLate);
 }
 
-void ST_INPUT::EventMouseMove(int x, int y) {
-    mouse.prev = mouse.pos;
-    mouse.pos = JST::iPOINT(x, y);
-    mouse.move = JST::iPOINT(x - mouse.prev.x, y - mouse.prev.y);
-}
-
-void ST_INPUT::EventMouseLkm(bool down) { ButtonEvent(lkm, lkmUpNext, down); }
-void ST_INPUT::EventMouseRkm(bool down) { ButtonEvent(rkm, rkmUpNext, down); }
-void ST_INPUT::EventMouseMkm(bool down) { ButtonEvent(mkm, mkmUpNext, down); }
-
-void ST_INPUT::EventMouseDblClick() { dblClick = true; }
+void ST_INPUT::EventMouseMove(int x, int y) { Offer({InputEvent::Kind::Move, x, y, false, {}}); }
+void ST_INPUT::EventMouseLkm(bool down) { Offer({InputEvent::Kind::Button, 0, 0, down, {}}); }
+void ST_INPUT::EventMouseRkm(bool down) { Offer({InputEvent::Kind::Button, 1, 0, down, {}}); }
+void ST_INPUT::EventMouseMkm(bool down) { Offer({InputEvent::Kind::Button, 2, 0, down, {}}); }
+void ST_INPUT::EventMouseDblClick() { Offer({InputEvent::Kind::DoubleClick, 0, 0, false, {}}); }
+void ST_INPUT::EventMouseLeave() { Offer({InputEvent::Kind::Leave, 0, 0, false, {}}); }
+void ST_INPUT::EventMouseEnter() { Offer({InputEvent::Kind::Enter, 0, 0, false, {}}); }
 
 void ST_INPUT::EventKeyDown(int vk, const wchar_t* typed) {
+    InputEvent e{InputEvent::Kind::KeyDown, vk, 0, true, {}};
+    // System keys type nothing; a key's text ends at a control character.
+    if (typed && !IsSystemKeyCode(vk)) {
+        for (int i = 0; typed[i] >= 0x20 && typed[i] != 0x7F; ++i) e.text += typed[i];
+    }
+    Offer(std::move(e));
+}
+
+void ST_INPUT::EventKeyUp(int vk) { Offer({InputEvent::Kind::KeyUp, vk, 0, false, {}}); }
+
+void ST_INPUT::Offer(InputEvent e) {
+    if (waiting.empty() && Take(e)) return;
+    waiting.push_back(std::move(e));
+}
+
+bool ST_INPUT::Take(InputEvent& e) {
+    using K = InputEvent::Kind;
+    switch (e.kind) {
+        case K::KeyDown:
+        case K::Text: {
+            if (e.text.empty()) {
+                if (IsModifierKey(e.a)) {
+                    TakeKeyDown(e.a);
+                    return true;
+                }
+                if (text[0] != 0) return false;  // after the letters of this pass
+                TakeKeyDown(e.a);
+                pressedThisPass = true;
+                return true;
+            }
+            if (pressedThisPass) return false;  // after a press of this pass
+            int n = 0;
+            while (text[n] != 0) ++n;
+            const int room = kTextUnits - 1 - n;
+            int take = static_cast<int>(e.text.size());
+            if (take > room) {
+                // Only a pass that holds no text yet takes a part of a key's
+                // text (a key never types more than a pass holds); the rest
+                // comes first in the next pass. A surrogate pair stays whole.
+                if (n > 0) return false;
+                take = room;
+                if (e.text[take - 1] >= 0xD800 && e.text[take - 1] <= 0xDBFF) --take;
+            }
+            if (e.kind == K::KeyDown) TakeKeyDown(e.a);
+            else keyEvent = true;
+            for (int i = 0; i < take; ++i) text[n + i] = e.text[i];
+            text[n + take] = 0;
+            if (take < static_cast<int>(e.text.size()))
+                waiting.push_front({K::Text, e.a, 0, true, e.text.substr(static_cast<size_t>(take))});
+            return true;
+        }
+        case K::KeyUp:
+            TakeKeyUp(e.a);
+            return true;
+        case K::Move:
+            mouse.prev = mouse.pos;
+            mouse.pos = JST::iPOINT(e.a, e.b);
+            mouse.move = JST::iPOINT(e.a - mouse.prev.x, e.b - mouse.prev.y);
+            return true;
+        case K::Button: {
+            if (e.down && text[0] != 0) return false;  // after the letters of this pass
+            int* counters[] = {&lkm, &rkm, &mkm};
+            bool* upNexts[] = {&lkmUpNext, &rkmUpNext, &mkmUpNext};
+            ButtonEvent(*counters[e.a], *upNexts[e.a], e.down);
+            if (e.down) pressedThisPass = true;
+            return true;
+        }
+        case K::DoubleClick:
+            dblClick = true;
+            return true;
+        case K::Leave:
+            outside = true;
+            return true;
+        case K::Enter:
+            outside = false;
+            return true;
+    }
+    return true;
+}
+
+void ST_INPUT::TakeKeyDown(int vk) {
     lastKey = vk;
     if (vk >= 0 && vk < 256 && vk != kCapsLock) {
         if (keyUpNext[vk]) {
@@ -72,22 +150,11 @@ void ST_INPUT::EventKeyDown(int vk, const wchar_t* typed) {
             keys[vk] = static_cast<int8_t>(b <= 120 ? b + 1 : 2);
         }
     }
-    if (!fIsSystemKey(vk)) {
-        // Several keys can go down within one slow pass: what each types is
-        // added to what the pass holds already, so no letter is lost.
-        int n = 0;
-        while (n < kTextUnits - 1 && text[n] != 0) ++n;
-        for (int i = 0; typed && n < kTextUnits - 1 && typed[i] != 0; ++i, ++n) {
-            const wchar_t c = typed[i];
-            if (c < 0x20 || c == 0x7F) break;
-            text[n] = c;
-        }
-        text[n] = 0;
-    }
+    fIsSystemKey(vk);  // traced as the pass takes it in
     keyEvent = true;
 }
 
-void ST_INPUT::EventKeyUp(int vk) {
+void ST_INPUT::TakeKeyUp(int vk) {
     if (vk < 0 || vk >= 256 || vk == kCapsLock) return;
     // The release of a key that is not down (its press went elsewhere, or was
     // dropped as an Alt combination) is no release.
@@ -96,9 +163,18 @@ void ST_INPUT::EventKeyUp(int vk) {
     else keys[vk] = -1;
 }
 
+bool ST_INPUT::IsSystemKeyCode(int vk) {
+    return vk == 8 || vk == 13 || vk == 16 || vk == 17 || vk == 20 || vk == 27 || (vk >= 35 && vk <= 40) ||
+           vk == 45 || vk == 46;
+}
+
+bool ST_INPUT::IsModifierKey(int vk) {
+    return vk == 16 || vk == 17 || vk == 18 || vk == kCapsLock || vk == 91 || vk == 92 || vk == 144 ||
+           vk == 145;
+}
+
 bool ST_INPUT::fIsSystemKey(int vk) {
-    const bool system = vk == 8 || vk == 13 || vk == 16 || vk == 17 || vk == 20 || vk == 27 ||
-                        (vk >= 35 && vk <= 40) || vk == 45 || vk == 46;
+    const bool system = IsSystemKeyCode(vk);
     if (system) std::printf("isSystemKey: %d\n", vk);
     return system;
 }
@@ -123,7 +199,17 @@ int ST_INPUT::Update(int) {
     text[0] = 0;
     keyEvent = false;
     dblClick = false;
+    pressedThisPass = false;
     mouse.move = JST::iPOINT(0, 0);
+    // What waits comes in now, in order, as far as the next pass takes it.
+    while (!waiting.empty()) {
+        InputEvent e = std::move(waiting.front());
+        waiting.pop_front();
+        if (!Take(e)) {
+            waiting.push_front(std::move(e));
+            break;
+        }
+    }
     return 1;
 }
 

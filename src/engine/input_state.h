@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <string>
 
 #include "engine/points.h"
 
@@ -16,6 +19,16 @@ namespace VUZ {
 // A press and its release within one pass (a quick click or tap on a slow
 // frame) read as pressed in that pass and as released in the next, so every
 // reader sees the press.
+//
+// A pass holds at most five characters of typed text. What comes in a pass
+// is taken in the order it came until that is full; the letter that does not
+// fit, and every event after it, wait for the next passes, in order, so no
+// letter is lost and none is overtaken by a key or click that came after it.
+// Nor does a pass hold text together with a press that came before or after
+// it (a key that types nothing other than Shift, Ctrl, Alt or a lock key, or
+// a mouse button): whichever came second waits for the next pass, so that
+// Backspace, Enter or a click act before or after the letters as they were
+// given, whichever way a reader reads a pass.
 class ST_INPUT {
 public:
     struct INP_MOUSE {
@@ -41,8 +54,8 @@ public:
     // pointer is grabbed and its position kept at the window's edge), so a
     // piece dragged past the edge is put down where it was last seen, as
     // before; once the button is up, nothing is under the pointer.
-    void EventMouseLeave() { outside = true; }
-    void EventMouseEnter() { outside = false; }
+    void EventMouseLeave();
+    void EventMouseEnter();
     // vk: virtual-key code; text: what the key typed with the current
     // modifiers (the window's translation), NUL-terminated, or null / empty
     // when it typed nothing. Control characters are dropped.
@@ -50,8 +63,11 @@ public:
     void EventKeyUp(int vk);
     bool fIsSystemKey(int vk);
 
-    // Ageing, once per update pass. Returns 1.
+    // Ageing, once per update pass, then what waits is taken in for the next
+    // pass. Returns 1.
     int Update(int);
+    // Events that wait for later passes.
+    size_t Waiting() const { return waiting.size(); }
 
     // Reader side.
     int Lkm() const { return lkm; }
@@ -94,6 +110,32 @@ public:
     bool keyUpLate[256];
     // The pointer is outside the window.
     bool outside = false;
+    // A press that is not typed text was taken in this pass.
+    bool pressedThisPass = false;
+
+private:
+    // An input event kept for a later pass.
+    struct InputEvent {
+        enum class Kind : uint8_t { KeyDown, Text, KeyUp, Move, Button, DoubleClick, Leave, Enter };
+        Kind kind = Kind::KeyDown;
+        int a = 0;  // key code, button (0 left, 1 right, 2 middle) or x
+        int b = 0;  // y
+        bool down = false;
+        std::wstring text;  // KeyDown: what the key typed; Text: the rest of it
+    };
+    // Takes the event in now, or keeps it behind those that wait.
+    void Offer(InputEvent e);
+    // Takes the event into this pass; false when it has to wait.
+    bool Take(InputEvent& e);
+    void TakeKeyDown(int vk);
+    void TakeKeyUp(int vk);
+    // The keys fIsSystemKey names, without its trace.
+    static bool IsSystemKeyCode(int vk);
+    // Shift, Ctrl, Alt, the Windows keys and the lock keys: their order
+    // against typed text does not matter, as the text carries what they did.
+    static bool IsModifierKey(int vk);
+
+    std::deque<InputEvent> waiting;
 };
 
 }  // namespace VUZ

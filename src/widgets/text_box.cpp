@@ -201,18 +201,18 @@ int JTEXTBOX::Update(int, float) {
     if (length >= maxLength) return 1;
     const wchar_t* symbol = input->GetLastSumbol();
     typed = symbol ? symbol : L"";
-    if (length + static_cast<int>(typed.size()) >= maxLength || !IsAcceptable()) return 1;
-    std::cout << "maxEl" << "= " << maxLength << std::endl;
-    // Keys pressed quickly can bring several characters in one pass: all of
-    // them go in and the caret ends after the last, so the next one follows.
-    if (caret.position == length) {
-        AddElementBack(typed);
-        caret.position += static_cast<int>(typed.size());
-    } else {
-        for (wchar_t c : typed) {
-            AddElement(std::wstring(1, c), caret.position);
-            ++caret.position;
-        }
+    // Keys pressed quickly can bring several characters in one pass: each is
+    // taken or refused as it would be alone, in order, until the text is at
+    // its maximum, and the caret ends after the last one taken, so the next
+    // one follows.
+    bool traced = false;
+    for (wchar_t c : typed) {
+        if (static_cast<int>(text.size()) + 1 >= maxLength) break;
+        if (!IsAllowedChar(c)) continue;
+        if (!traced) std::cout << "maxEl" << "= " << maxLength << std::endl;
+        traced = true;
+        AddElement(std::wstring(1, c), caret.position);
+        ++caret.position;
     }
     return 1;
 }

@@ -383,6 +383,9 @@ TEST_F(GamePassTest, KeysAndButtonsReachTheInputState) {
     EXPECT_EQ(in->Key('A'), 1);
     ASSERT_NE(in->GetLastSumbol(), nullptr);
     EXPECT_EQ(in->GetLastSumbol()[0], L'a');
+    // Presses after typed text come in the next pass.
+    EXPECT_EQ(in->Rkm(), 0);
+    in->Update(0);
     EXPECT_EQ(in->Rkm(), 1);
     EXPECT_EQ(in->mkm, 1);
     in->Update(0);

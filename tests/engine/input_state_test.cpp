@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cwctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -206,22 +208,153 @@ TEST_F(InputState, TypedTextIsThisPassOnly) {
     EXPECT_EQ(in.lastKey, 0);
 }
 
-TEST_F(InputState, TypedTextLimitsAndControlCharacters) {
-    in.EventKeyDown(65, L"abcdefgh");  // at most five units
-    EXPECT_EQ(std::wstring(in.GetLastSumbol()), L"abcde");
-    in.EventKeyDown(66, L"x");  // full: nothing more is added
-    EXPECT_EQ(std::wstring(in.GetLastSumbol()), L"abcde");
-    in.Update(0);
+TEST_F(InputState, TypedTextControlCharactersAndSystemKeys) {
     in.EventKeyDown(112, nullptr);  // F1 types nothing
     EXPECT_EQ(std::wstring(in.GetLastSumbol()), L"");
     in.EventKeyDown(9, L"\t");  // a control character is no text
     EXPECT_EQ(std::wstring(in.GetLastSumbol()), L"");
+    in.Update(0);
     in.EventKeyDown(65, L"\x0416");  // Cyrillic
     EXPECT_EQ(std::wstring(in.GetLastSumbol()), L"\x0416");
-    // System keys leave the typed text alone.
+    in.EventKeyDown(66, L"b\x7F" L"c");  // the text ends at a control character
+    EXPECT_EQ(std::wstring(in.GetLastSumbol()), L"\x0416" L"b");
+    in.Update(0);
+    // System keys type nothing, whatever the window hands over.
     in.EventKeyDown(8, L"\b");
-    EXPECT_EQ(std::wstring(in.GetLastSumbol()), L"\x0416");
+    EXPECT_EQ(std::wstring(in.GetLastSumbol()), L"");
     EXPECT_EQ(in.lastKey, 8);
+    in.EventKeyDown(46, L"x");
+    EXPECT_EQ(std::wstring(in.GetLastSumbol()), L"");
+}
+
+namespace {
+
+// Key events given to the input state before its first ageing: each key's
+// press with what it typed, then its release. Then the passes are run until
+// nothing waits; each pass reads as its text, then " +" and the watched keys
+// and buttons pressed in it (Enter, Backspace, F, G, left button).
+struct Stroke {
+    int vk;
+    std::wstring typed;  // empty: the key types nothing
+    bool release = true;
+};
+constexpr int kClick = -1;  // a left click instead of a key
+constexpr int kShiftDown = -2, kShiftUp = -3;
+
+std::vector<std::string> PassesOf(VUZ::ST_INPUT& in, const std::vector<Stroke>& strokes) {
+    for (const Stroke& s : strokes) {
+        if (s.vk == kClick) {
+            in.EventMouseLkm(true);
+            in.EventMouseLkm(false);
+        } else if (s.vk == kShiftDown) {
+            in.EventKeyDown(16);
+        } else if (s.vk == kShiftUp) {
+            in.EventKeyUp(16);
+        } else {
+            in.EventKeyDown(s.vk, s.typed.empty() ? nullptr : s.typed.c_str());
+            if (s.release) in.EventKeyUp(s.vk);
+        }
+    }
+    std::vector<std::string> passes;
+    for (int guard = 0; guard < 10000; ++guard) {
+        std::string pass;
+        if (const wchar_t* t = in.GetLastSumbol())
+            for (const wchar_t* c = t; *c; ++c) pass += *c < 0x80 ? static_cast<char>(*c) : '?';
+        const std::pair<int, const char*> watched[] = {{13, "Enter"}, {8, "Backspace"}, {'F', "F"}, {'G', "G"}};
+        for (const auto& [vk, name] : watched)
+            if (in.Key(vk) == 1) pass += std::string(" +") + name;
+        if (in.Lkm() == 1) pass += " +click";
+        if (pass.empty() && in.Waiting() == 0) break;
+        passes.push_back(pass);
+        in.Update(0);
+    }
+    return passes;
+}
+
+std::vector<Stroke> Letters(const std::wstring& text) {
+    std::vector<Stroke> strokes;
+    for (wchar_t c : text) strokes.push_back({std::towupper(c) >= 'A' && std::towupper(c) <= 'Z' ? int(std::towupper(c)) : 32, {c}});
+    return strokes;
+}
+
+std::vector<Stroke> operator+(std::vector<Stroke> a, const std::vector<Stroke>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+}  // namespace
+
+// A pass holds five characters; what does not fit waits for the next passes,
+// in order, with the keys' presses, and nothing typed is lost.
+TEST_F(InputState, TextThatDoesNotFitAPassWaitsForTheNextPasses) {
+    const std::vector<Stroke> enter{{13, L""}}, backspace{{8, L""}}, click{{kClick, L""}};
+    struct Case {
+        const char* what;
+        std::vector<Stroke> strokes;
+        std::vector<std::string> passes;
+    } cases[] = {
+        {"five letters fit", Letters(L"abcde"), {"abcde"}},
+        {"ten letters", Letters(L"abcdefghij"), {"abcde", "fghij +F +G"}},
+        {"a name", Letters(L"Maximilian"), {"Maxim", "ilian"}},
+        {"a key's text stays whole", Letters(L"abc") + std::vector<Stroke>{{'D', L"defgh"}}, {"abc", "defgh"}},
+        {"a key that types more than a pass holds", {{'A', L"abcdefgh"}}, {"abcde", "fgh"}},
+        {"a surrogate pair stays whole", {{'A', L"abcd\xD83D\xDE00"}}, {"abcd", "??"}},
+        {"Enter after the letters that wait", Letters(L"abcdefg") + enter, {"abcde", "fg +F +G", " +Enter"}},
+        {"Enter after the letters of its pass", Letters(L"Bob") + enter, {"Bob", " +Enter"}},
+        {"Backspace between letters", Letters(L"ab") + backspace + Letters(L"c"), {"ab", " +Backspace", "c"}},
+        {"letters after Enter", enter + Letters(L"ab"), {" +Enter", "ab"}},
+        {"a click after letters", Letters(L"ab") + click, {"ab", " +click"}},
+        {"letters after a click", click + Letters(L"ab"), {" +click", "ab"}},
+        {"Shift does not part the letters",
+         std::vector<Stroke>{{kShiftDown, L""}} + Letters(L"B") + std::vector<Stroke>{{kShiftUp, L""}} + Letters(L"ob"),
+         {"Bob"}},
+        {"a key without text after letters", Letters(L"ab") + std::vector<Stroke>{{112, L""}} + Letters(L"c"),
+         {"ab", "", "c"}},
+    };
+    for (const Case& c : cases) {
+        VUZ::ST_INPUT input;
+        EXPECT_EQ(PassesOf(input, c.strokes), c.passes) << c.what;
+    }
+}
+
+TEST_F(InputState, TwoThousandLettersTypedAtOnceAllArriveInOrder) {
+    std::wstring typed;
+    for (int i = 0; i < 2000; ++i) typed += static_cast<wchar_t>(L'a' + i % 26);
+    for (wchar_t c : typed) {
+        const wchar_t t[2] = {c, 0};
+        in.EventKeyDown(std::towupper(c), t);
+        in.EventKeyUp(std::towupper(c));
+    }
+    std::wstring arrived;
+    int passes = 0;
+    for (; passes < 1000 && (in.Waiting() > 0 || in.GetLastSumbol()); ++passes) {
+        const std::wstring pass = in.GetLastSumbol() ? in.GetLastSumbol() : L"";
+        EXPECT_EQ(pass.size(), 5u) << "pass " << passes;
+        arrived += pass;
+        in.Update(0);
+    }
+    EXPECT_EQ(passes, 400);
+    EXPECT_TRUE(arrived == typed) << arrived.size() << " of " << typed.size() << " letters arrived";
+}
+
+// The game's driver knows a key has been taken in from its trace: a system
+// key that waits is traced in the pass that takes it in, not before.
+TEST_F(InputState, AKeyThatWaitsIsTracedWhenItsPassTakesItIn) {
+    for (wchar_t c : std::wstring(L"abcdefg")) {
+        const wchar_t t[2] = {c, 0};
+        in.EventKeyDown(std::towupper(c), t);
+    }
+    in.EventKeyDown(45);  // Insert
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    testing::internal::CaptureStdout();
+    in.Update(0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(in.lastKey, 'G');
+    testing::internal::CaptureStdout();
+    in.Update(0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "isSystemKey: 45\n");
+    EXPECT_EQ(in.Key(45), 1);
+    testing::internal::CaptureStdout();
 }
 
 TEST(InputStateSystemKeys, ListAndTrace) {

@@ -107,6 +107,42 @@ TEST_F(NameEntryTest, EnterConfirmsTheTypedName) {
     EXPECT_EQ(dialog->textBox->caret.position, 0);
 }
 
+// A name typed faster than the passes (an auto-type tool on a slow machine):
+// all its keys and the Enter after it come before the first pass. The box
+// takes every letter up to its limit, in order, before Enter confirms, and
+// what was typed after Enter is in no name. As the dialog's owner does, the
+// dialog is not updated after its result.
+TEST_F(NameEntryTest, ANameTypedAtOnceArrivesWholeBeforeEnter) {
+    constexpr int kBackspace = 8;
+    struct Case {
+        const char* what;
+        std::wstring typed;  // \b Backspace, \n Enter
+        std::string name;
+    } cases[] = {
+        {"a name", L"Maximilian\n", "Maximilian"},
+        {"past the box's limit", L"abcdefghijklmnop\n", "abcdefghijk"},
+        {"with Backspace", L"Bobb\bx\n", "Bobx"},
+        {"letters after Enter", L"Al\nxyz", "Al"},
+    };
+    for (const Case& c : cases) {
+        dialog->textBox->DelAllElement();
+        for (wchar_t ch : c.typed) {
+            const wchar_t one[2] = {ch, 0};
+            const int vk = ch == L'\b' ? kBackspace : ch == L'\n' ? kEnter : 'A';
+            KeyDown(vk, vk == 'A' ? one : nullptr);
+            KeyUp(vk);
+        }
+        int result = 0, passes = 0;
+        for (; passes < 100 && (input()->Waiting() > 0 || input()->Event()); ++passes) {
+            if (result == 0) result = dialog->Update(0, 0.0f);
+            EndFrame();
+        }
+        EXPECT_EQ(result, 1) << c.what;
+        EXPECT_EQ(Taken(), c.name) << c.what;
+        EXPECT_EQ(dialog->textBox->text, L"") << c.what;
+    }
+}
+
 TEST_F(NameEntryTest, OkButtonConfirmsAndAnEmptyNameCancels) {
     EXPECT_EQ(ClickOn(*dialog->ok), -1);
     EXPECT_EQ(Taken(), "(none)");

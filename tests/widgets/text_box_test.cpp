@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/resource_values.h"
 #include "controls_fixture.h"
@@ -68,10 +69,39 @@ TEST_F(TextBoxTest, TakesElevenCharactersOfTwelveCells) {
     EXPECT_EQ(box->caret.position, 11);
 }
 
+// Keys typed quickly bring several characters in one pass: the box takes
+// them in order up to its limit (11 here), each taken or refused as it would
+// be alone, and the caret ends after the last one taken.
+TEST_F(TextBoxTest, APassOfSeveralCharactersFillsTheBoxUpToItsLimit) {
+    struct Case {
+        const char* what;
+        const wchar_t* before;
+        int caretBack;  // Left presses before the passes
+        std::vector<const wchar_t*> passes;
+        const wchar_t* after;
+        int caret;
+    } cases[] = {
+        {"passes the limit", L"abcdefghi", 0, {L"jklmn"}, L"abcdefghijk", 11},
+        {"one short of the limit", L"abcdefghij", 0, {L"klmno"}, L"abcdefghijk", 11},
+        {"at the limit", L"abcdefghijk", 0, {L"lmnop"}, L"abcdefghijk", 11},
+        {"passes in a row", L"", 0, {L"abcde", L"fghij", L"klmno"}, L"abcdefghijk", 11},
+        {"refused ones between", L"ab", 0, {L"c/d*e"}, L"abcde", 5},
+        {"at the caret", L"abcdefghi", 7, {L"XYZ"}, L"abXYcdefghi", 4},
+    };
+    for (const Case& c : cases) {
+        box->DelAllElement();
+        TypeText(c.before);
+        for (int i = 0; i < c.caretBack; ++i) Type(kLeft);
+        for (const wchar_t* pass : c.passes) EXPECT_EQ(Type('A', pass), 1) << c.what;
+        EXPECT_EQ(box->text, c.after) << c.what;
+        EXPECT_EQ(box->caret.position, c.caret) << c.what;
+    }
+}
+
 struct TypedCase {
     const char* name;
     const wchar_t* typed;
-    bool taken;
+    const wchar_t* kept;  // what goes in
 };
 void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 
@@ -80,30 +110,29 @@ class TypedCharacter : public TextBoxTest, public ::testing::WithParamInterface<
 TEST_P(TypedCharacter, IsTakenOnlyWhenAllowed) {
     TypeText(L"ab");
     EXPECT_EQ(Type('X', GetParam().typed), 1);
-    const std::wstring expected = GetParam().taken ? L"ab" + std::wstring(GetParam().typed) : L"ab";
-    EXPECT_EQ(box->text, expected);
+    EXPECT_EQ(box->text, L"ab" + std::wstring(GetParam().kept));
 }
 
 const TypedCase kTypedCases[] = {
-    {"Letter", L"z", true},
-    {"Digit", L"7", true},
-    {"Apostrophe", L"'", true},
-    {"QuotationMark", L"\"", true},
-    {"CyrillicLetter", L"\u042F", true},
-    {"AccentedLetter", L"\u00E9", true},
-    {"Space", L" ", false},
-    {"Percent", L"%", false},
-    {"Dot", L".", false},
-    {"Slash", L"/", false},
-    {"Backslash", L"\\", false},
-    {"Colon", L":", false},
-    {"Tilde", L"~", false},
-    {"NextLineControl", L"\u0085", false},
-    {"IntroducerControl", L"\u009B", false},
-    {"LoneHighSurrogate", L"\xD800", false},
-    {"LoneLowSurrogate", L"\xDFFF", false},
-    {"TwoCharacters", L"a/", false},
-    {"Nothing", L"", false},
+    {"Letter", L"z", L"z"},
+    {"Digit", L"7", L"7"},
+    {"Apostrophe", L"'", L"'"},
+    {"QuotationMark", L"\"", L"\""},
+    {"CyrillicLetter", L"\u042F", L"\u042F"},
+    {"AccentedLetter", L"\u00E9", L"\u00E9"},
+    {"Space", L" ", L""},
+    {"Percent", L"%", L""},
+    {"Dot", L".", L""},
+    {"Slash", L"/", L""},
+    {"Backslash", L"\\", L""},
+    {"Colon", L":", L""},
+    {"Tilde", L"~", L""},
+    {"NextLineControl", L"\u0085", L""},
+    {"IntroducerControl", L"\u009B", L""},
+    {"LoneHighSurrogate", L"\xD800", L""},
+    {"LoneLowSurrogate", L"\xDFFF", L""},
+    {"TwoCharactersOfOnePass", L"a/", L"a"},  // each judged alone
+    {"Nothing", L"", L""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Characters, TypedCharacter, ::testing::ValuesIn(kTypedCases),
