@@ -178,7 +178,7 @@ public:
         // Looked after until it is where it belongs, unless the window
         // manager places it (its full screen).
         if (managersFullScreen) placer_ = WindowFramePlacer();
-        else placer_.ModeSet(NowMs(), desktop, w, h,
+        else placer_.ModeSet(MonotonicUs() / 1000, desktop, w, h,
                              fullScreen ? WindowFramePlacer::Place::AtTheCorner
                                         : WindowFramePlacer::Place::Centred,
                              corner);
@@ -379,7 +379,7 @@ private:
     // (or framed it anew), at most every few passes; the frame it has is
     // kept for the next mode set of that kind.
     void PlaceWindow() {
-        const int64_t now = NowMs();
+        const int64_t now = MonotonicUs() / 1000;
         if (!surface_ || !placer_.Due(now)) return;
         const std::optional<XWindowPlace> at = XReadWindowPlace();
         const std::optional<FrameExtents> frame = at ? at->frame : std::nullopt;
