@@ -181,7 +181,7 @@ public:
         else placer_.ModeSet(MonotonicUs() / 1000, desktop, w, h,
                              fullScreen ? WindowFramePlacer::Place::AtTheCorner
                                         : WindowFramePlacer::Place::Centred,
-                             corner);
+                             corner, frame);
         return true;
     }
     bool IsOpen() const override { return surface_ != nullptr; }

@@ -10,7 +10,7 @@ ScreenPoint CentredWithFrame(const ScreenRect& area, int w, int h, const FrameEx
 }
 
 void WindowFramePlacer::ModeSet(int64_t nowMs, const ScreenRect& area, int w, int h, Place place,
-                                ScreenPoint asked) {
+                                ScreenPoint asked, const FrameExtents& assumed) {
     active_ = true;
     until_ = nowMs + kLookAfterMs;
     nextCheck_ = nowMs;
@@ -20,6 +20,7 @@ void WindowFramePlacer::ModeSet(int64_t nowMs, const ScreenRect& area, int w, in
     h_ = h;
     place_ = place;
     asked_ = asked;
+    askedWith_ = assumed;
     moves_ = 0;
     last_.reset();
 }
@@ -60,8 +61,9 @@ std::optional<ScreenPoint> WindowFramePlacer::Check(int64_t nowMs,
     // manager that is held up is not sent move after move.
     if (!changed || moves_ >= kMostMoves) return std::nullopt;
     ScreenPoint corner;
-    if (moves_ == 0) {
-        // As the window's gravity says: the frame's corner.
+    if (!(*frame == askedWith_)) {
+        // A frame the last request did not know: as the window's gravity
+        // says, the frame's corner goes where the frame belongs.
         corner = {wanted.x - frame->left, wanted.y - frame->top};
     } else {
         // The manager read the last request its own way: moved by what it
@@ -70,6 +72,7 @@ std::optional<ScreenPoint> WindowFramePlacer::Check(int64_t nowMs,
     }
     ++moves_;
     asked_ = corner;
+    askedWith_ = *frame;
     return corner;
 }
 

@@ -42,8 +42,10 @@ public:
     static constexpr int kMostMoves = 4;
 
     // A mode was set at nowMs: the w x h window belongs at `place` on the
-    // area; the frame's corner was asked to go to `asked`.
-    void ModeSet(int64_t nowMs, const ScreenRect& area, int w, int h, Place place, ScreenPoint asked);
+    // area; the frame's corner was asked to go to `asked`, the frame taken
+    // for `assumed`.
+    void ModeSet(int64_t nowMs, const ScreenRect& area, int w, int h, Place place, ScreenPoint asked,
+                 const FrameExtents& assumed);
     // Whether X is to be read at this pass.
     bool Due(int64_t nowMs) const;
     // What X tells now: the frame, once the manager has framed the window,
@@ -67,6 +69,7 @@ private:
     int w_ = 0, h_ = 0;
     Place place_ = Place::Centred;
     ScreenPoint asked_;
+    FrameExtents askedWith_;  // the frame the last request was made for
     int moves_ = 0;
     std::optional<Seen> last_;
 };

@@ -390,7 +390,7 @@ void OnDesktop(const DesktopCase& c, const std::function<void()>& inside) {
 // state and ignores the Motif hints), on one monitor and on the right one of
 // two: a window lies centred with its frame on the primary monitor; full
 // screen covers that monitor exactly, no frame on it; a window again has its
-// frame back, centred again.
+// frame back, centred again; full screen again covers the monitor.
 TEST(SdlWindowFrame, CentredWithItsFrameAndFullScreenWithoutOneUnderEachWindowManager) {
     const std::vector<Monitor> two = {{"L", {0, 0, 1920, 1080}, false},
                                       {"R", {1920, 0, 1920, 1080}, true}};
@@ -437,6 +437,11 @@ TEST(SdlWindowFrame, CentredWithItsFrameAndFullScreenWithoutOneUnderEachWindowMa
             EXPECT_TRUE(PollUntil(*w, [&] { return centred() && !seen->noFrameAsked; }))
                 << "a window again: the window at " << (seen ? seen->window : Rect{}) << ", its frame at "
                 << (seen ? seen->frame : Rect{}) << (seen && seen->noFrameAsked ? ", no frame asked" : "");
+            // Full screen once more, its frame now known from the first time.
+            ASSERT_TRUE(w->SetMode(w->DesktopWidth(), w->DesktopHeight(), true));
+            EXPECT_TRUE(PollUntil(*w, covers))
+                << "full screen again: the window at " << (seen ? seen->window : Rect{})
+                << ", its frame at " << (seen ? seen->frame : Rect{});
             w.reset();
             XCloseDisplay(d);
         });

@@ -82,6 +82,8 @@ TEST(WindowFramePlacer, MovesTheWindowWhereItBelongsWhateverTheManagersRule) {
         {"at the corner, the frame kept on the screen by the manager", Place::AtTheCorner, {},
          {{2, 2, 29, 2}, {2, 2}}, {0, 0}, 2},
         {"at the corner, the frame dropped", Place::AtTheCorner, {}, {{}, {}}, {0, 0}, 0},
+        {"at the corner again, the frame known, a manager that reads a move its own way",
+         Place::AtTheCorner, {2, 2, 29, 2}, {{2, 2, 29, 2}, {2, 2}}, {0, 0}, 1},
     };
     for (const Case& c : cases) {
         WindowFramePlacer p;
@@ -89,7 +91,7 @@ TEST(WindowFramePlacer, MovesTheWindowWhereItBelongsWhateverTheManagersRule) {
                                 ? ScreenPoint{-c.assumed.left, -c.assumed.top}
                                 : platform::CentredWithFrame(area, 1024, 768, c.assumed);
         if (c.place == Place::Centred) asked = {asked.x - c.assumed.left, asked.y - c.assumed.top};
-        p.ModeSet(0, area, 1024, 768, c.place, asked);
+        p.ModeSet(0, area, 1024, 768, c.place, asked, c.assumed);
         ScreenPoint window = c.manager.At(asked);
         const std::vector<ScreenPoint> moves = Answered(p, c.manager, window, 0, 5000);
         EXPECT_EQ(window, c.wanted) << c.what;
@@ -105,7 +107,7 @@ TEST(WindowFramePlacer, WaitsForTheManagerAndLeavesThePlayersMoveAlone) {
     const ScreenRect area{0, 0, 1920, 1080};
     const FrameExtents frame{1, 1, 20, 1};
     WindowFramePlacer p;
-    p.ModeSet(0, area, 1024, 768, Place::Centred, {448, 156});
+    p.ModeSet(0, area, 1024, 768, Place::Centred, {448, 156}, {});
     // Not framed yet (or a manager without frames that tells nothing).
     for (int64_t t = 0; t < 3000; t += 10)
         EXPECT_FALSE(p.Check(t, std::nullopt, {448, 156}).has_value()) << "at " << t;
@@ -129,7 +131,7 @@ TEST(WindowFramePlacer, WaitsForTheManagerAndLeavesThePlayersMoveAlone) {
 TEST(WindowFramePlacer, GivesUpOnAManagerThatKeepsItsOwnPlace) {
     const FrameExtents frame{1, 1, 20, 1};
     WindowFramePlacer p;
-    p.ModeSet(0, {0, 0, 1920, 1080}, 1024, 768, Place::Centred, {448, 156});
+    p.ModeSet(0, {0, 0, 1920, 1080}, 1024, 768, Place::Centred, {448, 156}, {});
     int sent = 0;
     int64_t t = 0;
     for (; t < WindowFramePlacer::kLookAfterMs + 1000; t += 10)
