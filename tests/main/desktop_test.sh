@@ -417,9 +417,12 @@ frame_of() {
   if [ -n "${b:-}" ]; then
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
   else
+    # Its frame window, its X border included (xwininfo's corner is the
+    # border's, its size the inside's).
     top="$(top_level "$DRV_WINDOW")" || return 1
     read -r x y w h <<<"$(geometry_of "$top")"
-    echo "$x $y $w $h"
+    b="$(xwininfo -id "$top" | awk '/Border width:/ { print $NF }')"
+    echo "$x $y $((w + 2 * b)) $((h + 2 * b))"
   fi
 }
 # centred_problem <monitor>: what is wrong with the window's place, if anything.
