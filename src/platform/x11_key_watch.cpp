@@ -163,6 +163,11 @@ void XKeyWatch::Follow() {
         XkbSelectEvents(w->display, XkbUseCoreKbd, XkbMapNotifyMask, XkbMapNotifyMask);
     else
         w->xkbEventBase = -1;
+    // X's own repeat of a held key as presses alone, as on SDL's connection:
+    // a release and a press at once are then two strokes.
+    Bool detectable = False;
+    XkbSetDetectableAutoRepeat(w->display, True, &detectable);
+    record_.XRepeatsWithReleases(!detectable);
     XSync(w->display, False);
     int wake[2];
     if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -202,27 +207,32 @@ void XKeyWatch::Stop() {
 void XKeyWatch::CatchUp() {
     Watcher& w = *watcher_;
     std::unique_lock<std::mutex> lock(w.mutex);
+    if (w.caught < w.asked) return;  // still behind since the last wait ran out
     const uint64_t ask = ++w.asked;
     w.Wake();
     w.changed.wait_for(lock, std::chrono::milliseconds(kCatchUpLimitMs),
                        [&] { return w.caught >= ask || w.finished; });
 }
 
-void XKeyWatch::Press(int code, int* sym, unsigned* typed) {
+void XKeyWatch::Press(int code, uint32_t serverMs, int* sym, unsigned* typed) {
     if (!watcher_) return;
-    if (!record_.HasPressFor(code)) CatchUp();
-    record_.SdlPress(code, sym, typed);
+    if (!record_.HasPress(code, serverMs)) CatchUp();
+    record_.SdlPress(code, serverMs, sym, typed);
 }
 
-std::vector<KeyStrokeRecord::Typed> XKeyWatch::Release(int code, int sym, bool pressQueued) {
-    if (!watcher_) return {};
-    if (!record_.HasStrokeFor(code)) CatchUp();
+std::optional<KeyStrokeRecord::Typed> XKeyWatch::PassedOver(int code, uint32_t serverMs, bool repeatPair) {
+    if (!watcher_) return std::nullopt;
+    if (!record_.HasPress(code, serverMs)) CatchUp();
     KeySym now = NoSymbol;
     {
         const SdlXConnection x;
         if (x) now = XkbKeycodeToKeysym(x.Connection(), static_cast<KeyCode>(code), 0, 0);
     }
-    return record_.SdlRelease(code, sym, now, pressQueued);
+    return record_.SdlPassedOver(code, serverMs, now, repeatPair);
+}
+
+void XKeyWatch::Reached(uint32_t serverMs) {
+    if (watcher_) record_.SdlReached(serverMs);
 }
 
 }  // namespace platform
