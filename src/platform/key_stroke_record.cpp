@@ -56,6 +56,16 @@ KeyStrokeRecord::Stroke* KeyStrokeRecord::Untaken(int code, uint32_t serverMs) {
     return nullptr;
 }
 
+void KeyStrokeRecord::PressedUnknown(int code, uint32_t serverMs) {
+    Pressed(code, serverMs, 0, 0);
+    const Held held(lock_);
+    for (auto s = strokes_.rbegin(); s != strokes_.rend(); ++s) {
+        if (s->code != code) continue;
+        if (s->pressMs == serverMs && s->open && !s->taken) s->unknown = true;
+        break;
+    }
+}
+
 void KeyStrokeRecord::Pressed(int code, uint32_t serverMs, unsigned long keysym, unsigned typed) {
     const Held held(lock_);
     // SDL's events are past it already: its press was handed on as SDL read
@@ -95,6 +105,11 @@ void KeyStrokeRecord::SdlPress(int code, uint32_t serverMs, int* sym, unsigned* 
     Stroke* s = Untaken(code, serverMs);
     if (!s) return;
     s->taken = true;
+    if (s->unknown) {
+        *sym = 0;
+        *typed = 0;
+        return;
+    }
     int pressSym = 0;
     const bool known = SdlSymbolOfKeysym(s->keysym, &pressSym);
     const bool differs = (known && *sym != pressSym) ||

@@ -51,6 +51,9 @@ public:
     // press typed (0 for none). A press again without a release is the key's
     // own repeat, and no stroke.
     void Pressed(int code, uint32_t serverMs, unsigned long keysym, unsigned typed);
+    // A press read once the code had been mapped anew: what it typed is
+    // unknown, and SDL's reading of it (later still) is the later mapping's.
+    void PressedUnknown(int code, uint32_t serverMs);
     void Released(int code, uint32_t serverMs);
 
     // The game's side, in SDL's order, each event with the time of the X
@@ -59,7 +62,8 @@ public:
     bool HasPress(int code, uint32_t serverMs);
     // A key-down SDL read for the code, with the symbol and character SDL
     // gave it: where they are not those of the noted press (the code was
-    // mapped anew before SDL read it), they become the press's.
+    // mapped anew before SDL read it), they become the press's; a press
+    // whose letter is unknown types nothing rather than another's.
     void SdlPress(int code, uint32_t serverMs, int* sym, unsigned* typed);
     // A press SDL read and handed on as nothing. keysymNow: the code's first
     // keysym as SDL's connection has it now; repeatPair: SDL took it for the
@@ -91,6 +95,7 @@ private:
         bool open = true;        // no release seen yet
         uint32_t releaseMs = 0;  // the release's server time, once seen
         bool taken = false;      // an SDL event has been matched to its press
+        bool unknown = false;    // read once the code had been mapped anew
     };
     // The stroke of the code pressed at that time that no SDL event has been
     // matched to yet.

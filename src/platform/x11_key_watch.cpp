@@ -57,30 +57,37 @@ struct XKeyWatch::Watcher {
         unsigned consumed = 0;
         XkbLookupKeySym(display, static_cast<KeyCode>(code), e.xkey.state, &consumed, &chosen);
         unsigned typed = (e.xkey.state & ControlMask) ? 0 : CharacterOfKeysym(chosen);
-        // Xlib looks a changed map up anew as the server has it now: where a
-        // change came after the press (read late, on a loaded machine), the
-        // symbols may be a later key's. Such a press is noted without them,
-        // and SDL's reading of it stands.
-        if (MapChangedSince()) {
-            first = NoSymbol;
-            typed = 0;
+        // Xlib looks a changed map up anew as the server has it now: where the
+        // code's symbols changed after the press (read late, on a loaded
+        // machine), they may be a later key's, and so may SDL's, which reads
+        // later still. Such a press is noted as one whose letter is unknown.
+        if (MapChangedSince(code)) {
+            record->PressedUnknown(code, time);
+            return;
         }
         record->Pressed(code, time, first, typed);
     }
 
-    // A change of the keyboard's map waits in the queue (the answer to any
+    // A change of the code's symbols waits in the queue (the answer to any
     // look-up comes after the word of every change it holds).
-    bool MapChangedSince() const {
+    bool MapChangedSince(int code) const {
         struct Seen {
             int xkbEventBase;
+            int code;
             bool change = false;
-        } seen{xkbEventBase};
+        } seen{xkbEventBase, code};
         auto look = [](Display*, XEvent* e, XPointer arg) -> Bool {
             Seen& s = *reinterpret_cast<Seen*>(arg);
-            if (e->type == MappingNotify ||
-                (s.xkbEventBase >= 0 && e->type == s.xkbEventBase &&
-                 reinterpret_cast<XkbAnyEvent*>(e)->xkb_type == XkbMapNotify))
-                s.change = true;
+            auto covers = [&](int first, int count) { return s.code >= first && s.code < first + count; };
+            if (e->type == MappingNotify) {
+                const XMappingEvent& m = e->xmapping;
+                if (m.request == MappingKeyboard && covers(m.first_keycode, m.count)) s.change = true;
+            } else if (s.xkbEventBase >= 0 && e->type == s.xkbEventBase &&
+                       reinterpret_cast<XkbAnyEvent*>(e)->xkb_type == XkbMapNotify) {
+                const auto* m = reinterpret_cast<XkbMapNotifyEvent*>(e);
+                if ((m->changed & XkbKeySymsMask) && covers(m->first_key_sym, m->num_key_syms))
+                    s.change = true;
+            }
             return False;  // takes nothing out of the queue
         };
         XEvent none;

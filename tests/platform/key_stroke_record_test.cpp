@@ -28,7 +28,7 @@ constexpr unsigned long kUnicode = 0x1000000;  // plus the character
 // order, possibly much later), each SDL event with the X time of the event
 // it came from.
 struct Step {
-    enum Kind { XPress, XRelease, SdlDown, SdlOver, SdlReached } kind;
+    enum Kind { XPress, XPressUnknown, XRelease, SdlDown, SdlOver, SdlReached } kind;
     int code = 0;
     uint32_t serverMs = 0;
     unsigned long keysym = 0;  // XPress: the code's first keysym; SdlOver: the code's now
@@ -72,6 +72,9 @@ std::vector<std::string> Played(const std::vector<Step>& steps, std::vector<std:
         switch (s.kind) {
             case Step::XPress:
                 record.Pressed(s.code, s.serverMs, s.keysym, s.typed);
+                break;
+            case Step::XPressUnknown:
+                record.PressedUnknown(s.code, s.serverMs);
                 break;
             case Step::XRelease:
                 record.Released(s.code, s.serverMs);
@@ -188,6 +191,11 @@ TEST(KeyStrokeRecord, AStrokeGoesOnlyWithItsOwnSdlEvent) {
         {"the watcher reads b's press late, before SDL gets to it: b still comes",
          {XDown(kSpare, 100, 'B', 'B'), XUp(kSpare, 130), Over(kSpare, 100, kNoSymbol, "press 66 'B'"),
           XDown(kSpare, 160, 'b', 'b'), XUp(kSpare, 190), Over(kSpare, 160, kNoSymbol, "press 98 'b'")}},
+        {"the watcher reads o's press once the code is mapped to b: the letter is unknown, and SDL's b is dropped",
+         {XDown(kSpare, 100, 'R', 'R'), XUp(kSpare, 130), Step{Step::XPressUnknown, kSpare, 160}, XUp(kSpare, 190),
+          XDown(kSpare, 220, 'b', 'b'), XUp(kSpare, 250),
+          Down(kSpare, 100, 'b', 'b', "down 82 'R'"), Down(kSpare, 160, 'b', 'b', "down 0"),
+          Down(kSpare, 220, 'b', 'b', "down 98 'b'")}},
         {"u and later Shift+u on one key: each SDL press keeps its own letter",
          {XDown(kU, 100, 'u', 'u'), XUp(kU, 110), XDown(kU, 500, 'u', 'U'), XUp(kU, 510),
           Down(kU, 100, 'u', 'u', "down 117 'u'"), Down(kU, 500, 'u', 'U', "down 117 'U'")}},
