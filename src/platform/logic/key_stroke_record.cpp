@@ -17,9 +17,8 @@ private:
     CriticalSection& lock_;
 };
 
-// SDL's own test for a key's repeat: its release and the next press less
-// than 2 ms apart.
-constexpr uint32_t kRepeatPairMs = 2;
+// One server time before another (the times wrap after 49 days).
+bool Before(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; }
 
 }  // namespace
 
@@ -51,35 +50,35 @@ unsigned CharacterOfKeysym(unsigned long keysym) {
     return 0;
 }
 
-KeyStrokeRecord::Stroke* KeyStrokeRecord::Oldest(int code, bool unmatchedOnly) {
+KeyStrokeRecord::Stroke* KeyStrokeRecord::Untaken(int code, uint32_t serverMs) {
     for (Stroke& s : strokes_)
-        if (s.code == code && !(unmatchedOnly && s.matched)) return &s;
+        if (s.code == code && s.pressMs == serverMs && !s.taken) return &s;
     return nullptr;
+}
+
+void KeyStrokeRecord::PressedUnknown(int code, uint32_t serverMs) {
+    Pressed(code, serverMs, 0, 0);
+    const Held held(lock_);
+    for (auto s = strokes_.rbegin(); s != strokes_.rend(); ++s) {
+        if (s->code != code) continue;
+        if (s->pressMs == serverMs && s->open && !s->taken) s->unknown = true;
+        break;
+    }
 }
 
 void KeyStrokeRecord::Pressed(int code, uint32_t serverMs, unsigned long keysym, unsigned typed) {
     const Held held(lock_);
-    const bool repeatPair = lastReleasedCode_ == code && serverMs - lastReleaseMs_ < kRepeatPairMs;
-    lastReleasedCode_ = 0;
-    bool dropped = false;
+    // SDL's events are past it already: its press was handed on as SDL read
+    // it, or not at all, and stays so.
+    if (reached_ && Before(serverMs, *reached_)) return;
     for (auto s = strokes_.rbegin(); s != strokes_.rend(); ++s) {
         if (s->code != code) continue;
-        // Still held (a press again without a release: the key's repeat).
-        if (s->open) return;
-        // The key's repeat as SDL takes it: the stroke goes on, unless the
-        // code was mapped anew in between.
-        if (repeatPair && s->releaseMs == lastReleaseMs_) {
-            if (s->keysym == keysym) {
-                s->open = true;
-                return;
-            }
-            dropped = true;
-        }
+        if (s->open) return;  // still held: the key's repeat
         break;
     }
     Stroke s;
-    s.dropped = dropped;
     s.code = code;
+    s.pressMs = serverMs;
     s.keysym = keysym;
     s.typed = typed;
     strokes_.push_back(s);
@@ -88,8 +87,6 @@ void KeyStrokeRecord::Pressed(int code, uint32_t serverMs, unsigned long keysym,
 
 void KeyStrokeRecord::Released(int code, uint32_t serverMs) {
     const Held held(lock_);
-    lastReleasedCode_ = code;
-    lastReleaseMs_ = serverMs;
     for (Stroke& s : strokes_) {
         if (s.code != code || !s.open) continue;
         s.open = false;
@@ -98,21 +95,21 @@ void KeyStrokeRecord::Released(int code, uint32_t serverMs) {
     }
 }
 
-bool KeyStrokeRecord::HasPressFor(int code) {
+bool KeyStrokeRecord::HasPress(int code, uint32_t serverMs) {
     const Held held(lock_);
-    return Oldest(code, true) != nullptr;
+    return Untaken(code, serverMs) != nullptr;
 }
 
-bool KeyStrokeRecord::HasStrokeFor(int code) {
+void KeyStrokeRecord::SdlPress(int code, uint32_t serverMs, int* sym, unsigned* typed) {
     const Held held(lock_);
-    return Oldest(code, false) != nullptr;
-}
-
-void KeyStrokeRecord::SdlPress(int code, int* sym, unsigned* typed) {
-    const Held held(lock_);
-    Stroke* s = Oldest(code, true);
+    Stroke* s = Untaken(code, serverMs);
     if (!s) return;
-    s->matched = true;
+    s->taken = true;
+    if (s->unknown) {
+        *sym = 0;
+        *typed = 0;
+        return;
+    }
     int pressSym = 0;
     const bool known = SdlSymbolOfKeysym(s->keysym, &pressSym);
     const bool differs = (known && *sym != pressSym) ||
@@ -123,31 +120,34 @@ void KeyStrokeRecord::SdlPress(int code, int* sym, unsigned* typed) {
     *typed = s->typed;
 }
 
-std::vector<KeyStrokeRecord::Typed> KeyStrokeRecord::SdlRelease(int code, int sym,
-                                                              unsigned long keysymNow,
-                                                              bool pressQueued) {
+std::optional<KeyStrokeRecord::Typed> KeyStrokeRecord::SdlPassedOver(int code, uint32_t serverMs,
+                                                                    unsigned long keysymNow,
+                                                                    bool repeatPair) {
     const Held held(lock_);
-    std::vector<Typed> presses;
-    bool first = true;
-    for (auto found = strokes_.begin(); found != strokes_.end();) {
-        if (found->code != code) {
-            ++found;
-            continue;
-        }
-        // After the first, only the strokes SDL took for its repeat end here.
-        if (!first && (!found->dropped || pressQueued)) break;
-        const Stroke s = *found;
-        found = strokes_.erase(found);
-        int symThen = 0;
-        const bool known = SdlSymbolOfKeysym(s.keysym, &symThen);
-        // Passed on by SDL, or eaten on purpose (a letter of a compose
-        // sequence).
-        const bool lost = !s.matched && IsTypedText(s.typed) &&
-                          (!first || (known && sym != symThen) || keysymNow != s.keysym);
-        if (lost) presses.push_back({known ? symThen : 0, s.typed});
-        first = false;
+    Stroke* s = Untaken(code, serverMs);
+    if (!s) return std::nullopt;
+    s->taken = true;
+    if (!IsTypedText(s->typed)) return std::nullopt;
+    if (repeatPair ? repeatsWithReleases_ : keysymNow == s->keysym) return std::nullopt;
+    int symThen = 0;
+    const bool known = SdlSymbolOfKeysym(s->keysym, &symThen);
+    return Typed{known ? symThen : 0, s->typed};
+}
+
+void KeyStrokeRecord::SdlReached(uint32_t serverMs) {
+    const Held held(lock_);
+    if (!reached_ || Before(*reached_, serverMs)) reached_ = serverMs;
+    // Ended before SDL's events came here: nothing of it is to come. A key
+    // still held stays, so that X's repeat of it is no stroke.
+    for (auto s = strokes_.begin(); s != strokes_.end();) {
+        if (!s->open && Before(s->releaseMs, *reached_)) s = strokes_.erase(s);
+        else ++s;
     }
-    return presses;
+}
+
+void KeyStrokeRecord::XRepeatsWithReleases(bool yes) {
+    const Held held(lock_);
+    repeatsWithReleases_ = yes;
 }
 
 }  // namespace platform

@@ -12,16 +12,16 @@
 // each press as it comes and notes it here; the game's side puts the noted
 // symbol and character back where SDL's differ from it.
 //
-// Matching goes by order per key code: SDL passes every X event of a code on
-// in the server's order, and takes a release followed at once (within 2 ms)
-// by a press of the same code for the key's own repeat and drops both; the
-// watcher takes such a pair as one stroke too. Where the code was mapped
-// anew between the two (an X server that handles a busy tool's requests in
-// one go gives them one time), the press is another letter: SDL still drops
-// both, and that letter is handed on with the release that ends it.
+// Strokes are matched by key code and the X server's time of the press,
+// which the game has for each SDL key event from the events SDL's own
+// connection read (KeyEventsRead): never by their order alone, which the
+// presses SDL drops and the ones the watcher reads late would upset. The
+// game tells how far SDL's events have come; a stroke before that is
+// forgotten, whenever the watcher reads it: a letter is handed on where
+// SDL's events have it, or not at all.
 #include <cstdint>
 #include <deque>
-#include <vector>
+#include <optional>
 
 #include "platform/threading.h"
 
@@ -42,57 +42,69 @@ unsigned CharacterOfKeysym(unsigned long keysym);
 class KeyStrokeRecord {
 public:
     // Strokes kept at most: the oldest go first (a watcher whose events SDL
-    // never passes on, as when the window has just been made anew).
-    static constexpr size_t kMaxStrokes = 64;
+    // does not hand on for a long time). A stroke gone only leaves SDL's
+    // reading of its press as it is.
+    static constexpr size_t kMaxStrokes = 4096;
 
     // The watcher's side, in the X server's order (serverMs: the event's
     // time). keysym: the code's first keysym then; typed: the character the
-    // press typed (0 for none).
+    // press typed (0 for none). A press again without a release is the key's
+    // own repeat, and no stroke.
     void Pressed(int code, uint32_t serverMs, unsigned long keysym, unsigned typed);
+    // A press read once the code had been mapped anew: what it typed is
+    // unknown, and SDL's reading of it (later still) is the later mapping's.
+    void PressedUnknown(int code, uint32_t serverMs);
     void Released(int code, uint32_t serverMs);
 
-    // The game's side, in SDL's order.
-    // True when a press of the code is noted that no SDL key-down has been
-    // matched to yet.
-    bool HasPressFor(int code);
-    // True when any stroke of the code is noted.
-    bool HasStrokeFor(int code);
+    // The game's side, in SDL's order, each event with the time of the X
+    // event it came from.
+    // True when the press of the code at that time is noted.
+    bool HasPress(int code, uint32_t serverMs);
     // A key-down SDL read for the code, with the symbol and character SDL
     // gave it: where they are not those of the noted press (the code was
-    // mapped anew before SDL read it), they become the press's.
-    void SdlPress(int code, int* sym, unsigned* typed);
-    // A key-up SDL read for the code with symbol sym; keysymNow: the code's
-    // first keysym as SDL's connection has it now. The presses the game is
-    // handed before the release, in order: the press the release ends when
-    // SDL never passed it on, it typed text and the code has been mapped
-    // anew since; and the letters SDL dropped as the key's repeat (unless
-    // pressQueued: SDL has a press of the code waiting, so it took no pair
-    // for a repeat).
+    // mapped anew before SDL read it), they become the press's; a press
+    // whose letter is unknown types nothing rather than another's.
+    void SdlPress(int code, uint32_t serverMs, int* sym, unsigned* typed);
+    // A press SDL read and handed on as nothing. keysymNow: the code's first
+    // keysym as SDL's connection has it now; repeatPair: SDL took it for the
+    // key's repeat. The press the game is handed in its place: the noted
+    // press, when it typed text and SDL dropped it as a repeat or because
+    // the code was mapped anew; none for one its input method took on
+    // purpose (a letter of a compose sequence) or one not noted.
     struct Typed {
         int sym = 0;
         unsigned typed = 0;
     };
-    std::vector<Typed> SdlRelease(int code, int sym, unsigned long keysymNow, bool pressQueued);
+    std::optional<Typed> SdlPassedOver(int code, uint32_t serverMs, unsigned long keysymNow,
+                                       bool repeatPair);
+    // SDL's events have come to this time: strokes ended before it are done,
+    // and presses before it the watcher reads from now on are not noted.
+    void SdlReached(uint32_t serverMs);
+
+    // X repeats a held key as a release and a press at once (an X server
+    // without detectable auto-repeat): a repeat pair SDL drops is the key's
+    // repeat, not a stroke of a tool's.
+    void XRepeatsWithReleases(bool yes);
 
 private:
     struct Stroke {
         int code = 0;
+        uint32_t pressMs = 0;
         unsigned long keysym = 0;
         unsigned typed = 0;
-        bool open = true;            // no release seen yet
-        uint32_t releaseMs = 0;      // the release's server time, once seen
-        bool matched = false;        // an SDL key-down has been matched to it
-        bool dropped = false;        // SDL takes its press for the last one's repeat
+        bool open = true;        // no release seen yet
+        uint32_t releaseMs = 0;  // the release's server time, once seen
+        bool taken = false;      // an SDL event has been matched to its press
+        bool unknown = false;    // read once the code had been mapped anew
     };
-    Stroke* Oldest(int code, bool unmatchedOnly);
+    // The stroke of the code pressed at that time that no SDL event has been
+    // matched to yet.
+    Stroke* Untaken(int code, uint32_t serverMs);
 
     CriticalSection lock_;
     std::deque<Stroke> strokes_;
-    // The last key event the watcher saw was this code's release (at
-    // lastReleaseMs): a press of the same code right after it may be the
-    // key's repeat.
-    int lastReleasedCode_ = 0;
-    uint32_t lastReleaseMs_ = 0;
+    std::optional<uint32_t> reached_;
+    bool repeatsWithReleases_ = false;
 };
 
 }  // namespace platform

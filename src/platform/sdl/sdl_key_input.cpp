@@ -41,8 +41,23 @@ void SdlKeyInput::SymbolUpInSdl(int sym) const {
     SDL_GetKeyState(nullptr)[sym] = SDL_RELEASED;
 }
 
+bool SdlKeyInput::Holds(int hardwareCode) const {
+    return std::any_of(held_.begin(), held_.end(), [&](const Press& p) { return p.hardwareCode == hardwareCode; });
+}
+
+bool SdlKeyInput::Owed(WindowEvent& out) {
+    while (!owed_.empty()) {
+        const Later later = owed_.front();
+        owed_.pop_front();
+        const Press& p = later.press;
+        if (KeyEventFromSdl(later.down, p.sym, p.hardwareCode, p.altHeld, later.down ? p.typed : 0, out))
+            return true;
+    }
+    return false;
+}
+
 bool SdlKeyInput::Event(bool down, int sym, int hardwareCode, bool altHeld, unsigned typed,
-                        uint32_t nowMs, WindowEvent& out) {
+                        uint32_t nowMs, WindowEvent& out, std::optional<uint32_t> serverMs) {
     if (down) {
         const Press press{sym, hardwareCode, altHeld, typed};
         // Pressed again without a release seen (SDL drops a release whose
@@ -62,16 +77,35 @@ bool SdlKeyInput::Event(bool down, int sym, int hardwareCode, bool altHeld, unsi
             repeating_ = true;
             timing_ = *timing;
             pressedAtMs_ = nowMs;
+            pressedAtServerMs_ = serverMs;
             repeatsSent_ = 0;
         }
         return KeyEventFromSdl(true, sym, hardwareCode, altHeld, typed, out);
     }
-    if (repeating_ && Ends(repeat_, sym, hardwareCode)) repeating_ = false;
+    uint32_t owedRepeats = 0;
+    if (repeating_ && Ends(repeat_, sym, hardwareCode)) {
+        repeating_ = false;
+        if (serverMs && pressedAtServerMs_) {
+            // Due at press + delay + k * interval before the release.
+            const uint32_t heldMs = static_cast<int32_t>(*serverMs - *pressedAtServerMs_) > 0
+                                        ? *serverMs - *pressedAtServerMs_ : 0;
+            const uint32_t interval = std::max<uint32_t>(timing_.intervalMs, 1);
+            const uint64_t due = heldMs > timing_.delayMs ? (heldMs - timing_.delayMs - 1) / interval + 1 : 0;
+            if (due > repeatsSent_) owedRepeats = static_cast<uint32_t>(due - repeatsSent_);
+        }
+    }
     const Press* held = HeldPressOf(sym, hardwareCode);
     if (!held) return KeyEventFromSdl(false, sym, hardwareCode, altHeld, typed, out);
     const Press press = *held;
     held_.erase(held_.begin() + (held - held_.data()));
     if (press.sym != sym) SymbolUpInSdl(press.sym);
+    if (owedRepeats > 0) {
+        for (uint32_t i = 0; i < owedRepeats; ++i) owed_.push_back({true, repeat_});
+        Press release = press;
+        release.altHeld = altHeld;
+        owed_.push_back({false, release});
+        return Owed(out);
+    }
     return KeyEventFromSdl(false, press.sym, press.hardwareCode, altHeld, 0, out);
 }
 

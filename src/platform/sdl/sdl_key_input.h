@@ -10,6 +10,7 @@
 // releases by symbol, both for its key state and for its key repeat: left to
 // it, such a key would stay down and repeat until the next key-down.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -35,8 +36,17 @@ public:
     // code its press had. SDL's key state then has the press's symbol up
     // again (also when a press of the same key comes without a release seen),
     // so that SDL does not drop that symbol's next press.
+    // serverMs: the X server's time of the event, when known. The release of
+    // the repeating key comes after every repeat that fell due while it was
+    // held, by the server's times of its press and release (X's own repeat
+    // would have sent them): those not delivered yet come first, from
+    // Owed().
     bool Event(bool down, int sym, int hardwareCode, bool altHeld, unsigned typed, uint32_t nowMs,
-               WindowEvent& out);
+               WindowEvent& out, std::optional<uint32_t> serverMs = std::nullopt);
+    // The next of the events a release put behind the repeats it owed.
+    bool Owed(WindowEvent& out);
+    // A press of this hardware code is held.
+    bool Holds(int hardwareCode) const;
 
     // The key-down of the repeating key again, when a repeat of it is due:
     // as X repeats, the key pressed last of those the desktop repeats, while
@@ -72,6 +82,12 @@ private:
     KeyRepeat timing_;
     uint32_t pressedAtMs_ = 0;
     uint32_t repeatsSent_ = 0;  // since the press
+    std::optional<uint32_t> pressedAtServerMs_;  // the repeating press's X time
+    struct Later {
+        bool down;
+        Press press;
+    };
+    std::deque<Later> owed_;  // repeats owed before a release, then the release
 };
 
 }  // namespace platform

@@ -16,12 +16,14 @@
 #include "platform/x11/glx_current_context.h"
 #include "platform/x11/glx_refresh_count.h"
 #include "platform/image.h"
+#include "platform/logic/key_events_read.h"
 #include "platform/logic/present_pacer.h"
+#include "platform/logic/window_frame_placer.h"
 #include "platform/sdl/sdl_key_input.h"
 #include "platform/window.h"
-#include "platform/logic/window_frame_placer.h"
 #include "platform/x11/x11_full_screen.h"
 #include "platform/x11/x11_input_focus.h"
+#include "platform/x11/x11_key_events_read.h"
 #include "platform/x11/x11_key_repeat.h"
 #include "platform/x11/x11_key_watch.h"
 #include "platform/x11/x11_monitors.h"
@@ -32,6 +34,40 @@
 namespace platform {
 
 namespace {
+
+// An SDL event as the window takes it from SDL's pump. A key event of a
+// hardware code has the X server's time of the event it came from, and the
+// X key events SDL read and passed over before it. After a pump, the events
+// passed over at its end come on their own (no SDL event).
+struct PumpedEvent {
+    SDL_Event e{};
+    bool sdl = true;
+    std::optional<uint32_t> serverMs;
+    std::vector<XKeyEvent> passedOver;
+};
+
+// Every event SDL's pump makes goes to the window's own queue through SDL's
+// event filter, as SDL makes it: SDL's queue holds only 127 events and drops
+// the rest (keys typed while the game stood still), and the filter sees each
+// key event just after SDL read it, in the order its connection read them.
+struct TakenEvents {
+    std::deque<PumpedEvent> events;
+    KeyEventsRead read;  // logged by the connection's reader
+};
+TakenEvents* taking = nullptr;
+
+int TakeEvent(const SDL_Event* e) {
+    if (!taking) return 1;
+    PumpedEvent p;
+    p.e = *e;
+    if ((e->type == SDL_KEYDOWN || e->type == SDL_KEYUP) && e->key.keysym.scancode != 0) {
+        KeyEventsRead::Match m = taking->read.Sdl(e->type == SDL_KEYDOWN, e->key.keysym.scancode);
+        p.serverMs = m.serverMs;
+        p.passedOver = std::move(m.passedOver);
+    }
+    taking->events.push_back(std::move(p));
+    return 0;
+}
 
 class SdlWindow : public Window {
 public:
@@ -63,12 +99,19 @@ public:
                 desktopH_ = primary->rect.height;
                 refreshHz_ = primary->refreshHz;
             }
+            taking = &taken_;
+            SDL_SetEventFilter(TakeEvent);
         } else {
             std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
         }
     }
     ~SdlWindow() override {
         keyWatch_.Stop();
+        if (videoOk_) {
+            StopLoggingXKeyEventsRead();
+            SDL_SetEventFilter(nullptr);
+        }
+        if (taking == &taken_) taking = nullptr;
         if (videoOk_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         ForgetXWindows();
     }
@@ -174,6 +217,7 @@ public:
         SDL_ShowCursor(cursor_ ? SDL_ENABLE : SDL_DISABLE);
         WatchXWindow();
         keyWatch_.Follow();
+        LogXKeyEventsRead(&taken_.read);
         SetXWindowIcon(icon_.pixels.data(), icon_.width, icon_.height);
         // Above the desktop's panels, where a window manager runs.
         if (managersFullScreen) XAskFullScreen(true);
@@ -246,9 +290,15 @@ public:
             pointerFocusPending_ = WindowEvent::Type::None;
             return true;
         }
-        if (PendingKey(out)) return true;
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
+        if (keys_.Owed(out) || PendingKey(out)) return true;
+        PumpedEvent pumped;
+        while (NextEvent(pumped)) {
+            if (!pumped.sdl) {
+                PassedOverKeys(pumped.passedOver, (SDL_GetModState() & KMOD_ALT) != 0);
+                if (PendingKey(out)) return true;
+                continue;
+            }
+            const SDL_Event& e = pumped.e;
             if (PlayersInput(e)) focus_.Input();
             out = WindowEvent();
             switch (e.type) {
@@ -280,7 +330,7 @@ public:
                     break;
                 case SDL_KEYDOWN:
                 case SDL_KEYUP:
-                    if (KeyEvent(e, out)) return true;
+                    if (KeyEvent(pumped, out)) return true;
                     break;
                 case SDL_MOUSEMOTION:
                     out.type = WindowEvent::Type::MouseMove;
@@ -410,50 +460,76 @@ private:
         }
     }
 
-    // A key event as the game takes it. A key code mapped anew before SDL read
-    // its events has the symbol and character it was pressed with put back;
-    // a press SDL never passed on comes before its release.
-    bool KeyEvent(const SDL_Event& e, WindowEvent& out) {
+    // The next event of SDL's pump, pumping when none is waiting.
+    bool NextEvent(PumpedEvent& out) {
+        if (taken_.events.empty()) {
+            SDL_PumpEvents();
+            PumpedEvent rest;
+            rest.sdl = false;
+            rest.passedOver = taken_.read.PassedOver();
+            if (!rest.passedOver.empty()) taken_.events.push_back(std::move(rest));
+            // Any that SDL queued past its filter.
+            SDL_Event e;
+            while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) {
+                PumpedEvent queued;
+                queued.e = e;
+                taken_.events.push_back(std::move(queued));
+            }
+        }
+        if (taken_.events.empty()) return false;
+        out = std::move(taken_.events.front());
+        taken_.events.pop_front();
+        return true;
+    }
+
+    // X key events SDL read and passed over: a press it dropped that typed
+    // text comes in its place (see XKeyWatch::PassedOver), and a release of
+    // a key the game holds ends it. Put with the key events waiting.
+    void PassedOverKeys(const std::vector<XKeyEvent>& events, bool alt) {
+        for (const XKeyEvent& x : events) {
+            if (x.down) {
+                if (const std::optional<KeyStrokeRecord::Typed> lost =
+                        keyWatch_.PassedOver(x.code, x.serverMs, x.repeatPair))
+                    pendingKeys_.push_back({true, lost->sym, x.code, alt, lost->typed, x.serverMs, false});
+            } else {
+                pendingKeys_.push_back({false, 0, x.code, alt, 0, x.serverMs, true});
+            }
+        }
+        if (!events.empty()) keyWatch_.Reached(events.back().serverMs);
+    }
+
+    // A key event as the game takes it, after the key events SDL passed over
+    // before it. A key code mapped anew before SDL read its events has the
+    // symbol and character it was pressed with put back.
+    bool KeyEvent(const PumpedEvent& pumped, WindowEvent& out) {
+        const SDL_Event& e = pumped.e;
         const bool down = e.type == SDL_KEYDOWN;
         const int code = e.key.keysym.scancode;
         const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
         int sym = e.key.keysym.sym;
         unsigned typed = e.key.keysym.unicode;
-        if (code != 0 && down) {
-            keyWatch_.Press(code, &sym, &typed);
+        PassedOverKeys(pumped.passedOver, alt);
+        if (code != 0 && down && pumped.serverMs) {
+            keyWatch_.Press(code, *pumped.serverMs, &sym, &typed);
             // SDL has the symbol it read down in its key state, and would drop
             // that symbol's next press if the release comes without it.
             const int read = e.key.keysym.sym;
             if (sym != read && read > SDLK_UNKNOWN && read < SDLK_LAST)
                 SDL_GetKeyState(nullptr)[read] = SDL_RELEASED;
         }
-        if (code != 0 && !down) {
-            const std::vector<KeyStrokeRecord::Typed> lost = keyWatch_.Release(code, sym, PressQueued(code));
-            if (!lost.empty()) {
-                for (const KeyStrokeRecord::Typed& p : lost) pendingKeys_.push_back({true, p.sym, code, alt, p.typed});
-                pendingKeys_.push_back({false, sym, code, alt, 0});
-                return PendingKey(out);
-            }
-        }
-        return keys_.Event(down, sym, code, alt, typed, NowMs(), out);
+        if (pumped.serverMs) keyWatch_.Reached(*pumped.serverMs);
+        pendingKeys_.push_back({down, sym, code, alt, typed, pumped.serverMs, false});
+        return PendingKey(out);
     }
 
-    // The next of the key events put before a release, and the release.
+    // The next of the key events waiting: those passed over, then SDL's.
     bool PendingKey(WindowEvent& out) {
         while (!pendingKeys_.empty()) {
             const PendingKeyEvent k = pendingKeys_.front();
             pendingKeys_.pop_front();
-            if (keys_.Event(k.down, k.sym, k.code, k.alt, k.typed, NowMs(), out)) return true;
+            if (k.onlyIfHeld && !keys_.Holds(k.code)) continue;
+            if (keys_.Event(k.down, k.sym, k.code, k.alt, k.typed, NowMs(), out, k.serverMs)) return true;
         }
-        return false;
-    }
-
-    // SDL has a key-down of the code waiting to be read.
-    static bool PressQueued(int code) {
-        SDL_Event waiting[128];
-        const int n = SDL_PeepEvents(waiting, 128, SDL_PEEKEVENT, SDL_KEYDOWNMASK);
-        for (int i = 0; i < n; ++i)
-            if (waiting[i].key.keysym.scancode == code) return true;
         return false;
     }
 
@@ -496,8 +572,11 @@ private:
         int code;
         bool alt;
         unsigned typed;
+        std::optional<uint32_t> serverMs;
+        bool onlyIfHeld;  // a release SDL passed over
     };
-    std::deque<PendingKeyEvent> pendingKeys_;  // presses SDL never passed on, then their release
+    std::deque<PendingKeyEvent> pendingKeys_;
+    TakenEvents taken_;
     bool lostReported_ = false;
     WindowEvent::Type pointerFocusPending_ = WindowEvent::Type::None;
     std::string title_;

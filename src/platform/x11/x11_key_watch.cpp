@@ -57,30 +57,37 @@ struct XKeyWatch::Watcher {
         unsigned consumed = 0;
         XkbLookupKeySym(display, static_cast<KeyCode>(code), e.xkey.state, &consumed, &chosen);
         unsigned typed = (e.xkey.state & ControlMask) ? 0 : CharacterOfKeysym(chosen);
-        // Xlib looks a changed map up anew as the server has it now: where a
-        // change came after the press (read late, on a loaded machine), the
-        // symbols may be a later key's. Such a press is noted without them,
-        // and SDL's reading of it stands.
-        if (MapChangedSince()) {
-            first = NoSymbol;
-            typed = 0;
+        // Xlib looks a changed map up anew as the server has it now: where the
+        // code's symbols changed after the press (read late, on a loaded
+        // machine), they may be a later key's, and so may SDL's, which reads
+        // later still. Such a press is noted as one whose letter is unknown.
+        if (MapChangedSince(code)) {
+            record->PressedUnknown(code, time);
+            return;
         }
         record->Pressed(code, time, first, typed);
     }
 
-    // A change of the keyboard's map waits in the queue (the answer to any
+    // A change of the code's symbols waits in the queue (the answer to any
     // look-up comes after the word of every change it holds).
-    bool MapChangedSince() const {
+    bool MapChangedSince(int code) const {
         struct Seen {
             int xkbEventBase;
+            int code;
             bool change = false;
-        } seen{xkbEventBase};
+        } seen{xkbEventBase, code};
         auto look = [](Display*, XEvent* e, XPointer arg) -> Bool {
             Seen& s = *reinterpret_cast<Seen*>(arg);
-            if (e->type == MappingNotify ||
-                (s.xkbEventBase >= 0 && e->type == s.xkbEventBase &&
-                 reinterpret_cast<XkbAnyEvent*>(e)->xkb_type == XkbMapNotify))
-                s.change = true;
+            auto covers = [&](int first, int count) { return s.code >= first && s.code < first + count; };
+            if (e->type == MappingNotify) {
+                const XMappingEvent& m = e->xmapping;
+                if (m.request == MappingKeyboard && covers(m.first_keycode, m.count)) s.change = true;
+            } else if (s.xkbEventBase >= 0 && e->type == s.xkbEventBase &&
+                       reinterpret_cast<XkbAnyEvent*>(e)->xkb_type == XkbMapNotify) {
+                const auto* m = reinterpret_cast<XkbMapNotifyEvent*>(e);
+                if ((m->changed & XkbKeySymsMask) && covers(m->first_key_sym, m->num_key_syms))
+                    s.change = true;
+            }
             return False;  // takes nothing out of the queue
         };
         XEvent none;
@@ -163,6 +170,11 @@ void XKeyWatch::Follow() {
         XkbSelectEvents(w->display, XkbUseCoreKbd, XkbMapNotifyMask, XkbMapNotifyMask);
     else
         w->xkbEventBase = -1;
+    // X's own repeat of a held key as presses alone, as on SDL's connection:
+    // a release and a press at once are then two strokes.
+    Bool detectable = False;
+    XkbSetDetectableAutoRepeat(w->display, True, &detectable);
+    record_.XRepeatsWithReleases(!detectable);
     XSync(w->display, False);
     int wake[2];
     if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -202,27 +214,32 @@ void XKeyWatch::Stop() {
 void XKeyWatch::CatchUp() {
     Watcher& w = *watcher_;
     std::unique_lock<std::mutex> lock(w.mutex);
+    if (w.caught < w.asked) return;  // still behind since the last wait ran out
     const uint64_t ask = ++w.asked;
     w.Wake();
     w.changed.wait_for(lock, std::chrono::milliseconds(kCatchUpLimitMs),
                        [&] { return w.caught >= ask || w.finished; });
 }
 
-void XKeyWatch::Press(int code, int* sym, unsigned* typed) {
+void XKeyWatch::Press(int code, uint32_t serverMs, int* sym, unsigned* typed) {
     if (!watcher_) return;
-    if (!record_.HasPressFor(code)) CatchUp();
-    record_.SdlPress(code, sym, typed);
+    if (!record_.HasPress(code, serverMs)) CatchUp();
+    record_.SdlPress(code, serverMs, sym, typed);
 }
 
-std::vector<KeyStrokeRecord::Typed> XKeyWatch::Release(int code, int sym, bool pressQueued) {
-    if (!watcher_) return {};
-    if (!record_.HasStrokeFor(code)) CatchUp();
+std::optional<KeyStrokeRecord::Typed> XKeyWatch::PassedOver(int code, uint32_t serverMs, bool repeatPair) {
+    if (!watcher_) return std::nullopt;
+    if (!record_.HasPress(code, serverMs)) CatchUp();
     KeySym now = NoSymbol;
     {
         const SdlXConnection x;
         if (x) now = XkbKeycodeToKeysym(x.Connection(), static_cast<KeyCode>(code), 0, 0);
     }
-    return record_.SdlRelease(code, sym, now, pressQueued);
+    return record_.SdlPassedOver(code, serverMs, now, repeatPair);
+}
+
+void XKeyWatch::Reached(uint32_t serverMs) {
+    if (watcher_) record_.SdlReached(serverMs);
 }
 
 }  // namespace platform

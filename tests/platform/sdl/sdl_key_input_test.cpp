@@ -285,3 +285,60 @@ TEST(SdlKeyInput, TheRepeatEndsWhenItsKeyIsReleased) {
 }
 
 }  // namespace
+
+namespace {
+
+// A release read in the same pass as repeats that fell due before it (a busy
+// machine's long passes, the game stopped a while): every repeat due before
+// the release's own X time comes first, as X's own repeat would have sent
+// it.
+TEST(SdlKeyInput, AReleaseComesAfterEveryRepeatDueBeforeIt) {
+    struct Case {
+        const char* name;
+        KeyRepeat desktop;
+        std::optional<uint32_t> pressServerMs, releaseServerMs;
+        uint32_t lastPassMs;  // the game's passes every 100 ms up to this, from the press (game time 0)
+        size_t repeatsInPasses;
+        size_t repeatsBeforeRelease;
+    };
+    const Case cases[] = {
+        {"xset r rate 200 50, held 1 s, passes of 100 ms", {200, 20}, 5000, 6000, 900, 36, 4},
+        {"the same, the game stopped through the hold", {200, 20}, 5000, 6000, 0, 0, 40},
+        {"released at a repeat's own time: that one is not due", {200, 20}, 5000, 5300, 200, 1, 4},
+        {"released before the delay", {200, 20}, 5000, 5150, 100, 0, 0},
+        {"the passes ahead of the server's times", {200, 20}, 5000, 5400, 900, 36, 0},
+        {"the server's times wrap (held 508 ms)", {300, 25}, 0xFFFFFF00u, 0x000000FCu, 0, 0, 9},
+        {"no server time for the release", {200, 20}, 5000, std::nullopt, 0, 0, 0},
+        {"no server time for the press", {200, 20}, std::nullopt, 6000, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SdlKeyInput keys(Desktop(c.desktop));
+        WindowEvent out;
+        ASSERT_TRUE(keys.Event(true, SDLK_BACKSPACE, 22, false, 8, 0, out, c.pressServerMs));
+        EXPECT_EQ(RepeatsUntil(keys, 0, c.lastPassMs, 100).size(), c.repeatsInPasses);
+        std::vector<Type> after;
+        ASSERT_TRUE(keys.Event(false, SDLK_BACKSPACE, 22, false, 0, c.lastPassMs + 50, out, c.releaseServerMs));
+        do {
+            after.push_back(out.type);
+            EXPECT_EQ(out.key, 8);
+        } while (keys.Owed(out));
+        std::vector<Type> want(c.repeatsBeforeRelease, Type::KeyDown);
+        want.push_back(Type::KeyUp);
+        EXPECT_EQ(after, want);
+        EXPECT_TRUE(RepeatsUntil(keys, c.lastPassMs + 50, c.lastPassMs + 3000).empty());
+    }
+    {
+        SCOPED_TRACE("another key's release owes nothing");
+        SdlKeyInput keys(Desktop({200, 20}));
+        WindowEvent out;
+        keys.Event(true, SDLK_BACKSPACE, 22, false, 8, 0, out, 5000);
+        keys.Event(true, SDLK_q, kQCode, false, 'q', 0, out, 5001);
+        EXPECT_EQ(Delivered(keys, Release(SDLK_BACKSPACE, 22)), "up 8");
+        ASSERT_TRUE(keys.Event(false, SDLK_q, kQCode, false, 0, 10, out, 5010));
+        EXPECT_EQ(out.type, Type::KeyUp);
+        EXPECT_FALSE(keys.Owed(out));
+    }
+}
+
+}  // namespace

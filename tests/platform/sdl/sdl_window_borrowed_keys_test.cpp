@@ -1,7 +1,8 @@
-// Letters typed by an auto-type tool through a borrowed key code, on a real
-// display with a layout that lacks them, into a window that reads its events
-// only every 75 ms (a slow machine's pass): the tool maps the letter to a
-// spare code, presses, releases and unmaps it long before the window reads.
+// Keys typed by an auto-type tool into the real window, on a real display:
+// the window's own record of what the X server sent against what SDL hands
+// on. The rules that hang on timing (a tool mapping a borrowed key code anew
+// before the game reads it, the watcher's thread reading late) are tested on
+// models in key_stroke_record_test and key_events_read_test.
 #include "platform/window.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <cwctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,16 +22,6 @@
 
 // After our headers: Xlib's macros would clash with their names.
 #include <X11/Xlib.h>
-
-// The thread sanitizer slows the watcher's thread many times over: it no
-// longer reads a press before the tool maps the code anew (40 ms later).
-#if defined(__SANITIZE_THREAD__)
-#define THREADS_SLOWED 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define THREADS_SLOWED 1
-#endif
-#endif
 
 namespace {
 
@@ -89,47 +79,48 @@ private:
     return info.info.x11.wmwindow;
 }
 
-// The text "xdotool type --delay 80 Bob" (a letter every 80 ms, as the tool
-// types on a busy desktop) types into the window, read every passMs.
-std::wstring TypedBob(platform::Window& w, int passMs, ChildEnd* end) {
+// Letters, digits and doubled letters, `n` of them.
+std::string ToolText(size_t n) {
+    const std::string cycle = "aabbcXddeeFGhh1122ijkLLmmn33opqRRsstuVVwwxyZZ4455";
+    std::string text;
+    while (text.size() < n) text += cycle;
+    return text.substr(0, n);
+}
+
+// `text` typed by "xdotool type --delay 0" (a tool typing at once: each
+// key's release and next press within a millisecond) while the window reads
+// nothing, then read by its passes until it has all or 20 s have passed.
+std::wstring TypedWhileTheWindowWaits(platform::Window& w, const std::string& text, ChildEnd* end) {
+    *end = RunInChild(
+        [&](const testsupport::ToParent&) {
+            return ExecProgram({"xdotool", "type", "--delay", "0", "--", text});
+        },
+        [&](testsupport::ChildBeside& tool) {
+            while (!tool.Ended() && tool.Hear()) {
+            }
+        });
     std::wstring typed;
-    auto pass = [&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (typed.size() < text.size() && std::chrono::steady_clock::now() < deadline) {
         platform::WindowEvent e;
         while (w.PollEvent(e))
             if (e.type == platform::WindowEvent::Type::KeyDown && e.text[0] != 0) typed += e.text[0];
-    };
-    *end = RunInChild(
-        [](const testsupport::ToParent&) {
-            return ExecProgram({"xdotool", "type", "--delay", "80", "Bob"});
-        },
-        [&](testsupport::ChildBeside& tool) {
-            // A pass, then the rest of its time until the next one: while the
-            // tool types (at most 20 s), and a few more once it has ended.
-            const int passes = 20000 / passMs;
-            for (int i = 0; i < passes && !tool.Ended(); ++i) {
-                pass();
-                tool.Hear(std::chrono::milliseconds(passMs));
-            }
-            for (int more = 0; more < 4; ++more) {
-                platform::SleepMs(static_cast<uint32_t>(passMs));
-                pass();
-            }
-        });
+        platform::SleepMs(20);
+    }
     return typed;
 }
 
-// In a Russian layout B, o and b each go through a spare key code. A window
-// that reads its events at once gets every letter (as small letters: the
-// tool maps B to a code that the server makes a b/B key, and presses no
-// Shift); one whose passes take 75 ms gets the same.
-TEST(SdlWindowBorrowedKeys, EveryLetterArrivesWhileEachPassTakes75Ms) {
+// What the X server guarantees the window: SDL's connection reads every key
+// event in the order sent, each with the server's time, and the watcher's
+// connection the same. A tool that types 300 keys at once while the window
+// reads nothing (SDL reads them all in one pump, more than its queue holds,
+// and drops each doubled letter's release and second press as the key's
+// repeat) still has every letter arrive, in order.
+TEST(SdlWindowBorrowedKeys, EveryLetterOfAToolTypingAtOnceArrivesInOrder) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-#ifdef THREADS_SLOWED
-    GTEST_SKIP() << "threads too slow under the thread sanitizer to keep up with the tool";
-#endif
     if (!OnPath("xdotool") || !OnPath("setxkbmap")) GTEST_SKIP() << "no xdotool or setxkbmap";
-    const KeyboardLayout russian("ru");
-    ASSERT_TRUE(russian.Ok()) << "the Russian layout could not be set";
+    const KeyboardLayout us("us");
+    ASSERT_TRUE(us.Ok()) << "the US layout could not be set";
 
     auto w = platform::MakeSdlWindow();
     ASSERT_TRUE(w->SetMode(640, 480, false));
@@ -139,14 +130,13 @@ TEST(SdlWindowBorrowedKeys, EveryLetterArrivesWhileEachPassTakes75Ms) {
     XSync(d, False);
     XCloseDisplay(d);
 
-    ChildEnd end;
-    const std::wstring atOnce = TypedBob(*w, 2, &end);
-    ASSERT_EQ(end.exitCode, 0) << end;
-    std::wstring small = atOnce;
-    for (wchar_t& c : small) c = static_cast<wchar_t>(std::towlower(c));
-    ASSERT_EQ(small, L"bob") << "typed into a window that reads at once";
-    EXPECT_EQ(TypedBob(*w, 75, &end), atOnce);
-    EXPECT_EQ(end.exitCode, 0) << end;
+    for (const size_t n : {6u, 300u}) {
+        const std::string text = ToolText(n);
+        ChildEnd end;
+        const std::wstring typed = TypedWhileTheWindowWaits(*w, text, &end);
+        ASSERT_EQ(end.exitCode, 0) << end;
+        EXPECT_EQ(typed, std::wstring(text.begin(), text.end())) << n << " keys";
+    }
 }
 
 }  // namespace
