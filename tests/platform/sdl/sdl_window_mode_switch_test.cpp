@@ -268,7 +268,41 @@ struct Seen {
     Rect window, frame;
     bool noFrameAsked = false, fullScreenState = false;
 };
-std::optional<Seen> Look(Display* d, const char* name) {
+// While the test looks at the desktop's windows on its own connection, the
+// window manager may destroy one of them (a frame remade, a window of its
+// own): an error on that connection only means that look failed, and the
+// next one is taken. Errors on other connections go their usual way.
+Display* gLooking = nullptr;
+XErrorHandler gBeforeLooking = nullptr;
+bool gLookFailed = false;
+int OnLookError(Display* d, XErrorEvent* e) {
+    if (d == gLooking) {
+        gLookFailed = true;
+        return 0;
+    }
+    return gBeforeLooking ? gBeforeLooking(d, e) : 0;
+}
+class LookingAt {
+public:
+    explicit LookingAt(Display* d) : d_(d) {
+        XSync(d_, False);
+        gLooking = d_;
+        gLookFailed = false;
+        gBeforeLooking = XSetErrorHandler(OnLookError);
+    }
+    ~LookingAt() {
+        XSync(d_, False);
+        XSetErrorHandler(gBeforeLooking);
+        gLooking = nullptr;
+    }
+    LookingAt(const LookingAt&) = delete;
+    LookingAt& operator=(const LookingAt&) = delete;
+
+private:
+    Display* d_;
+};
+
+std::optional<Seen> LookOnce(Display* d, const char* name) {
     const ::Window root = DefaultRootWindow(d);
     const ::Window w = FindClass(d, root, name);
     if (w == None) return std::nullopt;
@@ -308,6 +342,15 @@ std::optional<Seen> Look(Display* d, const char* name) {
     for (long state : Longs(d, w, "_NET_WM_STATE", XA_ATOM))
         if (static_cast<Atom>(state) == full) s.fullScreenState = true;
     return s;
+}
+std::optional<Seen> Look(Display* d, const char* name) {
+    std::optional<Seen> seen;
+    {
+        const LookingAt looking(d);
+        seen = LookOnce(d, name);
+    }
+    if (gLookFailed) return std::nullopt;
+    return seen;
 }
 
 // How far the frame's centre is off the monitor's, the larger of across and
