@@ -44,6 +44,7 @@ ST_INPUT::ST_INPUT() {
     std::memset(text, 0, sizeof text);
     std::memset(keyUpNext, 0, sizeof keyUpNext);
     std::memset(keyUpLate, 0, sizeof keyUpLate);
+    std::memset(keyDownThisPass, 0, sizeof keyDownThisPass);
 }
 
 void ST_INPUT::EventMouseMove(int x, int y) { Offer({InputEvent::Kind::Move, x, y, false, {}}); }
@@ -81,6 +82,7 @@ bool ST_INPUT::Take(InputEvent& e) {
                     return true;
                 }
                 if (text[0] != 0) return false;  // after the letters of this pass
+                if (e.a >= 0 && e.a < 256 && keyDownThisPass[e.a]) return false;  // its own pass
                 TakeKeyDown(e.a);
                 pressedThisPass = true;
                 return true;
@@ -137,6 +139,7 @@ bool ST_INPUT::Take(InputEvent& e) {
 
 void ST_INPUT::TakeKeyDown(int vk) {
     lastKey = vk;
+    if (vk >= 0 && vk < 256) keyDownThisPass[vk] = true;
     if (vk >= 0 && vk < 256 && vk != kCapsLock) {
         if (keyUpNext[vk]) {
             // Pressed, released and pressed again within this pass: still
@@ -200,6 +203,7 @@ int ST_INPUT::Update(int) {
     keyEvent = false;
     dblClick = false;
     pressedThisPass = false;
+    std::memset(keyDownThisPass, 0, sizeof keyDownThisPass);
     mouse.move = JST::iPOINT(0, 0);
     // What waits comes in now, in order, as far as the next pass takes it.
     while (!waiting.empty()) {

@@ -29,6 +29,12 @@ namespace VUZ {
 // a mouse button): whichever came second waits for the next pass, so that
 // Backspace, Enter or a click act before or after the letters as they were
 // given, whichever way a reader reads a pass.
+//
+// A key that types nothing reads pressed for one press only, so its second
+// press in a pass (pressed again, or the window's repeat of a held key) waits
+// for the next pass, with every event after it, and each press has a pass of
+// its own. A key that types text is seen by what it typed: its presses share
+// a pass as the text allows.
 class ST_INPUT {
 public:
     struct INP_MOUSE {
@@ -112,6 +118,8 @@ public:
     bool outside = false;
     // A press that is not typed text was taken in this pass.
     bool pressedThisPass = false;
+    // The key went down in this pass.
+    bool keyDownThisPass[256];
 
 private:
     // An input event kept for a later pass.

@@ -40,20 +40,24 @@ TEST_F(InputState, QuickPressWithinOnePassReadsPressedThenReleased) {
         {"letter", [](VUZ::ST_INPUT& i, bool d) { d ? i.EventKeyDown('Q') : i.EventKeyUp('Q'); },
          [](const VUZ::ST_INPUT& i) { return int(i.Key('Q')); }},
     };
+    // A button's second press in a pass is still that pass's press; a key's
+    // second press waits for the next pass (keyReadings, where they differ).
     struct Case {
         const char* what;
         std::vector<std::vector<Ev>> passes;
         std::vector<int> readings;
+        std::vector<int> keyReadings;
     } cases[] = {
-        {"tap in one pass", {{Down, Up}, {}, {}}, {1, -1, 0}},
-        {"one event per pass", {{Down}, {Up}, {}}, {1, -1, 0}},
-        {"two taps in one pass", {{Down, Up, Down, Up}, {}, {}}, {1, -1, 0}},
-        {"tap then press in one pass: held", {{Down, Up, Down}, {}, {Up}, {}}, {1, 2, -1, 0}},
-        {"tap, then a tap in the next pass", {{Down, Up}, {Down, Up}, {}, {}}, {1, 1, -1, 0}},
-        {"tap, then a press in the next pass", {{Down, Up}, {Down}, {}}, {1, 1, 2}},
-        {"release without a press changes nothing", {{Up}, {Down}, {}}, {0, 1, 2}},
+        {"tap in one pass", {{Down, Up}, {}, {}}, {1, -1, 0}, {}},
+        {"one event per pass", {{Down}, {Up}, {}}, {1, -1, 0}, {}},
+        {"two taps in one pass", {{Down, Up, Down, Up}, {}, {}, {}}, {1, -1, 0, 0}, {1, 1, -1, 0}},
+        {"tap then press in one pass", {{Down, Up, Down}, {}, {Up}, {}}, {1, 2, -1, 0}, {1, 1, -1, 0}},
+        {"tap, then a tap in the next pass", {{Down, Up}, {Down, Up}, {}, {}}, {1, 1, -1, 0}, {}},
+        {"tap, then a press in the next pass", {{Down, Up}, {Down}, {}}, {1, 1, 2}, {}},
+        {"release without a press changes nothing", {{Up}, {Down}, {}}, {0, 1, 2}, {}},
     };
     for (const Device& dev : devices) {
+        const bool key = dev.name == std::string("Esc") || dev.name == std::string("letter");
         for (const Case& c : cases) {
             VUZ::ST_INPUT input;
             std::vector<int> seen;
@@ -62,7 +66,7 @@ TEST_F(InputState, QuickPressWithinOnePassReadsPressedThenReleased) {
                 seen.push_back(dev.read(input));
                 input.Update(0);
             }
-            EXPECT_EQ(seen, c.readings) << dev.name << ": " << c.what;
+            EXPECT_EQ(seen, key && !c.keyReadings.empty() ? c.keyReadings : c.readings) << dev.name << ": " << c.what;
         }
     }
 }
@@ -154,9 +158,10 @@ TEST_F(InputState, KeyByteTable) {
         int8_t afterDown;
     } cases[] = {{0, 1}, {1, 2}, {120, 121}, {121, 2}, {127, 2}, {-1, 2}};
     for (const Case& c : cases) {
-        in.keys[70] = c.before;
-        in.EventKeyDown(70);
-        EXPECT_EQ(in.Key(70), c.afterDown) << int(c.before);
+        VUZ::ST_INPUT input;
+        input.keys[70] = c.before;
+        input.EventKeyDown(70);
+        EXPECT_EQ(input.Key(70), c.afterDown) << int(c.before);
     }
     // Ageing: every non-zero byte rises by one, a top bit turns it into 2.
     in.keys[70] = 127;
@@ -314,6 +319,64 @@ TEST_F(InputState, TextThatDoesNotFitAPassWaitsForTheNextPasses) {
     for (const Case& c : cases) {
         VUZ::ST_INPUT input;
         EXPECT_EQ(PassesOf(input, c.strokes), c.passes) << c.what;
+    }
+}
+
+// A key that types nothing reads pressed once per press: each press of it,
+// and each repeat the window sends while it is held, waits for a pass of its
+// own, in order, and the letters typed between them keep their places.
+TEST_F(InputState, EachPressOfAKeyThatTypesNothingHasAPassOfItsOwn) {
+    const std::vector<Stroke> enter{{13, L""}}, backspace{{8, L""}};
+    struct Case {
+        const char* what;
+        std::vector<Stroke> strokes;
+        std::vector<std::string> passes;
+    } cases[] = {
+        {"Backspace tapped twice", backspace + backspace, {" +Backspace", " +Backspace"}},
+        {"Backspace tapped three times", backspace + backspace + backspace,
+         {" +Backspace", " +Backspace", " +Backspace"}},
+        {"letter, Backspace, letter, Backspace", Letters(L"a") + backspace + Letters(L"b") + backspace,
+         {"a", " +Backspace", "b", " +Backspace"}},
+        {"the same letter, Backspace, twice", Letters(L"a") + backspace + Letters(L"a") + backspace,
+         {"a", " +Backspace", "a", " +Backspace"}},
+        {"letters, two Backspaces, a letter", Letters(L"ab") + backspace + backspace + Letters(L"c"),
+         {"ab", " +Backspace", " +Backspace", "c"}},
+        {"Enter between two Backspaces", backspace + enter + backspace, {" +Enter +Backspace", " +Backspace"}},
+        {"a letter's two presses share a pass as text", Letters(L"aa"), {"aa"}},
+    };
+    for (const Case& c : cases) {
+        VUZ::ST_INPUT input;
+        EXPECT_EQ(PassesOf(input, c.strokes), c.passes) << c.what;
+    }
+}
+
+// The window's repeat of a held key is a key-down without a release. Each
+// repeat of a key that types nothing waits for a pass of its own and counts
+// on as the key held; the release after the last one waits with it. Each pass
+// reads as the key's byte, and "down" when the key went down in it.
+TEST_F(InputState, EachRepeatOfAHeldKeyHasAPassOfItsOwn) {
+    enum Ev { Down, Up };
+    struct Case {
+        const char* what;
+        int vk;
+        std::vector<Ev> events;
+        std::vector<std::string> passes;
+    } cases[] = {
+        {"Backspace held, two repeats, let go", 8, {Down, Down, Down, Up}, {"1 down", "3 down", "-1 down", "0"}},
+        {"Delete held, one repeat", 46, {Down, Down}, {"1 down", "3 down", "4"}},
+        {"Esc pressed again without a release", 27, {Down, Up, Down, Down, Up}, {"1 down", "1 down", "-1 down", "0"}},
+        {"Shift held: its repeats share the pass", 16, {Down, Down, Down, Up}, {"-1 down", "0"}},
+    };
+    for (const Case& c : cases) {
+        VUZ::ST_INPUT input;
+        for (Ev ev : c.events) ev == Down ? input.EventKeyDown(c.vk) : input.EventKeyUp(c.vk);
+        std::vector<std::string> seen;
+        for (int pass = 0; pass < static_cast<int>(c.passes.size()); ++pass) {
+            seen.push_back(std::to_string(input.Key(c.vk)) + (input.lastKey == c.vk ? " down" : ""));
+            input.Update(0);
+        }
+        EXPECT_EQ(seen, c.passes) << c.what;
+        EXPECT_EQ(input.Waiting(), 0u) << c.what;
     }
 }
 
