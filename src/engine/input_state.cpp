@@ -44,7 +44,6 @@ ST_INPUT::ST_INPUT() {
     std::memset(text, 0, sizeof text);
     std::memset(keyUpNext, 0, sizeof keyUpNext);
     std::memset(keyUpLate, 0, sizeof keyUpLate);
-    std::memset(keyDownThisPass, 0, sizeof keyDownThisPass);
 }
 
 void ST_INPUT::EventMouseMove(int x, int y) { Offer({InputEvent::Kind::Move, x, y, false, {}}); }
@@ -82,7 +81,7 @@ bool ST_INPUT::Take(InputEvent& e) {
                     return true;
                 }
                 if (text[0] != 0) return false;  // after the letters of this pass
-                if (e.a >= 0 && e.a < 256 && keyDownThisPass[e.a]) return false;  // its own pass
+                if (PressWouldHideThisPasssReading(e.a)) return false;  // in the next pass
                 TakeKeyDown(e.a);
                 pressedThisPass = true;
                 return true;
@@ -137,9 +136,15 @@ bool ST_INPUT::Take(InputEvent& e) {
     return true;
 }
 
+bool ST_INPUT::PressWouldHideThisPasssReading(int vk) const {
+    if (vk < 0 || vk >= 256 || vk == kCapsLock) return false;
+    // 1: pressed in this pass (a repeat or a second press would read 2);
+    // -1 of a release taken in this pass (a press would read 2 again).
+    return keys[vk] == 1 || (keys[vk] == -1 && !keyUpLate[vk]);
+}
+
 void ST_INPUT::TakeKeyDown(int vk) {
     lastKey = vk;
-    if (vk >= 0 && vk < 256) keyDownThisPass[vk] = true;
     if (vk >= 0 && vk < 256 && vk != kCapsLock) {
         if (keyUpNext[vk]) {
             // Pressed, released and pressed again within this pass: still
@@ -203,7 +208,6 @@ int ST_INPUT::Update(int) {
     keyEvent = false;
     dblClick = false;
     pressedThisPass = false;
-    std::memset(keyDownThisPass, 0, sizeof keyDownThisPass);
     mouse.move = JST::iPOINT(0, 0);
     // What waits comes in now, in order, as far as the next pass takes it.
     while (!waiting.empty()) {

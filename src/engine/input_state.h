@@ -30,11 +30,13 @@ namespace VUZ {
 // Backspace, Enter or a click act before or after the letters as they were
 // given, whichever way a reader reads a pass.
 //
-// A key that types nothing reads pressed for one press only, so its second
-// press in a pass (pressed again, or the window's repeat of a held key) waits
-// for the next pass, with every event after it, and each press has a pass of
-// its own. A key that types text is seen by what it typed: its presses share
-// a pass as the text allows.
+// A key that types nothing reads 1 in the pass it went down in and -1 in the
+// pass it went up in. A key-down that would hide either reading (the key
+// pressed again, or repeated by the window, in the pass it went down in; or
+// pressed again in the pass its release was taken in) waits for the next
+// pass, with every event after it, so every press and release is read. Later
+// repeats of a held key count on as before. A key that types text is seen by
+// what it typed: its presses share a pass as the text allows.
 class ST_INPUT {
 public:
     struct INP_MOUSE {
@@ -118,8 +120,6 @@ public:
     bool outside = false;
     // A press that is not typed text was taken in this pass.
     bool pressedThisPass = false;
-    // The key went down in this pass.
-    bool keyDownThisPass[256];
 
 private:
     // An input event kept for a later pass.
@@ -135,6 +135,8 @@ private:
     void Offer(InputEvent e);
     // Takes the event into this pass; false when it has to wait.
     bool Take(InputEvent& e);
+    // A key-down of vk now would hide what this pass reads of the key.
+    bool PressWouldHideThisPasssReading(int vk) const;
     void TakeKeyDown(int vk);
     void TakeKeyUp(int vk);
     // The keys fIsSystemKey names, without its trace.

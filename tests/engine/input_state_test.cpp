@@ -153,15 +153,20 @@ TEST_F(InputState, KeyCounterWithAutoRepeatWrapsAndNeverReadsReleased) {
 }
 
 TEST_F(InputState, KeyByteTable) {
+    // A down on a byte of 1 (pressed in this pass) or on the -1 of a release
+    // taken in this pass would hide that reading: it waits for the next pass.
     struct Case {
         int8_t before;
         int8_t afterDown;
-    } cases[] = {{0, 1}, {1, 2}, {120, 121}, {121, 2}, {127, 2}, {-1, 2}};
+        bool waits;
+    } cases[] = {{0, 1, false},   {1, 1, true},   {2, 3, false}, {120, 121, false},
+                 {121, 2, false}, {127, 2, false}, {-1, -1, true}};
     for (const Case& c : cases) {
         VUZ::ST_INPUT input;
         input.keys[70] = c.before;
         input.EventKeyDown(70);
         EXPECT_EQ(input.Key(70), c.afterDown) << int(c.before);
+        EXPECT_EQ(input.Waiting(), c.waits ? 1u : 0u) << int(c.before);
     }
     // Ageing: every non-zero byte rises by one, a top bit turns it into 2.
     in.keys[70] = 127;
@@ -171,13 +176,19 @@ TEST_F(InputState, KeyByteTable) {
     EXPECT_EQ(in.Key(71), 6);
 }
 
-TEST_F(InputState, ReleasedAndPressedAgainInOnePassReadsTwo) {
+// A held key released and pressed again within one pass: the release is read
+// in that pass and the new press in the next, instead of the key reading held
+// on as if it had never been let go.
+TEST_F(InputState, ReleasedAndPressedAgainInOnePassReadsTheReleaseThenThePress) {
     in.EventKeyDown(66);
     in.Update(0);
     in.Update(0);
     in.EventKeyUp(66);
     in.EventKeyDown(66);
-    EXPECT_EQ(in.Key(66), 2);
+    EXPECT_EQ(in.Key(66), -1);
+    in.Update(0);
+    EXPECT_EQ(in.Key(66), 1);
+    EXPECT_EQ(in.Waiting(), 0u);
 }
 
 TEST_F(InputState, CapsLockIsNeverCountedButIsAnEvent) {
@@ -322,9 +333,9 @@ TEST_F(InputState, TextThatDoesNotFitAPassWaitsForTheNextPasses) {
     }
 }
 
-// A key that types nothing reads pressed once per press: each press of it,
-// and each repeat the window sends while it is held, waits for a pass of its
-// own, in order, and the letters typed between them keep their places.
+// A key that types nothing reads 1 once per press: a second press of it in
+// one pass waits for a pass of its own, in order, and the letters typed
+// between them keep their places.
 TEST_F(InputState, EachPressOfAKeyThatTypesNothingHasAPassOfItsOwn) {
     const std::vector<Stroke> enter{{13, L""}}, backspace{{8, L""}};
     struct Case {
@@ -350,11 +361,12 @@ TEST_F(InputState, EachPressOfAKeyThatTypesNothingHasAPassOfItsOwn) {
     }
 }
 
-// The window's repeat of a held key is a key-down without a release. Each
-// repeat of a key that types nothing waits for a pass of its own and counts
-// on as the key held; the release after the last one waits with it. Each pass
+// The window's repeat of a held key is a key-down without a release. A
+// repeat in the pass the key went down in would hide that press (the key
+// would read 2 at once): it waits for the next pass, with what comes after it;
+// later repeats count on as the key held, in the pass they come in. Each pass
 // reads as the key's byte, and "down" when the key went down in it.
-TEST_F(InputState, EachRepeatOfAHeldKeyHasAPassOfItsOwn) {
+TEST_F(InputState, ARepeatInThePassOfItsPressWaitsForTheNextPass) {
     enum Ev { Down, Up };
     struct Case {
         const char* what;
@@ -362,7 +374,7 @@ TEST_F(InputState, EachRepeatOfAHeldKeyHasAPassOfItsOwn) {
         std::vector<Ev> events;
         std::vector<std::string> passes;
     } cases[] = {
-        {"Backspace held, two repeats, let go", 8, {Down, Down, Down, Up}, {"1 down", "3 down", "-1 down", "0"}},
+        {"Backspace held, two repeats, let go", 8, {Down, Down, Down, Up}, {"1 down", "-1 down", "0"}},
         {"Delete held, one repeat", 46, {Down, Down}, {"1 down", "3 down", "4"}},
         {"Esc pressed again without a release", 27, {Down, Up, Down, Down, Up}, {"1 down", "1 down", "-1 down", "0"}},
         {"Shift held: its repeats share the pass", 16, {Down, Down, Down, Up}, {"-1 down", "0"}},
