@@ -81,6 +81,7 @@ bool ST_INPUT::Take(InputEvent& e) {
                     return true;
                 }
                 if (text[0] != 0) return false;  // after the letters of this pass
+                if (PressWouldHideThisPasssReading(e.a)) return false;  // in the next pass
                 TakeKeyDown(e.a);
                 pressedThisPass = true;
                 return true;
@@ -133,6 +134,13 @@ bool ST_INPUT::Take(InputEvent& e) {
             return true;
     }
     return true;
+}
+
+bool ST_INPUT::PressWouldHideThisPasssReading(int vk) const {
+    if (vk < 0 || vk >= 256 || vk == kCapsLock) return false;
+    // 1: pressed in this pass (a repeat or a second press would read 2);
+    // -1 of a release taken in this pass (a press would read 2 again).
+    return keys[vk] == 1 || (keys[vk] == -1 && !keyUpLate[vk]);
 }
 
 void ST_INPUT::TakeKeyDown(int vk) {

@@ -29,6 +29,14 @@ namespace VUZ {
 // a mouse button): whichever came second waits for the next pass, so that
 // Backspace, Enter or a click act before or after the letters as they were
 // given, whichever way a reader reads a pass.
+//
+// A key that types nothing reads 1 in the pass it went down in and -1 in the
+// pass it went up in. A key-down that would hide either reading (the key
+// pressed again, or repeated by the window, in the pass it went down in; or
+// pressed again in the pass its release was taken in) waits for the next
+// pass, with every event after it, so every press and release is read. Later
+// repeats of a held key count on as before. A key that types text is seen by
+// what it typed: its presses share a pass as the text allows.
 class ST_INPUT {
 public:
     struct INP_MOUSE {
@@ -127,6 +135,8 @@ private:
     void Offer(InputEvent e);
     // Takes the event into this pass; false when it has to wait.
     bool Take(InputEvent& e);
+    // A key-down of vk now would hide what this pass reads of the key.
+    bool PressWouldHideThisPasssReading(int vk) const;
     void TakeKeyDown(int vk);
     void TakeKeyUp(int vk);
     // The keys fIsSystemKey names, without its trace.

@@ -40,20 +40,24 @@ TEST_F(InputState, QuickPressWithinOnePassReadsPressedThenReleased) {
         {"letter", [](VUZ::ST_INPUT& i, bool d) { d ? i.EventKeyDown('Q') : i.EventKeyUp('Q'); },
          [](const VUZ::ST_INPUT& i) { return int(i.Key('Q')); }},
     };
+    // A button's second press in a pass is still that pass's press; a key's
+    // second press waits for the next pass (keyReadings, where they differ).
     struct Case {
         const char* what;
         std::vector<std::vector<Ev>> passes;
         std::vector<int> readings;
+        std::vector<int> keyReadings;
     } cases[] = {
-        {"tap in one pass", {{Down, Up}, {}, {}}, {1, -1, 0}},
-        {"one event per pass", {{Down}, {Up}, {}}, {1, -1, 0}},
-        {"two taps in one pass", {{Down, Up, Down, Up}, {}, {}}, {1, -1, 0}},
-        {"tap then press in one pass: held", {{Down, Up, Down}, {}, {Up}, {}}, {1, 2, -1, 0}},
-        {"tap, then a tap in the next pass", {{Down, Up}, {Down, Up}, {}, {}}, {1, 1, -1, 0}},
-        {"tap, then a press in the next pass", {{Down, Up}, {Down}, {}}, {1, 1, 2}},
-        {"release without a press changes nothing", {{Up}, {Down}, {}}, {0, 1, 2}},
+        {"tap in one pass", {{Down, Up}, {}, {}}, {1, -1, 0}, {}},
+        {"one event per pass", {{Down}, {Up}, {}}, {1, -1, 0}, {}},
+        {"two taps in one pass", {{Down, Up, Down, Up}, {}, {}, {}}, {1, -1, 0, 0}, {1, 1, -1, 0}},
+        {"tap then press in one pass", {{Down, Up, Down}, {}, {Up}, {}}, {1, 2, -1, 0}, {1, 1, -1, 0}},
+        {"tap, then a tap in the next pass", {{Down, Up}, {Down, Up}, {}, {}}, {1, 1, -1, 0}, {}},
+        {"tap, then a press in the next pass", {{Down, Up}, {Down}, {}}, {1, 1, 2}, {}},
+        {"release without a press changes nothing", {{Up}, {Down}, {}}, {0, 1, 2}, {}},
     };
     for (const Device& dev : devices) {
+        const bool key = dev.name == std::string("Esc") || dev.name == std::string("letter");
         for (const Case& c : cases) {
             VUZ::ST_INPUT input;
             std::vector<int> seen;
@@ -62,7 +66,7 @@ TEST_F(InputState, QuickPressWithinOnePassReadsPressedThenReleased) {
                 seen.push_back(dev.read(input));
                 input.Update(0);
             }
-            EXPECT_EQ(seen, c.readings) << dev.name << ": " << c.what;
+            EXPECT_EQ(seen, key && !c.keyReadings.empty() ? c.keyReadings : c.readings) << dev.name << ": " << c.what;
         }
     }
 }
@@ -149,14 +153,20 @@ TEST_F(InputState, KeyCounterWithAutoRepeatWrapsAndNeverReadsReleased) {
 }
 
 TEST_F(InputState, KeyByteTable) {
+    // A down on a byte of 1 (pressed in this pass) or on the -1 of a release
+    // taken in this pass would hide that reading: it waits for the next pass.
     struct Case {
         int8_t before;
         int8_t afterDown;
-    } cases[] = {{0, 1}, {1, 2}, {120, 121}, {121, 2}, {127, 2}, {-1, 2}};
+        bool waits;
+    } cases[] = {{0, 1, false},   {1, 1, true},   {2, 3, false}, {120, 121, false},
+                 {121, 2, false}, {127, 2, false}, {-1, -1, true}};
     for (const Case& c : cases) {
-        in.keys[70] = c.before;
-        in.EventKeyDown(70);
-        EXPECT_EQ(in.Key(70), c.afterDown) << int(c.before);
+        VUZ::ST_INPUT input;
+        input.keys[70] = c.before;
+        input.EventKeyDown(70);
+        EXPECT_EQ(input.Key(70), c.afterDown) << int(c.before);
+        EXPECT_EQ(input.Waiting(), c.waits ? 1u : 0u) << int(c.before);
     }
     // Ageing: every non-zero byte rises by one, a top bit turns it into 2.
     in.keys[70] = 127;
@@ -166,13 +176,19 @@ TEST_F(InputState, KeyByteTable) {
     EXPECT_EQ(in.Key(71), 6);
 }
 
-TEST_F(InputState, ReleasedAndPressedAgainInOnePassReadsTwo) {
+// A held key released and pressed again within one pass: the release is read
+// in that pass and the new press in the next, instead of the key reading held
+// on as if it had never been let go.
+TEST_F(InputState, ReleasedAndPressedAgainInOnePassReadsTheReleaseThenThePress) {
     in.EventKeyDown(66);
     in.Update(0);
     in.Update(0);
     in.EventKeyUp(66);
     in.EventKeyDown(66);
-    EXPECT_EQ(in.Key(66), 2);
+    EXPECT_EQ(in.Key(66), -1);
+    in.Update(0);
+    EXPECT_EQ(in.Key(66), 1);
+    EXPECT_EQ(in.Waiting(), 0u);
 }
 
 TEST_F(InputState, CapsLockIsNeverCountedButIsAnEvent) {
@@ -314,6 +330,65 @@ TEST_F(InputState, TextThatDoesNotFitAPassWaitsForTheNextPasses) {
     for (const Case& c : cases) {
         VUZ::ST_INPUT input;
         EXPECT_EQ(PassesOf(input, c.strokes), c.passes) << c.what;
+    }
+}
+
+// A key that types nothing reads 1 once per press: a second press of it in
+// one pass waits for a pass of its own, in order, and the letters typed
+// between them keep their places.
+TEST_F(InputState, EachPressOfAKeyThatTypesNothingHasAPassOfItsOwn) {
+    const std::vector<Stroke> enter{{13, L""}}, backspace{{8, L""}};
+    struct Case {
+        const char* what;
+        std::vector<Stroke> strokes;
+        std::vector<std::string> passes;
+    } cases[] = {
+        {"Backspace tapped twice", backspace + backspace, {" +Backspace", " +Backspace"}},
+        {"Backspace tapped three times", backspace + backspace + backspace,
+         {" +Backspace", " +Backspace", " +Backspace"}},
+        {"letter, Backspace, letter, Backspace", Letters(L"a") + backspace + Letters(L"b") + backspace,
+         {"a", " +Backspace", "b", " +Backspace"}},
+        {"the same letter, Backspace, twice", Letters(L"a") + backspace + Letters(L"a") + backspace,
+         {"a", " +Backspace", "a", " +Backspace"}},
+        {"letters, two Backspaces, a letter", Letters(L"ab") + backspace + backspace + Letters(L"c"),
+         {"ab", " +Backspace", " +Backspace", "c"}},
+        {"Enter between two Backspaces", backspace + enter + backspace, {" +Enter +Backspace", " +Backspace"}},
+        {"a letter's two presses share a pass as text", Letters(L"aa"), {"aa"}},
+    };
+    for (const Case& c : cases) {
+        VUZ::ST_INPUT input;
+        EXPECT_EQ(PassesOf(input, c.strokes), c.passes) << c.what;
+    }
+}
+
+// The window's repeat of a held key is a key-down without a release. A
+// repeat in the pass the key went down in would hide that press (the key
+// would read 2 at once): it waits for the next pass, with what comes after it;
+// later repeats count on as the key held, in the pass they come in. Each pass
+// reads as the key's byte, and "down" when the key went down in it.
+TEST_F(InputState, ARepeatInThePassOfItsPressWaitsForTheNextPass) {
+    enum Ev { Down, Up };
+    struct Case {
+        const char* what;
+        int vk;
+        std::vector<Ev> events;
+        std::vector<std::string> passes;
+    } cases[] = {
+        {"Backspace held, two repeats, let go", 8, {Down, Down, Down, Up}, {"1 down", "-1 down", "0"}},
+        {"Delete held, one repeat", 46, {Down, Down}, {"1 down", "3 down", "4"}},
+        {"Esc pressed again without a release", 27, {Down, Up, Down, Down, Up}, {"1 down", "1 down", "-1 down", "0"}},
+        {"Shift held: its repeats share the pass", 16, {Down, Down, Down, Up}, {"-1 down", "0"}},
+    };
+    for (const Case& c : cases) {
+        VUZ::ST_INPUT input;
+        for (Ev ev : c.events) ev == Down ? input.EventKeyDown(c.vk) : input.EventKeyUp(c.vk);
+        std::vector<std::string> seen;
+        for (int pass = 0; pass < static_cast<int>(c.passes.size()); ++pass) {
+            seen.push_back(std::to_string(input.Key(c.vk)) + (input.lastKey == c.vk ? " down" : ""));
+            input.Update(0);
+        }
+        EXPECT_EQ(seen, c.passes) << c.what;
+        EXPECT_EQ(input.Waiting(), 0u) << c.what;
     }
 }
 
