@@ -163,7 +163,11 @@ start_wm() {
   drv_wait 30 "the window manager" wm_running
 }
 
-x_keys() { "$HERE/x_keys.py" "$@" || drv_fail "x_keys.py $*"; }
+# The key tool runs on the interpreter itself, found once: a version
+# manager's python3 wrapper takes many seconds to start on a loaded machine,
+# and a key held until its release is sent repeats all that while.
+PYTHON="$(python3 -c 'import sys; print(sys.executable)')" || { echo "FAIL: python3 does not run"; exit 1; }
+x_keys() { "$PYTHON" "$HERE/x_keys.py" "$@" || drv_fail "x_keys.py $*"; }
 # key_code_of <keysym>: the first key code the desktop's layout gives it.
 key_code_of() { xmodmap -pke | awk -v k="$1" '$4 == k { print $2; exit }'; }
 # repeat_of <on|off> <keysym or key code>...: the desktop's repeat of those
