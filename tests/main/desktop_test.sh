@@ -103,7 +103,7 @@ drv_fail_details() {
 }
 trap 'desktop_stop; [ -n "${JIGSAW_KEEP_WORK:-}" ] || rm -rf "$WORK"' EXIT
 
-step() { echo "---- $*"; }
+step() { echo "---- $* (${SECONDS} s in)"; }
 
 # Which of the desktop's X server and window manager has ended; nothing
 # while both run.
@@ -163,11 +163,39 @@ start_wm() {
   drv_wait 30 "the window manager" wm_running
 }
 
+# The key tool runs on the interpreter itself, found once: a version
+# manager's python3 wrapper takes many seconds to start on a loaded machine,
+# and a key held until its release is sent repeats all that while.
+PYTHON="$(python3 -c 'import sys; print(sys.executable)')" || { echo "FAIL: python3 does not run"; exit 1; }
+x_keys() { "$PYTHON" "$HERE/x_keys.py" "$@" || drv_fail "x_keys.py $*"; }
+# key_code_of <keysym>: the first key code the desktop's layout gives it.
+key_code_of() { xmodmap -pke | awk -v k="$1" '$4 == k { print $2; exit }'; }
+# repeat_of <on|off> <keysym or key code>...: the desktop's repeat of those
+# keys (xset r / -r <code>). A key that a tool presses and releases may stay
+# down longer than the desktop's repeat delay on a loaded machine (the tool
+# is slow to send the release, or the release waits for a sync); a step that
+# is not about repeat turns the repeat of the keys it types off, so that each
+# stroke gives one key-down however long the tool takes.
+repeat_of() {
+  local flag=r key code
+  [ "$1" = off ] && flag=-r
+  shift
+  for key in "$@"; do
+    code="$key"
+    [[ "$key" =~ ^[0-9]+$ ]] || code="$(key_code_of "$key")"
+    [ -n "$code" ] || drv_fail "$key has no key code"
+    xset "$flag" "$code" || drv_fail "xset $flag $code"
+  done
+}
+
 # desktop <name> <geometry> <window manager: none or as start_wm>
 # A new X server with that window manager, and a fresh copy of the game.
+# Insert, the sync key every step sends, never repeats there: a late
+# repeat of one sync would answer the next before the game took it in.
 desktop() {
   desktop_stop
   start_xvfb $DISPLAYS "$2" || { echo "FAIL: no X server"; exit 1; }
+  repeat_of off Insert
   local home="$WORK/$1/home"
   mkdir -p "$home"
   DESKTOP_HOME="$home"
@@ -613,10 +641,10 @@ expect_centred_window "0 0 1920 1080"
 step "a Russian layout, keys typed through a borrowed key code"
 desktop borrowed 1024x768x24 none
 setxkbmap ru || drv_fail "the Russian layout could not be set"
+repeat_of off Insert
 # A key code the layout leaves without symbols.
 SPARE="$(xmodmap -pke | awk '$3 == "=" && NF == 3 { print $2; exit }')"
 [ -n "$SPARE" ] || drv_fail "the layout leaves no key code spare"
-x_keys() { "$HERE/x_keys.py" "$@" || drv_fail "x_keys.py $*"; }
 # A key pressed through the spare code mapped to <keysym> <keysym>: returns
 # once the game has taken the press in, the code still mapped.
 borrowed_press() {
@@ -654,10 +682,15 @@ sleep 1
 drv_mark
 sleep 1
 drv_seen "isSystemKey: 35" && drv_fail "End, released through its borrowed key code, still repeats"
+# The name is typed with each key held until the game has taken its press
+# in, however long that takes: the spare code's repeat and Return's are off
+# meanwhile (that a released borrowed key repeats no more End showed).
+repeat_of off "$SPARE" Return
 drv_click 512 28  # the player dialog
 drv_click 729 259 # a new player
 type_borrowed Bob
 drv_key Return
+repeat_of on "$SPARE" Return
 drv_mark
 drv_click 491 683 # OK
 drv_wait_trace "name lengh" 30
@@ -671,25 +704,22 @@ drv_start
 drv_menu_ready
 give_focus "$DRV_WINDOW"
 drv_sync
-# hold_key <xdotool key> <code the game traces> <seconds>: holds the key
-# that long; then KEY_DOWNS is how many key-downs of it the game took in, and
-# the key was held at least HELD_LEAST ms (from after the press was sent to
-# before the release was) and at most HELD_MOST ms (from before the press to
-# after the release: the key tool's start takes a while on a loaded machine).
+# hold_key <keysym> <code the game traces> <seconds>: holds the key that
+# long; then KEY_DOWNS is how many key-downs of it the game took in, and the
+# key was held at least HELD_LEAST ms and at most HELD_MOST ms by the X
+# server's clock, the one its key events carry (between the server's time
+# just after the press and just before the release, and just before the
+# press and just after the release): however late a loaded machine lets the
+# key tool send them, the count is judged against the hold X saw.
 KEY_DOWNS=0
 HELD_LEAST=0
 HELD_MOST=0
-now_ms() { date +%s%3N; }
 hold_key() {
-  local t0 t1 t2 t3
+  local times t0 t1 t2 t3
   drv_mark
-  t0="$(now_ms)"
-  xdotool keydown "$1"
-  t1="$(now_ms)"
-  sleep "$3"
-  t2="$(now_ms)"
-  xdotool keyup "$1"
-  t3="$(now_ms)"
+  times="$(x_keys time down "$1" time sleep "$3" time up "$1" time)"
+  read -r t0 t1 t2 t3 <<<"$(tr '\n' ' ' <<<"$times")"
+  [ -n "$t3" ] || drv_fail "no X times of the hold of $1: $times"
   drv_sync
   HELD_LEAST=$((t2 - t1))
   HELD_MOST=$((t3 - t0))
