@@ -15,7 +15,7 @@ PACKAGES=(
   libvorbis-dev librsvg2-bin fonts-dejavu-core locales
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool python3
-  openbox icewm metacity x11-xserver-utils x11-xkb-utils x11-utils libxtst6
+  openbox icewm metacity twm x11-xserver-utils x11-xkb-utils x11-utils libxtst6
   clang-14 libclang-rt-14-dev
 )
 

@@ -34,7 +34,10 @@
 #      a new player's name box makes the player "Bob";
 #   8. a bare X server: a held key repeats as the desktop's settings say
 #      (xset r rate, r off, -r <key>), timed from its press; Shift held and
-#      a tap of Caps Lock give one key-down each.
+#      a tap of Caps Lock give one key-down each;
+#   9. twm, which has no full-screen state and keeps its frame: full screen
+#      covers the whole screen with no frame on it; a window has its frame
+#      back, centred; full screen again covers the screen.
 # Every mode switch is confirmed on the timed question, which must then be
 # gone; the question's time is made long in the game's copy, so that a slow
 # machine never sees the countdown put the old mode back before the click.
@@ -49,7 +52,7 @@ source "$HERE/game_driver.sh"
 # shellcheck source=../../scripts/common.sh
 source "$HERE/../../scripts/common.sh"
 
-for tool in Xvfb xdotool xprop xwininfo xrandr xmessage openbox icewm metacity xmodmap setxkbmap python3; do
+for tool in Xvfb xdotool xprop xwininfo xrandr xmessage openbox icewm metacity twm xmodmap setxkbmap python3; do
   command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing (scripts/common.sh installs it)"; exit 1; }
 done
 [ -f "$GAME_DIR/pzls.xml" ] || { echo "FAIL: no game data in $GAME_DIR"; exit 1; }
@@ -120,7 +123,13 @@ wm_running() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 
-# start_wm <window manager: openbox-focus-new|openbox-no-focus-new|icewm|metacity>
+# twm, which speaks no EWMH, has taken the screen: its icon manager is up.
+twm_running() {
+  desktop_up
+  xwininfo -root -tree 2>/dev/null | grep -q '"TWM Icon Manager"'
+}
+
+# start_wm <window manager: openbox-focus-new|openbox-no-focus-new|icewm|metacity|twm>
 # The window manager on the desktop's X server, once it has taken the screen.
 start_wm() {
   local home="$DESKTOP_HOME"
@@ -143,6 +152,12 @@ start_wm() {
       HOME="$home" XDG_CONFIG_HOME="$home" XDG_CACHE_HOME="$home" XDG_DATA_HOME="$home" \
         metacity >"$home/wm.log" 2>&1 &
       WM_PID=$!
+      ;;
+    twm)
+      HOME="$home" twm >"$home/wm.log" 2>&1 &
+      WM_PID=$!
+      drv_wait 30 "twm" twm_running
+      return
       ;;
   esac
   drv_wait 30 "the window manager" wm_running
@@ -420,33 +435,48 @@ expect_geometry() {
 }
 
 # expect_centred_window <monitor: x y width height>: the game's 1024x768
-# window lies inside the monitor, centred on it (give or take the window
-# manager's frame, which SDL's position leaves out).
+# window lies inside the monitor, centred on it with its frame (within 2
+# pixels; the frame as the window manager tells it, else its frame window).
+# frame_of: the frame around the game's window, x y width height.
+frame_of() {
+  local x y w h l r t b top
+  read -r x y w h <<<"$(geometry_of "$DRV_WINDOW")"
+  read -r l r t b <<<"$(xprop -id "$DRV_WINDOW" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')"
+  if [ -n "${b:-}" ]; then
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+  else
+    # Its frame window, its X border included (xwininfo's corner is the
+    # border's, its size the inside's).
+    top="$(top_level "$DRV_WINDOW")" || return 1
+    read -r x y w h <<<"$(geometry_of "$top")"
+    b="$(xwininfo -id "$top" | awk '/Border width:/ { print $NF }')"
+    echo "$x $y $((w + 2 * b)) $((h + 2 * b))"
+  fi
+}
 # centred_problem <monitor>: what is wrong with the window's place, if anything.
 centred_problem() {
-  local mx my mw mh x y w h dx dy
+  local mx my mw mh x y w h fx fy fw fh dx dy
   read -r mx my mw mh <<<"$1"
   read -r x y w h <<<"$(geometry_of "$DRV_WINDOW")"
+  read -r fx fy fw fh <<<"$(frame_of)"
   if [ "$w $h" != "1024 768" ]; then
     echo "a window is ${w}x$h, not 1024x768"
   elif [ "$x" -lt "$mx" ] || [ $((x + w)) -gt $((mx + mw)) ] || [ "$y" -lt "$my" ] || [ $((y + h)) -gt $((my + mh)) ]; then
     echo "the window at $x $y is not inside the monitor at $1 (x y width height)"
   else
-    dx=$((x + w / 2 - mx - mw / 2))
-    dy=$((y + h / 2 - my - mh / 2))
-    [ "${dx#-}" -le 40 ] && [ "${dy#-}" -le 40 ] ||
-      echo "the window at $x $y is not centred on the monitor at $1 (off by $dx $dy)"
+    # Twice the frame's centre less the monitor's: whole numbers.
+    dx=$((2 * fx + fw - 2 * mx - mw))
+    dy=$((2 * fy + fh - 2 * my - mh))
+    [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ] ||
+      echo "the window at $x $y, its frame at $fx $fy ${fw}x$fh, is not centred on the monitor at $1 (off by $((dx / 2)) $((dy / 2)))"
   fi
-}
-expect_centred_window() {
-  local problem
-  problem="$(centred_problem "$1")"
-  [ -z "$problem" ] || drv_fail "$problem"
 }
 # The same once a window manager that was held up has worked through what
 # it was asked meanwhile.
 window_centred() { [ -z "$(centred_problem "$1")" ]; }
 centred_window_settles() { drv_wait 30 "$2: $(centred_problem "$1")" window_centred "$1"; }
+# A window is moved once the window manager has framed it: centred soon.
+expect_centred_window() { centred_window_settles "$1" "a window"; }
 window_at() { [ "$(geometry_of "$DRV_WINDOW")" = "$1" ]; }
 geometry_settles() { drv_wait 30 "$2: the game's window at $1 (x y width height)" window_at "$1"; }
 
@@ -745,5 +775,23 @@ xdotool key Caps_Lock
 drv_sync
 KEY_DOWNS="$(tail -n +"$((DRV_MARK + 1))" "$DRV_LOG" | grep -c "isSystemKey: 20\$")"
 expect_one "Caps Lock tapped twice, 2 s apart"
+# ---- 9.
+step "twm, which has no full-screen state: full screen covers the screen, no frame on it"
+desktop twm 1920x1080x24 twm
+drv_start
+drv_menu_ready
+expect_geometry "0 0 1920 1080" "full screen"
+GAME_TOP="$(top_level "$DRV_WINDOW")"
+[ -z "$(covering "$GAME_TOP")" ] || drv_fail "full screen is covered by $(covering "$GAME_TOP")"
+switch_mode window
+confirm_mode
+centred_window_settles "0 0 1920 1080" "a window under twm"
+[ "$(frame_of)" != "$(geometry_of "$DRV_WINDOW")" ] || drv_fail "a window under twm has no frame"
+switch_mode full
+confirm_mode
+geometry_settles "0 0 1920 1080" "full screen again"
+GAME_TOP="$(top_level "$DRV_WINDOW")"
+[ -z "$(covering "$GAME_TOP")" ] || drv_fail "full screen again is covered by $(covering "$GAME_TOP")"
+
 echo "OK"
 exit 0

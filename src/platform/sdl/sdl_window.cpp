@@ -18,6 +18,7 @@
 #include "platform/image.h"
 #include "platform/logic/key_events_read.h"
 #include "platform/logic/present_pacer.h"
+#include "platform/logic/window_frame_placer.h"
 #include "platform/sdl/sdl_key_input.h"
 #include "platform/window.h"
 #include "platform/x11/x11_full_screen.h"
@@ -27,6 +28,7 @@
 #include "platform/x11/x11_key_watch.h"
 #include "platform/x11/x11_monitors.h"
 #include "platform/x11/x11_pointer_range.h"
+#include "platform/x11/x11_window_frame.h"
 #include "platform/x11/x11_window_watch.h"
 
 namespace platform {
@@ -135,13 +137,23 @@ public:
         if (!videoOk_ || w <= 0 || h <= 0) return false;
         if (surface_ && w == clientW_ && h == clientH_ && fullScreen == full_) return true;
         // Full screen at the desktop's corner, a window centred on the
-        // desktop: SDL's own centring uses the whole X screen, which spans
-        // every monitor.
-        int x = desktopX_, y = desktopY_;
-        if (!fullScreen) CentredCorner({desktopX_, desktopY_, desktopW_, desktopH_}, w, h, &x, &y);
+        // desktop with its frame: SDL's own centring uses the whole X screen,
+        // which spans every monitor, and SDL's place is taken for the
+        // frame's corner. The frame is the one the window had the last time
+        // in such a mode (none yet: the window is moved once the window
+        // manager has framed it). Full screen is the window manager's state
+        // where it has one; else the frame is dropped (Motif hints) or,
+        // where the manager keeps it, laid off the screen.
+        const ScreenRect desktop{desktopX_, desktopY_, desktopW_, desktopH_};
+        const bool managersFullScreen = fullScreen && XManagerHasFullScreen();
+        const FrameExtents frame =
+            (fullScreen ? fullScreenFrame_ : windowFrame_).value_or(FrameExtents{});
+        ScreenPoint corner{desktopX_, desktopY_};
+        if (!fullScreen) corner = CentredWithFrame(desktop, w, h, frame);
+        if (!managersFullScreen) corner = {corner.x - frame.left, corner.y - frame.top};
         unsetenv("SDL_VIDEO_CENTERED");
-        const std::string corner = std::to_string(x) + "," + std::to_string(y);
-        setenv("SDL_VIDEO_WINDOW_POS", corner.c_str(), 1);
+        const std::string cornerText = std::to_string(corner.x) + "," + std::to_string(corner.y);
+        setenv("SDL_VIDEO_WINDOW_POS", cornerText.c_str(), 1);
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -208,8 +220,18 @@ public:
         LogXKeyEventsRead(&taken_.read);
         SetXWindowIcon(icon_.pixels.data(), icon_.width, icon_.height);
         // Above the desktop's panels, where a window manager runs.
-        if (fullScreen) XAskFullScreen(true);
-        else if (leavingFullScreen) XAskWindowPlace(x, y, w, h);
+        if (managersFullScreen) XAskFullScreen(true);
+        else if (fullScreen) XDropFrame(true);
+        else if (frameDropped_) XDropFrame(false);
+        if (leavingFullScreen) XAskWindowPlace(corner.x, corner.y, w, h);
+        frameDropped_ = fullScreen && !managersFullScreen;
+        // Looked after until it is where it belongs, unless the window
+        // manager places it (its full screen).
+        if (managersFullScreen) placer_ = WindowFramePlacer();
+        else placer_.ModeSet(MonotonicUs() / 1000, desktop, w, h,
+                             fullScreen ? WindowFramePlacer::Place::AtTheCorner
+                                        : WindowFramePlacer::Place::Centred,
+                             corner, frame);
         return true;
     }
     bool IsOpen() const override { return surface_ != nullptr; }
@@ -254,6 +276,7 @@ public:
 
     bool PollEvent(WindowEvent& out) override {
         if (!videoOk_) return false;
+        PlaceWindow();
         if (XWindowLost() && !lostReported_) {
             // Destroyed under us: the same as the user closing it.
             lostReported_ = true;
@@ -408,6 +431,21 @@ private:
         icon_ = std::move(icon);
     }
 
+    // The window moved where it belongs once the window manager framed it
+    // (or framed it anew), at most every few passes; the frame it has is
+    // kept for the next mode set of that kind.
+    void PlaceWindow() {
+        const int64_t now = MonotonicUs() / 1000;
+        if (!surface_ || !placer_.Due(now)) return;
+        const std::optional<XWindowPlace> at = XReadWindowPlace();
+        const std::optional<FrameExtents> frame = at ? at->frame : std::nullopt;
+        const ScreenPoint window = at ? at->window : ScreenPoint{};
+        if (frame && window == placer_.Wanted(*frame))
+            (full_ ? fullScreenFrame_ : windowFrame_) = *frame;
+        if (const std::optional<ScreenPoint> corner = placer_.Check(now, frame, window))
+            XMoveFrameTo(corner->x, corner->y);
+    }
+
     // The player at the game: the pointer came into the window, a button or
     // a key was pressed (the focus may have come with it).
     static bool PlayersInput(const SDL_Event& e) {
@@ -513,6 +551,11 @@ private:
     bool videoOk_ = false;
     int desktopX_ = 0, desktopY_ = 0;  // the primary monitor's corner
     int desktopW_ = 0, desktopH_ = 0;
+    WindowFramePlacer placer_;
+    // The window manager's frame as the window last had it in a window and
+    // in full screen without the manager's state; empty until seen.
+    std::optional<FrameExtents> windowFrame_, fullScreenFrame_;
+    bool frameDropped_ = false;  // Motif hints set: full screen without the manager's state
     int refreshHz_ = 0;  // at the last mode set: the driver's, else X's; 0 when neither tells
     SDL_Surface* surface_ = nullptr;
     int clientW_ = 0, clientH_ = 0;
