@@ -1,5 +1,7 @@
 #include "platform/logic/window_frame_placer.h"
 
+#include <algorithm>
+
 namespace platform {
 
 ScreenPoint CentredWithFrame(const ScreenRect& area, int w, int h, const FrameExtents& frame) {
@@ -23,6 +25,7 @@ void WindowFramePlacer::ModeSet(int64_t nowMs, const ScreenRect& area, int w, in
     askedWith_ = assumed;
     moves_ = 0;
     last_.reset();
+    atMove_.reset();
 }
 
 bool WindowFramePlacer::Due(int64_t nowMs) const {
@@ -43,12 +46,17 @@ std::optional<ScreenPoint> WindowFramePlacer::Check(int64_t nowMs,
         return std::nullopt;
     }
     nextCheck_ = nowMs + kCheckMs;
-    if (!frame) return std::nullopt;
+    if (!frame) {
+        // Not framed yet, or not shown (iconified): nothing seen settles.
+        last_.reset();
+        return std::nullopt;
+    }
     const Seen seen{*frame, window};
-    const bool changed = !last_ || !(*last_ == seen);
-    if (changed) {
+    if (!last_ || !(*last_ == seen)) {
+        // Still moving (or first seen): judged at the next check.
         last_ = seen;
         sameSince_ = nowMs;
+        return std::nullopt;
     }
     const ScreenPoint wanted = Wanted(*frame);
     if (window == wanted) {
@@ -57,22 +65,28 @@ std::optional<ScreenPoint> WindowFramePlacer::Check(int64_t nowMs,
         if (nowMs - sameSince_ >= kSettledMs) active_ = false;
         return std::nullopt;
     }
-    // Moved only when the manager has answered (what X tells changed): a
-    // manager that is held up is not sent move after move.
-    if (!changed || moves_ >= kMostMoves) return std::nullopt;
-    ScreenPoint corner;
-    if (!(*frame == askedWith_)) {
-        // A frame the last request did not know: as the window's gravity
-        // says, the frame's corner goes where the frame belongs.
-        corner = {wanted.x - frame->left, wanted.y - frame->top};
-    } else {
-        // The manager read the last request its own way: moved by what it
-        // is still off.
-        corner = {asked_.x + wanted.x - window.x, asked_.y + wanted.y - window.y};
+    // Moved again only once the manager has answered the last move (what X
+    // tells changed since): a manager that is held up is not sent move after
+    // move.
+    if (moves_ >= kMostMoves || (atMove_ && *atMove_ == seen)) return std::nullopt;
+    // As the window's gravity says, the frame's corner goes where the frame
+    // belongs.
+    const ScreenPoint byGravity{wanted.x - frame->left, wanted.y - frame->top};
+    ScreenPoint corner = byGravity;
+    if (*frame == askedWith_) {
+        // The manager read the last request, made for this frame, its own
+        // way: moved by what it is still off, but never further from the
+        // gravity's corner than the frame is wide or high (a place seen
+        // while the manager moved the window on its own says nothing of how
+        // it reads a request).
+        const int dx = frame->left + frame->right, dy = frame->top + frame->bottom;
+        corner = {std::clamp(asked_.x + wanted.x - window.x, byGravity.x - dx, byGravity.x + dx),
+                  std::clamp(asked_.y + wanted.y - window.y, byGravity.y - dy, byGravity.y + dy)};
     }
     ++moves_;
     asked_ = corner;
     askedWith_ = *frame;
+    atMove_ = seen;
     return corner;
 }
 

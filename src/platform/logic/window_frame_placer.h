@@ -9,6 +9,11 @@
 // window (late, or never on a bare X server), and managers differ in how
 // they read a request to move a framed window: the window is placed with
 // the frame it has, and moved again while it is not where it belongs.
+// Only a place that has stayed the same over a check counts: a manager
+// moves the window on its own for a while (an iconify animation, the place
+// it puts back on leaving full screen), and a manager held up answers
+// late. A move is never asked further from where the window belongs than
+// the frame's own size, however the manager read the moves before.
 // Nothing here waits: the game hands in what X tells at each pass.
 namespace platform {
 
@@ -48,9 +53,10 @@ public:
                  const FrameExtents& assumed);
     // Whether X is to be read at this pass.
     bool Due(int64_t nowMs) const;
-    // What X tells now: the frame, once the manager has framed the window,
-    // and where the window (not its frame) lies. A corner to move the frame
-    // to when the window is not where it belongs.
+    // What X tells now: the frame, once the manager has framed the window
+    // and while it shows it (empty otherwise), and where the window (not
+    // its frame) lies. A corner to move the frame to when the window has
+    // settled where it does not belong.
     std::optional<ScreenPoint> Check(int64_t nowMs, const std::optional<FrameExtents>& frame,
                                      ScreenPoint window);
 
@@ -72,6 +78,9 @@ private:
     FrameExtents askedWith_;  // the frame the last request was made for
     int moves_ = 0;
     std::optional<Seen> last_;
+    // What X told when the last move was asked: the manager has answered
+    // once that changed.
+    std::optional<Seen> atMove_;
 };
 
 }  // namespace platform

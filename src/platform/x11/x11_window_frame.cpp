@@ -65,6 +65,8 @@ std::optional<XWindowPlace> XReadWindowPlace() {
     if (!XGetWindowAttributes(d, w, &own) ||
         !XTranslateCoordinates(d, w, root, 0, 0, &out.window.x, &out.window.y, &child))
         return std::nullopt;
+    // Iconified, or not shown yet: where it lies says nothing.
+    if (own.map_state != IsViewable) return out;
     const std::vector<long> extents = LongsOf(d, w, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
     if (extents.size() == 4) {
         out.frame = FrameExtents{static_cast<int>(extents[0]), static_cast<int>(extents[1]),

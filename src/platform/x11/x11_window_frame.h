@@ -14,7 +14,7 @@ struct XWindowPlace {
     // The frame around it: as the manager tells it (EWMH
     // _NET_FRAME_EXTENTS), else from the manager's window that holds it;
     // none on a bare X server. Empty while a running manager has not
-    // framed the window yet.
+    // framed the window yet, and while the window is not shown.
     std::optional<FrameExtents> frame;
 };
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
+#include <random>
 #include <ostream>
 #include <vector>
 
@@ -138,6 +140,110 @@ TEST(WindowFramePlacer, GivesUpOnAManagerThatKeepsItsOwnPlace) {
         if (p.Check(t, frame, {10 + static_cast<int>(t / 500) % 2, 10})) ++sent;
     EXPECT_EQ(sent, WindowFramePlacer::kMostMoves);
     EXPECT_FALSE(p.Due(t));
+}
+
+}  // namespace
+
+namespace {
+
+// What X tells at one check: where the window lies, or nothing (not shown,
+// not framed).
+struct Look {
+    std::optional<ScreenPoint> window;
+};
+
+// The frame's corners asked, the placer handed one look every 100 ms.
+std::vector<ScreenPoint> MovesFor(WindowFramePlacer& p, const FrameExtents& frame,
+                                  const std::vector<Look>& looks, int64_t from = 0) {
+    std::vector<ScreenPoint> moves;
+    int64_t t = from;
+    for (const Look& look : looks) {
+        const std::optional<FrameExtents> shown =
+            look.window ? std::optional<FrameExtents>(frame) : std::nullopt;
+        if (const std::optional<ScreenPoint> move = p.Check(t, shown, look.window.value_or(ScreenPoint{})))
+            moves.push_back(*move);
+        t += WindowFramePlacer::kCheckMs;
+    }
+    return moves;
+}
+
+// The window manager moves the window on its own for a while: openbox
+// slides the frame away when it iconifies a window (the game iconifies
+// itself when the focus leaves full screen, and the focus may leave at once
+// after a switch), and puts back a place of its own on leaving full screen.
+// Places seen in passing are not chased, and the window is never sent far
+// off: the game's window once landed 690 px above the screen so.
+TEST(WindowFramePlacer, PlacesTheManagerPassesThroughAreNotChased) {
+    const ScreenRect area{0, 0, 1920, 1080};
+    const FrameExtents frame{1, 1, 20, 1};
+    const ScreenPoint wanted{448, 165};
+    const std::optional<ScreenPoint> hidden;
+    const struct Case {
+        const char* what;
+        std::vector<Look> looks;
+        std::vector<ScreenPoint> moves;
+    } cases[] = {
+        {"iconified after it settled (openbox's slide, then not shown), restored",
+         {{wanted}, {wanted}, {wanted}, {{{822, 1385}}}, {{{619, 1940}}}, {{{-15, -297}}}, {hidden},
+          {hidden}, {hidden}, {wanted}, {wanted}},
+         {}},
+        {"a place of the manager's own for one check, then where it was asked",
+         {{{{0, 0}}}, {{{449, 176}}}, {{{449, 176}}}, {wanted}, {wanted}},
+         {{447, 145}}},
+        {"iconified before it settled: the place is judged after the restore",
+         {{{{449, 176}}}, {{{900, 1200}}}, {hidden}, {hidden}, {{{449, 176}}}, {{{449, 176}}}, {wanted},
+          {wanted}},
+         {{447, 145}}},
+    };
+    for (const Case& c : cases) {
+        WindowFramePlacer p;
+        p.ModeSet(0, area, 1024, 768, Place::Centred, {448, 156}, frame);
+        const std::vector<ScreenPoint> moves = MovesFor(p, frame, c.looks);
+        EXPECT_EQ(moves, c.moves) << c.what;
+    }
+}
+
+// However the manager answers (held up mid-slide, a place of its own that
+// stays, a window dragged about), the placer asks for a corner within the
+// frame's size of where the frame belongs, and a few times at most.
+TEST(WindowFramePlacer, NeverAsksForACornerFurtherOffThanTheFramesSize) {
+    const ScreenRect area{0, 0, 1920, 1080};
+    const struct Case {
+        const char* what;
+        Place place;
+        FrameExtents frame;
+    } cases[] = {
+        {"centred, a title bar", Place::Centred, {1, 1, 20, 1}},
+        {"centred, thick sides", Place::Centred, {4, 4, 29, 4}},
+        {"at the corner, the frame kept", Place::AtTheCorner, {2, 2, 29, 2}},
+        {"at the corner, no frame", Place::AtTheCorner, {}},
+    };
+    std::mt19937 random(40);
+    std::uniform_int_distribution<int> far(-3000, 3000), stay(1, 6), shown(0, 9);
+    for (const Case& c : cases) {
+        WindowFramePlacer probe;
+        probe.ModeSet(0, area, 1024, 768, c.place, {}, c.frame);
+        const ScreenPoint wanted = probe.Wanted(c.frame);
+        const ScreenPoint byGravity{wanted.x - c.frame.left, wanted.y - c.frame.top};
+        for (int run = 0; run < 200; ++run) {
+            // Places held for a few checks each, some of them not shown.
+            std::vector<Look> looks;
+            while (looks.size() < 300) {
+                const Look look{shown(random) == 0 ? std::nullopt
+                                                   : std::optional<ScreenPoint>({far(random), far(random)})};
+                looks.insert(looks.end(), stay(random), look);
+            }
+            WindowFramePlacer p;
+            p.ModeSet(0, area, 1024, 768, c.place, byGravity, c.frame);
+            const std::vector<ScreenPoint> moves = MovesFor(p, c.frame, looks);
+            EXPECT_LE(moves.size(), static_cast<size_t>(WindowFramePlacer::kMostMoves)) << c.what;
+            for (const ScreenPoint& m : moves) {
+                EXPECT_LE(std::abs(m.x - byGravity.x), c.frame.left + c.frame.right) << c.what;
+                EXPECT_LE(std::abs(m.y - byGravity.y), c.frame.top + c.frame.bottom) << c.what;
+            }
+            if (HasFailure()) return;
+        }
+    }
 }
 
 }  // namespace
